@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace varuk {
+
+/// Bytes stand for 0 to 1, but for the joints.
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    /// 0 to 1 across flat shapes and the sides of boxes, with v up.
+    Vec2 uv;
+    /// sRGB with the baked shade, and straight alpha.
+    std::array<std::uint8_t, 4> color{255, 255, 255, 255};
+    /// How far the colour shows whatever light falls on it: at all hours, and while the lamps are lit.
+    std::uint8_t glow = 0;
+    std::uint8_t nightGlow = 0;
+    /// The strength of highlights.
+    std::uint8_t gloss = 0;
+    /// The share of the second joint.
+    std::uint8_t jointBlend = 0;
+    /// Indices into `Mesh::joints`.
+    std::array<std::uint8_t, 2> joints{};
+};
+
+/// How triangles are laid over what is behind them.
+enum class Blend {
+    Opaque,
+    Transparent,
+    Additive,
+    Lamplight,  ///< additive, and only while the lamps are lit: halos and painted pools of light
+};
+
+/// A run of triangles that are drawn alike.
+struct MeshSection {
+    /// Usually empty. A named section can be given a colour or texture of its own.
+    std::string name;
+    Blend blend = Blend::Opaque;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+/// A named change of form, such as a blink: the vertices that move, and how far at full weight.
+struct Morph {
+    struct Move {
+        std::uint32_t vertex = 0;
+        Vec3 offset;
+    };
+
+    std::string name;
+    std::vector<Move> moves;
+};
+
+/// Triangles with one face each: for corners a, b, c, `cross(b - a, c - a)` points outwards, which is
+/// clockwise as seen from outside.
+struct Mesh {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    /// Together they cover all indices. Sorted by blend, so the opaque ones come first.
+    std::vector<MeshSection> sections;
+    /// Empty for a rigid mesh. Otherwise the first name is empty and stands for the mesh's own object.
+    std::vector<std::string> joints;
+    std::vector<Morph> morphs;
+    Bounds bounds;
+
+    std::size_t TriangleCount() const { return indices.size() / 3; }
+};
+
+}  // namespace varuk
