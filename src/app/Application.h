@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Options.h"
+#include "engine/scene/World.h"
+
+namespace varuk {
+
+/// One run of the game: a world with the platform's services, standing in its first scene.
+class Application {
+public:
+    /// The options' content. A `Fault` lists what is wrong when it is missing or cannot be parsed.
+    static std::shared_ptr<const Content> LoadContent(const Options& options);
+
+    /// A `Fault` when the data folder cannot be written or another game uses it.
+    Application(const Options& options, std::shared_ptr<const Content> content);
+    explicit Application(const Options& options) : Application(options, LoadContent(options)) {}
+
+    World& GetWorld() { return world; }
+    /// Opens the window and runs frames until the game quits.
+    void Play();
+
+private:
+    void ProvideServices(const Options& options);
+    void LoadFirstScene(const Options& options);
+
+    World world;
+};
+
+}  // namespace varuk
