@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Lifetime.h"
+#include "engine/render/Image.h"
+
+namespace varuk {
+
+class Picture;
+
+struct TextureOptions {
+    /// Keeps smaller copies, for a texture that is often shown shrunk.
+    bool mipmaps = false;
+    bool repeat = false;
+};
+
+/// An image that can be drawn. It needs no display: the renderer copies it when it is first shown and after
+/// each change. The texture coordinate (0, 0) is the top left corner and (1, 1) the bottom right.
+class Texture : public Lifetime {
+public:
+    explicit Texture(Image image, TextureOptions options = {});
+    /// For a camera to draw into. Its pixels stay with the renderer.
+    static std::shared_ptr<Texture> RenderTarget(IVec2 size);
+    /// Painted by the renderer when it is first shown; see `Picture::GetTexture`.
+    static std::shared_ptr<Texture> Of(const Picture& picture);
+
+    IVec2 Size() const { return image.IsEmpty() ? size : image.Size(); }
+    const TextureOptions& Options() const { return options; }
+    /// Empty for a render target and for a picture.
+    const Image& GetImage() const { return image; }
+    /// The image, to be changed or replaced before the next frame is drawn.
+    Image& Edit();
+    /// Rises with each edit.
+    int Version() const { return version; }
+    bool IsRenderTarget() const { return image.IsEmpty() && !picture; }
+    const Picture* GetPicture() const { return picture; }
+
+private:
+    Image image;
+    IVec2 size;
+    TextureOptions options;
+    const Picture* picture = nullptr;
+    int version = 1;
+};
+
+}  // namespace varuk
