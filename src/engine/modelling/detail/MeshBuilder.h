@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/modelling/Model.h"
+
+namespace varuk {
+
+/// The models as one new mesh. Mistakes go to their content's problems.
+Mesh BuildModels(std::span<const Model* const> models, Detail detail, const ModelVariant& variant);
+
+}  // namespace varuk
