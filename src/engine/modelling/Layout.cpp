@@ -80,7 +80,8 @@ void Layout::AddCopies(const Shape& written, const Scope& scope, const Frame& fr
             copy.matrix *= matrix;
             copy.seed = MixSeed(seed, index);
             copy.style.brightness *= 1 + shape->vary * (2 * Noise(copy.seed, 9) - 1);
-            if (!shape->each.empty()) copy.style.colors = {Resolve(shape->each[index % shape->each.size()], scope.all)};
+            if (!shape->each.empty())
+                copy.style.colors = {Resolve(shape->each[index % shape->each.size()], scope.all)};
             ++index;
             if (const auto* form = dynamic_cast<const Form*>(shape)) {
                 AddForm(*form, scope, std::move(copy));
@@ -118,13 +119,15 @@ void Layout::AddGroup(const Group& group, const Scope& scope, const Frame& frame
 void Layout::AddForm(const Form& form, const Scope& scope, Frame frame) {
     const FormContext context{detail, scope.all.texts, content};
     const Piece& piece =
-        pieces.try_emplace({&form, form.ReadsTexts() ? scope.all.texts : Texts{}}, form, context).first->second;
+        pieces.try_emplace({&form, form.ReadsTexts() ? scope.all.texts : Texts{}}, form, context)
+            .first->second;
     // Lettering changes places in a mirror, but must still read from left to right.
     if (form.ReadsTexts() && glm::determinant(frame.matrix) < 0) {
         const Vec3 reading = glm::abs(form.Orientation() * kRight);
         frame.matrix *= Compose(piece.bounds.Center() * reading * 2.f, {}, 1.f - reading * 2.f);
     }
-    placed.push_back({&form, &piece, frame.matrix, std::move(frame.style), Resolve(piece.pattern, scope), frame.seed});
+    placed.push_back(
+        {&form, &piece, frame.matrix, std::move(frame.style), Resolve(piece.pattern, scope), frame.seed});
 }
 
 void Layout::Restyle(Frame& frame, const Shape& shape, const Scope& scope) const {

@@ -33,7 +33,8 @@ Color ColorOf(const Placed& placed, const Piece::Corner& corner) {
 Blend BlendOf(const Placed& placed) {
     const auto isClear = [](Color color) { return color.a < 1; };
     const bool clear =
-        placed.piece->fades || std::ranges::any_of(placed.pattern.empty() ? placed.style.colors : placed.pattern, isClear);
+        placed.piece->fades ||
+        std::ranges::any_of(placed.pattern.empty() ? placed.style.colors : placed.pattern, isClear);
     return placed.style.blend.value_or(clear ? Blend::Transparent : Blend::Opaque);
 }
 
@@ -51,12 +52,15 @@ float SmallestShown(const std::vector<Placed>& all, Detail detail) {
 class MeshBuilder {
 public:
     MeshBuilder(std::span<const Model* const> models, Detail detail, const ModelVariant& variant)
-        : layout(models, detail, variant), all(layout.Unfold()), problems(models.front()->GetContent().GetProblems()) {
+        : layout(models, detail, variant),
+          all(layout.Unfold()),
+          problems(models.front()->GetContent().GetProblems()) {
         const float smallest = SmallestShown(all, detail);
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Placed& placed = all[i];
             if (placed.piece->indices.empty()) continue;
-            if (placed.style.detail || glm::length(placed.piece->bounds.Transformed(placed.matrix).Size()) >= smallest) {
+            if (placed.style.detail ||
+                glm::length(placed.piece->bounds.Transformed(placed.matrix).Size()) >= smallest) {
                 sections[{BlendOf(placed), placed.style.section}].push_back(i);
             }
         }
@@ -98,7 +102,8 @@ private:
 
         const std::size_t start = mesh.indices.size();
         for (std::uint32_t index : placed.piece->indices) mesh.indices.push_back(first + index);
-        if (glm::determinant(placed.matrix) < 0) std::reverse(mesh.indices.begin() + start, mesh.indices.end());
+        if (glm::determinant(placed.matrix) < 0)
+            std::reverse(mesh.indices.begin() + start, mesh.indices.end());
     }
 
     /// Shares the vertex between the two stops whose stretch passes nearest.
@@ -106,12 +111,14 @@ private:
         std::size_t from = 0;
         float nearest = kInfinity, share = 0;
         for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
-            const Vec3 stretch = stops[i + 1].position - stops[i].position, offset = vertex.position - stops[i].position;
+            const Vec3 stretch = stops[i + 1].position - stops[i].position,
+                       offset = vertex.position - stops[i].position;
             const float t = Clamp01(glm::dot(offset, stretch) / std::max(glm::dot(stretch, stretch), 1e-9f));
             const float distance = glm::distance(offset, stretch * t);
             if (distance < nearest) std::tie(from, nearest, share) = std::tuple(i, distance, t);
         }
-        vertex.joints = {JointIndex(stops[from].name), JointIndex(stops[std::min(from + 1, stops.size() - 1)].name)};
+        vertex.joints = {JointIndex(stops[from].name),
+                         JointIndex(stops[std::min(from + 1, stops.size() - 1)].name)};
         vertex.jointBlend = Byte(share);
     }
 
@@ -126,7 +133,8 @@ private:
         const std::vector<Placed> changed = layout.Unfold(name);
         const auto pointCount = [](const Placed& placed) { return placed.piece->points.size(); };
         if (!std::ranges::equal(all, changed, {}, pointCount, pointCount)) {
-            return problems.Add(source, fmt::format("the morph \"{}\" changes the number of points or copies", name));
+            return problems.Add(source,
+                                fmt::format("the morph \"{}\" changes the number of points or copies", name));
         }
         Morph morph{name};
         std::uint32_t vertex = 0;

@@ -44,8 +44,10 @@ Mesh Model::BuildMesh(Detail detail, const ModelVariant& variant) const {
 }
 
 const Mesh& MergedMesh(std::span<const Model* const> models, Detail detail, const ModelVariant& variant) {
-    if (models.empty() || std::ranges::count(models, nullptr) > 0) throw Fault("a mesh needs models to be made of");
-    auto& kept = models.front()->GetContent().Derived<MeshStore>().meshes[{{models.begin(), models.end()}, detail}];
+    if (models.empty() || std::ranges::count(models, nullptr) > 0)
+        throw Fault("a mesh needs models to be made of");
+    auto& kept =
+        models.front()->GetContent().Derived<MeshStore>().meshes[{{models.begin(), models.end()}, detail}];
     const auto found = std::ranges::find(kept, variant, &MeshStore::Kept::variant);
     if (found != kept.end()) return found->mesh;
     kept.push_back({variant, BuildModels(models, detail, variant)});

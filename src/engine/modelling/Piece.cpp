@@ -37,8 +37,9 @@ void Reshape(Surface& surface, const Form& form) {
     std::erase_if(surface.faces, [&](const Surface::Face& face) {
         const Vec3 normal = surface.AreaNormal(face);
         const float area = glm::length(normal);
-        return area < 1e-10f ||
-               std::ranges::any_of(form.skip, [&](Direction d) { return glm::dot(d.vector, normal) > 0.95f * area; });
+        return area < 1e-10f || std::ranges::any_of(form.skip, [&](Direction d) {
+                   return glm::dot(d.vector, normal) > 0.95f * area;
+               });
     });
     const float lift = form.on && !surface.points.empty() ? -surface.GetBounds().min.y : 0;
     for (Surface::Point& point : surface.points) {
@@ -54,7 +55,9 @@ void Reshape(Surface& surface, const Form& form) {
 class Normals {
 public:
     Normals(const Surface& surface, float crease)
-        : surface(surface), leastCosine(std::cos(glm::radians(crease)) - 1e-4f), firstUse(surface.points.size(), -1) {
+        : surface(surface),
+          leastCosine(std::cos(glm::radians(crease)) - 1e-4f),
+          firstUse(surface.points.size(), -1) {
         for (const Surface::Face& face : surface.faces) {
             for (int i = 0; i < face.Count(); ++i) {
                 uses.push_back({static_cast<int>(areas.size()), firstUse[face.points[i]]});
@@ -97,7 +100,8 @@ void AddBackSide(Piece& piece) {
         piece.corners.push_back(piece.corners[i]);
         piece.corners.back().normal *= -1;
     }
-    for (std::size_t i = piece.indices.size(); i-- > 0;) piece.indices.push_back(piece.indices[i] + cornerCount);
+    for (std::size_t i = piece.indices.size(); i-- > 0;)
+        piece.indices.push_back(piece.indices[i] + cornerCount);
 }
 
 }  // namespace
@@ -113,7 +117,8 @@ Piece::Piece(const Form& form, const FormContext& context) : pattern(PatternOf(f
     const auto addCorner = [&](int face, int point, int patch) {
         const Vec3 normal = normals.At(face, point);
         int index = newest[point];
-        while (index >= 0 && (corners[index].patch != patch || glm::dot(corners[index].normal, normal) < 0.999f)) {
+        while (index >= 0 &&
+               (corners[index].patch != patch || glm::dot(corners[index].normal, normal) < 0.999f)) {
             index = older[index];
         }
         if (index < 0) {
@@ -129,7 +134,8 @@ Piece::Piece(const Form& form, const FormContext& context) : pattern(PatternOf(f
         const bool leansBack = !form.zigzag.empty() && face.Count() == 4 && face.cell.x % 2;
         constexpr int kHalves[2][2][3] = {{{0, 2, 3}, {0, 1, 2}}, {{0, 1, 3}, {1, 2, 3}}};
         for (int half = face.Count() == 4 ? 0 : 1; half < 2; ++half) {
-            for (int corner : kHalves[leansBack][half]) addCorner(i, face.points[corner], PatchOf(form, face.cell, half));
+            for (int corner : kHalves[leansBack][half])
+                addCorner(i, face.points[corner], PatchOf(form, face.cell, half));
         }
     }
     if (form.twoSided) AddBackSide(*this);

@@ -14,7 +14,8 @@ bool Encloses(const Outline& outline, Vec2 p) {
     bool inside = false;
     Vec2 a = outline.back();
     for (Vec2 b : outline) {
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
+            inside = !inside;
         a = b;
     }
     return inside;
@@ -60,7 +61,8 @@ private:
         const Vec2 a = At(i - 1), b = At(i), c = At(i + 1);
         return std::ranges::none_of(ring, [&](int index) {
             const Vec2 p = points[index];
-            return Turn(c, a, p) >= 0 && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && p != a && p != b && p != c;
+            return Turn(c, a, p) >= 0 && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && p != a && p != b &&
+                   p != c;
         });
     }
 
@@ -69,7 +71,8 @@ private:
         for (int index : other) {
             const Vec2 b = points[index];
             const bool sharesAnEnd = a == from || a == to || b == from || b == to;
-            if (!sharesAnEnd && Turn(from, to, a) * Turn(from, to, b) <= 0 && Turn(a, b, from) * Turn(a, b, to) < 0) {
+            if (!sharesAnEnd && Turn(from, to, a) * Turn(from, to, b) <= 0 &&
+                Turn(a, b, from) * Turn(a, b, to) < 0) {
                 return true;
             }
             a = b;
@@ -78,7 +81,8 @@ private:
     }
 
     bool Sees(int i, Vec2 target) const {
-        const bool leftOfIn = Turn(At(i - 1), At(i), target) > 0, leftOfOut = Turn(At(i), At(i + 1), target) > 0;
+        const bool leftOfIn = Turn(At(i - 1), At(i), target) > 0,
+                   leftOfOut = Turn(At(i), At(i + 1), target) > 0;
         const bool convex = Turn(At(i - 1), At(i), At(i + 1)) > 0;
         if (convex ? !(leftOfIn && leftOfOut) : !(leftOfIn || leftOfOut)) return false;
         const auto blocks = [&](const Ring& other) { return Crosses(other, At(i), target); };
@@ -125,7 +129,8 @@ Polygon MakePolygon(Outline edge, std::vector<Outline> holes) {
 
 std::vector<Polygon> SortOutlines(std::vector<Outline> outlines) {
     std::erase_if(outlines, [](const Outline& outline) { return outline.size() < 3; });
-    std::ranges::stable_sort(outlines, std::greater{}, [](const Outline& o) { return std::abs(SignedArea(o)); });
+    std::ranges::stable_sort(outlines, std::greater{},
+                             [](const Outline& o) { return std::abs(SignedArea(o)); });
     const bool flip = !outlines.empty() && SignedArea(outlines.front()) < 0;
     std::vector<Polygon> polygons;
     for (Outline& outline : outlines) {
@@ -134,8 +139,9 @@ std::vector<Polygon> SortOutlines(std::vector<Outline> outlines) {
             polygons.push_back({outline});
             continue;
         }
-        const auto around = std::find_if(polygons.rbegin(), polygons.rend(),
-                                         [&](const Polygon& polygon) { return Encloses(polygon[0], outline[0]); });
+        const auto around = std::find_if(polygons.rbegin(), polygons.rend(), [&](const Polygon& polygon) {
+            return Encloses(polygon[0], outline[0]);
+        });
         if (around != polygons.rend()) around->push_back(outline);
     }
     return polygons;
@@ -156,7 +162,8 @@ Outline Grown(const Outline& outline, float distance) {
 
 Outline Simplified(Outline outline, float tolerance) {
     const auto lossAt = [&](std::size_t i) {
-        const Vec2 a = outline[(i + outline.size() - 1) % outline.size()], c = outline[(i + 1) % outline.size()];
+        const Vec2 a = outline[(i + outline.size() - 1) % outline.size()],
+                   c = outline[(i + 1) % outline.size()];
         return std::abs(Turn(a, outline[i], c));
     };
     // Dropping the corner of least area first keeps long straight strokes straight.
@@ -168,7 +175,8 @@ Outline Simplified(Outline outline, float tolerance) {
         if (losses[least] > leastArea) break;
         outline.erase(outline.begin() + least);
         losses.erase(losses.begin() + least);
-        for (std::size_t i : {least + outline.size() - 1, least}) losses[i % outline.size()] = lossAt(i % outline.size());
+        for (std::size_t i : {least + outline.size() - 1, least})
+            losses[i % outline.size()] = lossAt(i % outline.size());
     }
     return outline;
 }

@@ -23,7 +23,8 @@ public:
 
     void AddTriangle(Vec3 a, Vec3 b, Vec3 c) {
         // Lines fan out from the corner opposite the shortest edge, so slivers cost little.
-        while (glm::distance(b, c) > std::min(glm::distance(a, b), glm::distance(a, c))) std::tie(a, b, c) = std::tuple(b, c, a);
+        while (glm::distance(b, c) > std::min(glm::distance(a, b), glm::distance(a, c)))
+            std::tie(a, b, c) = std::tuple(b, c, a);
         const int lines = Steps(b, c);
         for (int line = 0; line <= lines; ++line) {
             const Vec3 end = b + (c - b) * ((line + 0.5f) / (lines + 1));
@@ -38,13 +39,16 @@ public:
     float At(Vec3 position) const {
         const Vec3 p = (position - origin) / cell;
         const glm::ivec3 low = glm::floor(p);
-        if (glm::any(glm::lessThan(low, glm::ivec3(0))) || glm::any(glm::greaterThanEqual(low, size - 1))) return 0;
+        if (glm::any(glm::lessThan(low, glm::ivec3(0))) || glm::any(glm::greaterThanEqual(low, size - 1)))
+            return 0;
         const Vec3 t = p - Vec3(low);
         const auto alongX = [&](int y, int z) {
             const std::uint8_t* pair = &counts[IndexOf(low + glm::ivec3(0, y, z))];
             return glm::mix<float>(pair[0] & ~kFilled, pair[1] & ~kFilled, t.x);
         };
-        return glm::mix(glm::mix(alongX(0, 0), alongX(1, 0), t.y), glm::mix(alongX(0, 1), alongX(1, 1), t.y), t.z) / 9;
+        return glm::mix(glm::mix(alongX(0, 0), alongX(1, 0), t.y), glm::mix(alongX(0, 1), alongX(1, 1), t.y),
+                        t.z) /
+               9;
     }
 
 private:
@@ -53,7 +57,9 @@ private:
     static constexpr std::uint8_t kFilled = 128;
 
     int Steps(Vec3 from, Vec3 to) const { return static_cast<int>(glm::distance(from, to) / cell * 1.2f); }
-    std::size_t IndexOf(glm::ivec3 p) const { return (static_cast<std::size_t>(p.z) * size.y + p.y) * size.x + p.x; }
+    std::size_t IndexOf(glm::ivec3 p) const {
+        return (static_cast<std::size_t>(p.z) * size.y + p.y) * size.x + p.x;
+    }
 
     void Fill(glm::ivec3 p) {
         std::uint8_t& own = counts[IndexOf(p)];
@@ -77,7 +83,8 @@ private:
 
 void BakeShade(Mesh& mesh, std::span<const float> strengths) {
     std::size_t opaque = 0;
-    for (const MeshSection& section : mesh.sections) opaque += section.blend == Blend::Opaque ? section.indexCount : 0;
+    for (const MeshSection& section : mesh.sections)
+        opaque += section.blend == Blend::Opaque ? section.indexCount : 0;
     if (opaque == 0 || std::ranges::max(strengths) <= 0) return;
 
     const auto corner = [&](std::size_t i) { return mesh.vertices[mesh.indices[i]].position; };
@@ -91,10 +98,14 @@ void BakeShade(Mesh& mesh, std::span<const float> strengths) {
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         if (strengths[i] <= 0) continue;
         Vertex& vertex = mesh.vertices[i];
-        const auto crowdAt = [&](float cells) { return crowding.At(vertex.position + vertex.normal * cell * cells); };
+        const auto crowdAt = [&](float cells) {
+            return crowding.At(vertex.position + vertex.normal * cell * cells);
+        };
         float shade = kCornerShade * Clamp01(0.55f * crowdAt(2.5f) + 0.35f * crowdAt(4.5f));
         shade += kUndersideShade * Clamp01(-vertex.normal.y);
-        if (stands) shade += kFootShade * Clamp01(1 - vertex.position.y / (3 * cell)) * (1 - std::abs(vertex.normal.y));
+        if (stands)
+            shade +=
+                kFootShade * Clamp01(1 - vertex.position.y / (3 * cell)) * (1 - std::abs(vertex.normal.y));
         // Shade takes more blue than red, which keeps corners warm where grey would look dirty.
         const Vec3 kept = glm::max(1.f - shade * strengths[i] * Vec3(0.92f, 1, 1.04f), 0.f);
         for (int channel = 0; channel < 3; ++channel) vertex.color[channel] *= kept[channel];

@@ -27,7 +27,8 @@ ShapePtr ReadShape(const Node& node, Reader& reader) {
     if (kind == AllKinds().end()) {
         std::vector<std::string_view> keys;
         for (const ShapeKind& known : AllKinds()) keys.push_back(known.key);
-        reader.Report(node, fmt::format("a shape starts with its kind, and \"{}\" is none{}", key, Suggestion(key, keys)));
+        reader.Report(node, fmt::format("a shape starts with its kind, and \"{}\" is none{}", key,
+                                        Suggestion(key, keys)));
         return nullptr;
     }
 
@@ -42,7 +43,8 @@ ShapePtr ReadShape(const Node& node, Reader& reader) {
     if (!morphs) return shape;
     if (!morphs->IsMap()) reader.Expected(*morphs, "a map of morphs");
     for (const Node::Entry& morph : morphs->Entries()) {
-        if (ShapePtr changed = ReadShape(plain.Merged(morph.value), reader)) shape->morphs[morph.key] = changed;
+        if (ShapePtr changed = ReadShape(plain.Merged(morph.value), reader))
+            shape->morphs[morph.key] = changed;
     }
     return shape;
 }

@@ -42,23 +42,30 @@ struct Sheet : Form {
         type.Field("scallop", &Sheet::scallop);
     }
 
-    std::string_view Flaw() const override { return cells.x >= 1 && cells.y >= 1 ? "" : "a sheet needs cells"; }
+    std::string_view Flaw() const override {
+        return cells.x >= 1 && cells.y >= 1 ? "" : "a sheet needs cells";
+    }
 
     Surface Build(const FormContext& context) const override {
         const Vec2 h = size * 0.5f;
-        const auto c = corners.value_or(std::array<Vec3, 4>{{{-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h, 0}, {-h.x, h.y, 0}}});
+        const auto c =
+            corners.value_or(std::array<Vec3, 4>{{{-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h, 0}, {-h.x, h.y, 0}}});
         const Vec3 front = Normalized(glm::cross(c[3] - c[1], c[2] - c[0]));
         const Vec3 down = glm::inverse(Orientation()) * -kUp;
         // Cells that carry a pattern or an edge must stay the same at every distance.
-        const bool patterned = !(stripes.empty() && bands.empty() && checks.empty() && zigzag.empty()) || scallop != 0;
-        const IVec2 count = patterned ? IVec2(cells) : IVec2(context.Segments(cells.x, 2), context.Segments(cells.y, 2));
+        const bool patterned =
+            !(stripes.empty() && bands.empty() && checks.empty() && zigzag.empty()) || scallop != 0;
+        const IVec2 count =
+            patterned ? IVec2(cells) : IVec2(context.Segments(cells.x, 2), context.Segments(cells.y, 2));
 
         Surface surface = Lattice(count, [&](IVec2, Vec2 uv) {
             const float wave = std::sin(2 * kPi * folds.x * uv.x + uv.y) * folds.y * (1 - 0.75f * uv.y);
             return Lerp(Lerp(c[0], c[1], uv.x), Lerp(c[3], c[2], uv.x), uv.y) +
-                   down * (sag.x * Arch(uv.x) + sag.y * Arch(uv.y)) + front * (billow * Arch(uv.x) * Arch(uv.y) + wave);
+                   down * (sag.x * Arch(uv.x) + sag.y * Arch(uv.y)) +
+                   front * (billow * Arch(uv.x) * Arch(uv.y) + wave);
         });
-        if (scallop != 0) AddScallops(surface, count.x, Normalized(c[0] - c[3]) * scallop, context.Segments(4, 2));
+        if (scallop != 0)
+            AddScallops(surface, count.x, Normalized(c[0] - c[3]) * scallop, context.Segments(4, 2));
         return surface;
     }
 
@@ -119,8 +126,8 @@ struct Leaf : Form {
                 if (row == 0 || row == count) return std::vector{middle, middle, middle};
                 const Vec3 out{std::cos(glm::radians(fold)), std::sin(glm::radians(fold)), 0};
                 const Vec3 sweep = kForward * (fringe * half * 0.5f - back);
-                return std::vector{surface.Add(rib + bend * (out * Vec3(-half, half, 0) + sweep), {0, t}), middle,
-                                   surface.Add(rib + bend * (out * half + sweep), {1, t})};
+                return std::vector{surface.Add(rib + bend * (out * Vec3(-half, half, 0) + sweep), {0, t}),
+                                   middle, surface.Add(rib + bend * (out * half + sweep), {1, t})};
             };
             const std::vector<int> upper = edges(fringe * step);
             surface.Join(lower, upper, row - 1);
@@ -150,7 +157,9 @@ struct Roof : Form {
         type.Field("hip", &Roof::hip);
     }
 
-    std::string_view Flaw() const override { return cells.x >= 1 && cells.y >= 1 ? "" : "a roof needs cells"; }
+    std::string_view Flaw() const override {
+        return cells.x >= 1 && cells.y >= 1 ? "" : "a roof needs cells";
+    }
 
     Surface Build(const FormContext& context) const override {
         const bool waved = wave != 0 && context.detail != Detail::Far;

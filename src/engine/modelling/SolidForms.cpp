@@ -22,7 +22,9 @@ struct Codec<Extent> {
             extent.bounds = Bounds::Around({}, values[0]);
         }
     }
-    static Node Write(const Extent& extent, Purpose purpose) { return Codec<Vec3>::Write(extent.bounds.Size(), purpose); }
+    static Node Write(const Extent& extent, Purpose purpose) {
+        return Codec<Vec3>::Write(extent.bounds.Size(), purpose);
+    }
 };
 
 namespace {
@@ -48,7 +50,8 @@ struct Box : Form {
         // Each of the 8 corners has a point on each of its 3 sides: number `corner * 3 + side`.
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
-            const Vec2 uvs[] = {{sign.z * sign.x, sign.y}, {sign.x, sign.z * sign.y}, {-sign.x * sign.z, sign.y}};
+            const Vec2 uvs[] = {
+                {sign.z * sign.x, sign.y}, {sign.x, sign.z * sign.y}, {-sign.x * sign.z, sign.y}};
             for (int side = 0; side < 3; ++side) {
                 Vec3 inset(cut);
                 inset[side] = 0;
@@ -68,7 +71,8 @@ struct Box : Form {
         const int second = (side + 1) % 3, third = (side + 2) % 3;
         const int w = 1 << side, u = 1 << second, v = 1 << third;
         for (int c : {0, w}) {
-            AddOutward(surface, {c * 3 + side, (c + u) * 3 + side, (c + u + v) * 3 + side, (c + v) * 3 + side});
+            AddOutward(surface,
+                       {c * 3 + side, (c + u) * 3 + side, (c + u + v) * 3 + side, (c + v) * 3 + side});
         }
         if (!bevelled) return;
         for (int c : {0, u, v, u + v}) {
@@ -134,7 +138,8 @@ struct Revolved : Form {
 
     /// Angles are yaws. A whole turn of four sides starts on a diagonal, so that its sides face the axes.
     Vec2 Outward(float share, int count) const {
-        const float angle = glm::radians(Lerp(arc.y, arc.x, share) + (count == 4 && arc == Vec2(0, 360) ? 45 : 0));
+        const float angle =
+            glm::radians(Lerp(arc.y, arc.x, share) + (count == 4 && arc == Vec2(0, 360) ? 45 : 0));
         const Vec2 round{std::sin(angle), std::cos(angle)};
         return Lerp(round, round / std::max(std::abs(round.x), std::abs(round.y)), square);
     }
@@ -184,7 +189,8 @@ struct Cylinder : Revolved {
         std::vector<Vec4> profile{Round(0, -half)};
         if (cut > 0) profile.push_back(Round(bottom - cut, -half));
         for (int i = 0, count = std::max(rings, 1); i <= count; ++i) {
-            profile.push_back(Lerp(Round(bottom, cut - half), Round(top, half - cut), static_cast<float>(i) / count));
+            profile.push_back(
+                Lerp(Round(bottom, cut - half), Round(top, half - cut), static_cast<float>(i) / count));
         }
         if (cut > 0) profile.push_back(Round(top - cut, half));
         if (top > 0) profile.push_back(Round(0, half));
@@ -277,7 +283,8 @@ struct Tube : Form {
         for (const auto& point : points) {
             const float place = path.size() * (radius.size() - 1) / (points.size() - 1.f);
             const auto index = static_cast<std::size_t>(place);
-            const float spread = Lerp(radius[index], radius[std::min(index + 1, radius.size() - 1)], place - index);
+            const float spread =
+                Lerp(radius[index], radius[std::min(index + 1, radius.size() - 1)], place - index);
             path.emplace_back(Vec3(point.values), point.count > 3 ? point[3] : spread);
         }
         if (sag != 0) return Sagging(path, sag, context.Segments(curve > 1 ? curve : 8, 4));
@@ -296,7 +303,8 @@ struct Tube : Form {
         std::vector<Hoop> hoops;
         Vec3 across = std::abs(Normalized(Vec3(path[1] - path[0])).x) > 0.9f ? kForward : kRight;
         for (std::size_t i = 0; i < path.size(); ++i) {
-            const Vec3 in = path[i] - path[i > 0 ? i - 1 : 0], out = path[std::min(i + 1, path.size() - 1)] - path[i];
+            const Vec3 in = path[i] - path[i > 0 ? i - 1 : 0],
+                       out = path[std::min(i + 1, path.size() - 1)] - path[i];
             const Vec3 heading = Normalized(Normalized(in) + Normalized(out));
             // Carrying the axis along keeps the tube from twisting.
             if (i > 0) across = FromToRotation(hoops.back().heading, heading) * across;
@@ -333,9 +341,11 @@ struct Tube : Form {
             std::vector<int> upper;
             for (int i = 0; i <= count; ++i) {
                 const float angle = 2 * kPi * (i + 0.5f) / count;
-                const Vec3 position = Vec3(center) + (across * std::cos(angle) + other * std::sin(angle)) * center.w;
+                const Vec3 position =
+                    Vec3(center) + (across * std::cos(angle) + other * std::sin(angle)) * center.w;
                 const bool shared = i == count || (i > 0 && center.w == 0);
-                upper.push_back(shared ? upper[0] : surface.Add(position, {angle / (2 * kPi), row / (rows - 1.f)}));
+                upper.push_back(shared ? upper[0]
+                                       : surface.Add(position, {angle / (2 * kPi), row / (rows - 1.f)}));
             }
             const bool isCap = ends == Ends::Flat && (row == 1 || row == rows - 1);
             surface.Join(lower, upper, row - 1, isCap);
@@ -356,8 +366,9 @@ struct Tube : Form {
 }  // namespace
 
 std::vector<ShapeKind> SolidKinds() {
-    return {KindOf<Box>("box"),       KindOf<Lathe>("lathe"), KindOf<Cylinder>("cylinder"), KindOf<Cylinder>("cone"),
-            KindOf<Sphere>("sphere"), KindOf<Torus>("torus"), KindOf<Tube>("tube")};
+    return {KindOf<Box>("box"),       KindOf<Lathe>("lathe"),   KindOf<Cylinder>("cylinder"),
+            KindOf<Cylinder>("cone"), KindOf<Sphere>("sphere"), KindOf<Torus>("torus"),
+            KindOf<Tube>("tube")};
 }
 
 }  // namespace varuk

@@ -9,7 +9,8 @@ void CodecInSource<Paint>::Read(Paint& paint, const Node& node, Reader& reader) 
     if (text.empty() || text.front() == '#') return reader.Read(node, paint.factor);
     paint.name = text.substr(0, text.find_first_of("*@"));
     if (paint.name == text) return;
-    reader.Read(Node::Scalar(Node::Kind::Text, "#ffffff" + text.substr(paint.name.size()), node.Where()), paint.factor);
+    reader.Read(Node::Scalar(Node::Kind::Text, "#ffffff" + text.substr(paint.name.size()), node.Where()),
+                paint.factor);
 }
 
 template <>

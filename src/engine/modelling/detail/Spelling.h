@@ -45,7 +45,8 @@ struct Codec<Numbers<Min, Max>> {
     static void Read(Numbers<Min, Max>& numbers, const Node& node, Reader& reader) {
         const int count = static_cast<int>(node.Items().size());
         if (count < Min || count > Max) {
-            return reader.Expected(node, "a list of " + std::to_string(Min) + " to " + std::to_string(Max) + " numbers");
+            return reader.Expected(
+                node, "a list of " + std::to_string(Min) + " to " + std::to_string(Max) + " numbers");
         }
         numbers.count = count;
         for (int i = 0; i < count; ++i) reader.Read(node.Items()[i], numbers.values[i]);

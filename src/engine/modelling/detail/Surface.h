@@ -59,7 +59,8 @@ std::vector<V> Curved(const std::vector<V>& points, int steps, bool closed) {
         if (b == c) continue;
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / steps;
-            result.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+            result.push_back(
+                b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
         }
     }
     if (!closed) result.push_back(points.back());
