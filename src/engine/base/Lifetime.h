@@ -24,10 +24,6 @@ public:
 
     Key LifetimeKey() const { return key; }
 
-protected:
-    /// Ends the lifetime ahead of the destructor.
-    void EndLifetime();
-
 private:
     Key key;
 };

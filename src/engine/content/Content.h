@@ -70,12 +70,14 @@ private:
 
     void Index(const Node& document);
     Entry* FindEntry(const TypeInfo& type, std::string_view id) const;
+    std::span<Entry* const> EntriesOf(const TypeInfo& type) const;
     Node Inherit(Entry& entry) const;
     const Asset* Load(Entry& entry) const;
 
     Files files;
     std::vector<std::unique_ptr<Entry>> entries;
     std::multimap<std::string, Entry*, std::less<>> entriesById;
+    std::map<const TypeInfo*, std::vector<Entry*>> entriesByType;
     mutable std::vector<std::unique_ptr<Entry>> unnamed;
     mutable std::multimap<const void*, Entry*> unnamedByNode;
     mutable std::map<std::string_view, std::shared_ptr<const void>> derived;

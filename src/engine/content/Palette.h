@@ -19,8 +19,6 @@ public:
     void Validate(Validation& validation) const override;
 
 private:
-    void Load(const Node& node, Reader& reader) override;
-
     std::map<std::string, Color, std::less<>> colors;
 };
 

@@ -82,15 +82,12 @@ public:
     Tween After(float seconds, std::function<void()> call);
 
 private:
-    friend class Object;
     friend class Lifecycle;
-    friend class World;
 
     bool enabled = true;
     bool created = false;
     bool running = false;
     bool started = false;
-    bool doomed = false;
     bool destroyed = false;
     /// The `TypeInfo::Hook` lists that hold it.
     unsigned listedIn = 0;

@@ -25,6 +25,9 @@ public:
     Node Write() const;
 
 private:
+    /// The class whose operation is called; null after a mistake.
+    const TypeInfo* ReadTarget(std::string_view className, const Node& node, Reader& reader);
+
     Handle<Entity> target;
     /// Set in place of `target` when the class's `Instance()` is meant.
     const TypeInfo* sharedType = nullptr;
@@ -35,6 +38,7 @@ private:
 /// Reads the constant arguments of an operation: one value, or a list for several parameters.
 std::optional<std::vector<std::shared_ptr<void>>> ReadArguments(const OperationInfo& operation,
                                                                 const Node& node, Reader& reader);
+void Invoke(const Member<OperationInfo>& operation, const std::vector<std::shared_ptr<void>>& arguments);
 
 enum class ListenerId : int { None = 0 };
 

@@ -147,6 +147,7 @@ public:
 
 private:
     friend class Component;
+    friend class Lifecycle;
     friend class Spawner;
     friend class World;
     friend class Scenes;
@@ -173,8 +174,9 @@ private:
     std::vector<void*> CollectBelow(Cast cast, Search search) const;
 
     Component& Attach(const TypeInfo& componentType);
-    static void Awaken(Component& component);
+    void Awaken(Component& component);
     std::vector<Object*>& Siblings() const;
+    void Link(Object* newParent);
     void Unlink();
     /// Brings `active` in line with the flags, here and below, and lists the components that this touches.
     void UpdateActive(std::vector<Component*>& touched);
@@ -190,6 +192,8 @@ private:
     bool activeSelf = true;
     bool active = false;
     bool doomed = false;
+    /// Its disable and destroy hooks have begun.
+    bool dying = false;
     bool isWatched = false;
 
     Object* parent = nullptr;

@@ -10,6 +10,13 @@
 namespace varuk {
 
 struct Blueprint;
+class Template;
+
+template <>
+struct Codec<const Template*> {
+    static void Read(const Template*& value, const Node& node, Reader& reader);
+    static Node Write(const Template* value, Purpose);
+};
 
 /// Where and how a copy of a template is made. What is left out stays as the template has it.
 struct SpawnOptions {
@@ -23,6 +30,8 @@ struct SpawnOptions {
 /// An object with its components and children, as content describes it; docs/content.md has the spelling.
 class Template : public Asset {
 public:
+    static void Describe(Type<Template>& type);
+
     /// Makes a copy in the current world. Its create and enable hooks run before this returns.
     Object& Spawn(const SpawnOptions& options = {}) const;
     /// Whether the root object has a component of that class.
@@ -30,12 +39,18 @@ public:
 
     /// With every `from`, parameter and override worked in.
     const Blueprint& GetBlueprint() const;
-    const Node& Definition() const { return definition; }
+    /// Whether it is only known as a starting point for others, and so need not be complete by itself.
+    bool IsOnlyABase() const { return isBase && !isReferenced; }
 
 private:
+    friend class BlueprintBuilder;
+    friend struct Codec<const Template*>;
+
     void Load(const Node& node, Reader&) override { definition = node; }
 
     Node definition;
+    mutable bool isBase = false;
+    mutable bool isReferenced = false;
     mutable std::shared_ptr<const Blueprint> blueprint;
 };
 
@@ -59,21 +74,14 @@ private:
 };
 
 namespace detail {
-const Template* ReadTemplate(const Node& node, Reader& reader, const TypeInfo* rootComponent);
+void RequireOnRoot(const Template* source, const TypeInfo& componentType, const Node& node, Reader& reader);
 }
-
-template <>
-struct Codec<const Template*> {
-    static void Read(const Template*& value, const Node& node, Reader& reader) {
-        value = detail::ReadTemplate(node, reader, nullptr);
-    }
-    static Node Write(const Template* value, Purpose) { return detail::WriteAsset(value); }
-};
 
 template <class T>
 struct Codec<TemplateOf<T>> {
     static void Read(TemplateOf<T>& value, const Node& node, Reader& reader) {
-        value.source = detail::ReadTemplate(node, reader, &TypeOf<T>());
+        reader.Read(node, value.source);
+        detail::RequireOnRoot(value.source, TypeOf<T>(), node, reader);
     }
     static Node Write(const TemplateOf<T>& value, Purpose) { return detail::WriteAsset(value.source); }
 };

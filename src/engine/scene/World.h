@@ -99,6 +99,7 @@ public:
 
 private:
     friend class Component;
+    friend class Lifecycle;
     friend class Object;
     friend class Scenes;
     friend class Spawner;
@@ -118,7 +119,6 @@ private:
 
     void Fill(std::size_t index, std::shared_ptr<void> value, Service* service);
     void RunPhase(Phase phase);
-    void RunDeferred();
     /// An object that is linked in but not active yet.
     Object& CreateAsleep(std::string name, Object* parent);
     void* FindAnywhere(Object::Cast cast, Search search) const;

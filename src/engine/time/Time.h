@@ -31,6 +31,9 @@ public:
 
 /// The world's slot behind `Time`. Sums are doubles, so that they stay exact over a long run.
 struct FrameClock {
+    /// A moment this near counts as reached: sixty frames of a rounded sixtieth must make a second.
+    static constexpr double kTolerance = 1e-5;
+
     double now = 0;
     double realNow = 0;
     double stepNow = 0;

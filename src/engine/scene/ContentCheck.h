@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/Content.h"
+
+namespace varuk {
+
+struct ContentReport {
+    /// Each as "file:line: what is wrong".
+    std::vector<std::string> problems;
+    /// The classes of component that no content uses, itself or through a derived class.
+    std::vector<std::string> unusedComponents;
+};
+
+/// Reads every asset and makes every scene and template once, without running any hook.
+ContentReport CheckContent(const std::shared_ptr<const Content>& content);
+
+}  // namespace varuk
