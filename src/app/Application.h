@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/Options.h"
+#include "engine/platform/Folder.h"
 #include "engine/scene/World.h"
 
 namespace varuk {
@@ -10,6 +12,8 @@ namespace varuk {
 /// One run of the game: a world with the platform's services, standing in its first scene.
 class Application {
 public:
+    static constexpr const char* kTitle = "Varuk Tombi Simulator";
+
     /// The options' content. A `Fault` lists what is wrong when it is missing or cannot be parsed.
     static std::shared_ptr<const Content> LoadContent(const Options& options);
 
@@ -25,6 +29,7 @@ private:
     void ProvideServices(const Options& options);
     void LoadFirstScene(const Options& options);
 
+    std::optional<FolderLock> dataLock;
     World world;
 };
 

@@ -11,26 +11,28 @@ namespace varuk {
 
 class CommandLine;
 
-/// How the game is started. What is empty is taken from the system.
+/// How the game is started. The defaults touch nothing of the player's and give the same run every time.
 struct Options {
     /// Adds the flags that the game and the workshop tool share.
     void AddSharedFlags(CommandLine& commandLine);
     /// `contentDir`, or else the `content` folder nearest above the program.
     std::string ContentFolder() const;
 
+    /// Without one the preferences are kept in memory.
     std::string dataDir;
     /// Without one the cloud save is unavailable.
     std::string cloudDir;
     std::string contentDir;
+    /// Without one photos go below the data folder.
     std::string picturesDir;
     IVec2 size{1280, 720};
     bool touch = false;
     bool fullscreen = false;
-    /// Whether a person is playing. Otherwise links open no browser, and whatever has no folder of its own
-    /// here is kept in memory, so that a tool never touches the player's save.
+    /// Whether a person is playing: then links open the browser, and the date is the system's.
     bool isInteractive = false;
 
     std::uint64_t seed = 1;
+    /// The date at the start.
     std::optional<DateTime> now;
     /// Such as "id_ID.UTF-8".
     std::string locale;

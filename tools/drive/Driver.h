@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     };
     static bool Register(Verb verb);
 
+    /// The errors that the call logs, and then the one that it throws.
+    static std::vector<std::string> ErrorsDuring(const std::function<void()>& call);
+
     explicit Driver(World& world) : world(world) {}
 
     /// Runs one line, such as `key w 0.5`. The answer is a map with "ok", and "error" when that is false.
@@ -38,9 +42,9 @@ public:
     // What commands are made of.
 
     World& GetWorld() const { return world; }
-    /// A `Fault` once the game has quit.
+    /// Stops early when the game quits.
     void RunFrames(int count = 1);
-    /// Real seconds, rounded to frames; at least one.
+    /// Real seconds, rounded to frames and at least one. A `Fault` if the game has quit before.
     void Wait(float seconds);
     /// Queues the event for the next frame.
     void Send(InputEvent event);
@@ -49,9 +53,9 @@ public:
     /// With the mouse, which on a mobile display is a finger. In pixels with y up.
     void Tap(Vec2 position);
     void Drag(Vec2 from, Vec2 to, float seconds);
-    /// The objects that a name or the end of a path fits, those that are shown first.
+    /// The objects that a name or the end of a path fits, the shown ones first; a `Fault` when none does.
     std::vector<Object*> FindAll(std::string_view path) const;
-    /// The first of them; a `Fault` when there is none.
+    /// The first of them.
     Object& Find(std::string_view path) const;
 
 private:

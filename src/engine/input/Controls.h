@@ -16,13 +16,15 @@
 namespace varuk::Controls {
 
 inline constexpr std::string_view kMouseButton = "mouse/left";
+inline constexpr std::string_view kLeftStick = "pad/left-stick";
+inline constexpr std::string_view kRightStick = "pad/right-stick";
 /// Pixels moved in this frame.
 inline constexpr std::string_view kMouseDelta = "mouse/delta";
 /// Notches turned in this frame, positive away from the player.
 inline constexpr std::string_view kWheel = "mouse/wheel";
 
 /// The paths of all real devices' controls.
-const std::vector<std::string_view>& All();
+std::vector<std::string_view> All();
 bool Exists(std::string_view control);
 /// For a field that holds a path: `type.Field("controlPath", &Stick::controlPath).Names(Controls::Paths())`.
 const NameSet& Paths();

@@ -58,8 +58,8 @@ public:
     void SetTextFocus(const Lifetime* field);
     bool HasTextFocus() const { return textFocus.IsAlive(); }
 
-    /// Waits for a button on the default control's device and binds it in its place. Escape or a touch
-    /// cancels. Nothing else sees input meanwhile. `done` is told whether a control was chosen.
+    /// Waits for a button on the default control's device and binds it in its place. Escape or
+    /// another device cancels. Nothing else sees input meanwhile. `done` is told whether a control was chosen.
     void StartRebind(const Lifetime* owner, InputAction& action, std::string defaultControl,
                      std::function<void(bool)> done);
     void CancelRebind() { FinishRebind(false); }
@@ -96,12 +96,15 @@ private:
     void Handle(const FocusLostEvent& event);
 
     Vec2 ValueOf(std::string_view control) const;
+    void ZeroControls(const std::function<bool(std::string_view)>& matches);
     void SetControl(const ControlEvent& event);
     void UpdateActions();
+    void NoteTextEdit(std::string_view key);
     void UseDevice(Device device);
     void OfferToRebind(const ControlEvent& event);
     void FinishRebind(bool isChosen);
-    void ReportMouse(PointerPhase phase);
+    /// Tells whether the mouse was turned into a finger.
+    bool ReportMouse(PointerPhase phase);
     void SteerPointerWithSticks();
 
     std::vector<InputEvent> queue;
@@ -114,7 +117,7 @@ private:
     Device lastDevice = Device::Keyboard;
     Vec2 mousePosition;
     float stickWheel = 0;
-    bool wasCursorLocked = false;
+    bool hasMousePointer = false;
 };
 
 }  // namespace varuk

@@ -22,6 +22,9 @@ public:
 protected:
     friend class Input;
 
+    static constexpr float kPressPoint = 0.5f;
+
+    bool IsDown() const { return isDown; }
     /// Tells whether that was a change.
     bool SetDown(bool value);
     /// Up, as if it had never been pressed.
@@ -49,9 +52,9 @@ public:
 
     const std::string& Name() const { return name; }
     /// That of the binding which is pushed furthest. Sticks and composites are at most 1 long.
-    Vec2 Value() const { return value; }
+    Vec2 Value() const { return enabled ? value : Vec2(0); }
     /// The value of a button, a trigger, the wheel or a pair of buttons.
-    float Axis() const { return value.x; }
+    float Axis() const { return Value().x; }
 
     /// Actions start enabled. A disabled one is at rest; a button that is down when it is enabled again must
     /// be pressed anew.
@@ -65,7 +68,8 @@ public:
     /// The default controls on that device, in the order written.
     std::vector<std::string> DefaultControls(Device device) const;
     const std::string& ControlFor(const std::string& defaultControl) const;
-    void Rebind(const std::string& defaultControl, const std::string& control);
+    /// Both must be buttons of one device; otherwise nothing changes and the result is false.
+    bool Rebind(const std::string& defaultControl, const std::string& control);
     void ResetBinding(const std::string& defaultControl) { overrides.erase(defaultControl); }
     void ResetBindings() { overrides.clear(); }
     /// What to print for its first binding on that device: "E", "W/A/S/D". Empty when it has none.

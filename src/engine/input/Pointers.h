@@ -30,11 +30,10 @@ struct Pointer {
 /// Turns what pointers did, at any rate, into one phase a frame for each.
 class PointerTracker {
 public:
-    /// `phase` is `Began`, `Moved` (also with the button up), `Ended` or `Cancelled`.
+    /// `phase` is `Began`, `Moved` (also with the button up), `Ended` or `Cancelled`, which takes even the
+    /// mouse off the list.
     void Report(int id, PointerPhase phase, Vec2 position);
-    /// Cancels the pointer if it is down, and then takes it off the list.
-    void Withdraw(int id);
-    void WithdrawAll();
+    void CancelAll();
     /// Works out the next frame's list.
     void Advance();
 
@@ -49,10 +48,12 @@ private:
     struct Track {
         Pointer pointer;
         std::deque<Change> changes;
+        bool canHover = false;
     };
 
-    /// Tells whether the pointer is there in this frame.
-    static bool Advance(Track& track);
+    /// Tells whether the change may share its frame with the next.
+    static bool Apply(const Change& change, Track& track);
+    static void Advance(Track& track);
 
     std::vector<Track> tracks;
     std::vector<Pointer> list;

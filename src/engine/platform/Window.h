@@ -30,7 +30,6 @@ public:
     void Present();
 
     IVec2 PixelSize() const;
-    bool IsMinimized() const;
 
 private:
     struct State;
