@@ -14,12 +14,14 @@ int main(int argc, char** argv) try {
 
     std::vector<std::pair<CommandLine, std::unique_ptr<Command>>> commands;
     for (const Command::Entry& entry : Command::All()) {
-        auto& [flags, command] = commands.emplace_back(commandLine.Subcommand(entry.name, entry.description), entry.make());
+        auto& [flags, command] =
+            commands.emplace_back(commandLine.Subcommand(entry.name, entry.description), entry.make());
         command->AddFlags(flags, options);
     }
     if (const auto status = commandLine.Parse(argc, argv)) return *status;
 
-    const auto chosen = std::ranges::find_if(commands, [](const auto& each) { return each.first.WasChosen(); });
+    const auto chosen =
+        std::ranges::find_if(commands, [](const auto& each) { return each.first.WasChosen(); });
     return chosen->second->Run(options);
 } catch (const std::exception& fault) {
     fmt::print(stderr, "varuk-dev: {}\n", fault.what());

@@ -9,7 +9,6 @@
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 
 namespace varuk {
@@ -73,14 +72,14 @@ void Application::LoadFirstScene(const Options& options) {
 void Application::Play() {
     const Display& display = world.Get<Display>();
     const Host& host = world.Get<Host>();
-    Window window({.title = kTitle, .size = display.Size()});
+    window.emplace(WindowOptions{.title = kTitle, .size = display.Size()});
     FramePacer pacer;
     while (!host.IsQuitting()) {
         const float seconds = pacer.NextFrame(host.IsPaused() ? kPausedFrameRate : display.FrameRateCap());
-        window.Exchange(world);
+        window->Exchange(world);
         if (host.IsPaused()) continue;
         world.Advance(seconds);
-        window.Present();
+        window->Present();
     }
     world.Get<Preferences>().Save();
 }

@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "engine/platform/Folder.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/World.h"
 
 namespace varuk {
@@ -30,6 +31,8 @@ private:
     void LoadFirstScene(const Options& options);
 
     std::optional<FolderLock> dataLock;
+    /// Before the world, whose renderer needs the context to the last.
+    std::optional<Window> window;
     World world;
 };
 

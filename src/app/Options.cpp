@@ -21,7 +21,8 @@ bool ReadSize(const std::string& text, IVec2& size) {
 
 void Options::AddSharedFlags(CommandLine& commandLine) {
     commandLine.Option("--data-dir", dataDir, "The folder for the save and the settings");
-    commandLine.Option("--cloud-dir", cloudDir, "The folder for the cloud save, such as one that is mirrored");
+    commandLine.Option("--cloud-dir", cloudDir,
+                       "The folder for the cloud save, such as one that is mirrored");
     commandLine.Option("--content-dir", contentDir, "The folder of the game's content");
     commandLine.Flag("--touch", touch, "Play as on a touch device, with the mouse as a finger");
     commandLine.Option(

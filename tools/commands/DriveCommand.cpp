@@ -38,7 +38,8 @@ class DriveCommand : public Command {
     }
 };
 
-VARUK_COMMAND(DriveCommand, "drive", "Play without a window: a command a line in, a line of JSON out. Try \"help\"");
+VARUK_COMMAND(DriveCommand, "drive",
+              "Play without a window: a command a line in, a line of JSON out. Try \"help\"");
 
 }  // namespace
 }  // namespace varuk

@@ -60,8 +60,9 @@ Driver::Answer Finger(Driver& driver, Words& words) {
     if (id != std::clamp(std::floor(id), 0.0f, 99.0f)) throw UsageFault("a finger's ID goes from 0 to 99");
     if (phase == phases.end()) throw UsageFault("a finger cannot do that");
 
-    const bool isDown = std::ranges::any_of(driver.GetWorld().Get<Input>().Pointers(),
-                                            [&](const Pointer& each) { return each.id == id && each.IsDown(); });
+    const bool isDown =
+        std::ranges::any_of(driver.GetWorld().Get<Input>().Pointers(),
+                            [&](const Pointer& each) { return each.id == id && each.IsDown(); });
     if (isDown == (phase->second == PointerPhase::Began)) {
         throw Fault(fmt::format("finger {} is {}", id, isDown ? "down already" : "not down"));
     }
@@ -70,11 +71,10 @@ Driver::Answer Finger(Driver& driver, Words& words) {
     return {};
 }
 
-const bool registered = Driver::Register({"wait", "SECONDS", &WaitFor}) &&
-                        Driver::Register({"key", "NAME [SECONDS]", &Key}) &&
-                        Driver::Register({"type", "TEXT", &TypeText}) &&
-                        Driver::Register({"drag", "X0 Y0 X1 Y1", &Drag}) &&
-                        Driver::Register({"finger", "ID down|move|up X Y", &Finger});
+const bool registered =
+    Driver::Register({"wait", "SECONDS", &WaitFor}) && Driver::Register({"key", "NAME [SECONDS]", &Key}) &&
+    Driver::Register({"type", "TEXT", &TypeText}) && Driver::Register({"drag", "X0 Y0 X1 Y1", &Drag}) &&
+    Driver::Register({"finger", "ID down|move|up X Y", &Finger});
 
 }  // namespace
 }  // namespace varuk

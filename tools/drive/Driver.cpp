@@ -115,7 +115,8 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Wait(0);
     const int frames = FramesIn(seconds);
     for (int frame = 1; frame <= frames; ++frame) {
-        Send(MouseMoveEvent{Lerp(from, to, static_cast<float>(frame) / frames), (to - from) / static_cast<float>(frames)});
+        Send(MouseMoveEvent{Lerp(from, to, static_cast<float>(frame) / frames),
+                            (to - from) / static_cast<float>(frames)});
         RunFrames();
     }
     Send(ControlEvent{button, {0, 0}});

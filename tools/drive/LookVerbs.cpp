@@ -27,9 +27,9 @@ Driver::Answer See(Driver& driver, Words& words) {
 Driver::Answer Find(Driver& driver, Words& words) {
     std::vector<Node> objects;
     for (const Object* object : driver.FindAll(words.Rest())) {
-        objects.push_back(Node::Map({Say("path", object->Path()), Say("active", object->IsActive()),
-                                     Say("position", object->Position()),
-                                     Say("components", ComponentNames(*object))}));
+        objects.push_back(
+            Node::Map({Say("path", object->Path()), Say("active", object->IsActive()),
+                       Say("position", object->Position()), Say("components", ComponentNames(*object))}));
     }
     return {{"objects", Node::List(std::move(objects))}};
 }

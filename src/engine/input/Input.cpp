@@ -82,7 +82,8 @@ void Input::BeginFrame() {
     const Display& display = The<Display>();
     const bool wanted = !display.IsCursorLocked() && !display.IsMobile();
     if (std::exchange(hasMousePointer, wanted) != wanted) {
-        pointers.Report(Pointer::kMouse, wanted ? PointerPhase::Moved : PointerPhase::Cancelled, mousePosition);
+        pointers.Report(Pointer::kMouse, wanted ? PointerPhase::Moved : PointerPhase::Cancelled,
+                        mousePosition);
     }
 }
 
@@ -169,7 +170,8 @@ void Input::SetControl(const ControlEvent& event) {
 }
 
 void Input::UpdateActions() {
-    for (auto& [name, action] : actions) action.Update([this](const std::string& path) { return ValueOf(path); });
+    for (auto& [name, action] : actions)
+        action.Update([this](const std::string& path) { return ValueOf(path); });
 }
 
 void Input::UseDevice(Device device) {

@@ -59,7 +59,8 @@ public:
     bool HasTextFocus() const { return textFocus.IsAlive(); }
 
     /// Waits for a button on the default control's device and binds it in its place. Escape or
-    /// another device cancels. Nothing else sees input meanwhile. `done` is told whether a control was chosen.
+    /// another device cancels. Nothing else sees input meanwhile. `done` is told whether a control was
+    /// chosen.
     void StartRebind(const Lifetime* owner, InputAction& action, std::string defaultControl,
                      std::function<void(bool)> done);
     void CancelRebind() { FinishRebind(false); }

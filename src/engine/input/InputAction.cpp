@@ -81,7 +81,8 @@ std::string InputAction::BindingLabel(Device device) const {
     for (const Binding& binding : bindings) {
         std::vector<std::string> labels;
         for (const Binding::Part& part : binding.parts) {
-            if (Controls::DeviceOf(part.control) == device) labels.push_back(Controls::Label(ControlFor(part.control)));
+            if (Controls::DeviceOf(part.control) == device)
+                labels.push_back(Controls::Label(ControlFor(part.control)));
         }
         if (!labels.empty()) return fmt::to_string(fmt::join(labels, "/"));
     }

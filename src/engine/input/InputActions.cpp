@@ -19,7 +19,8 @@ const Role kRoles[] = {{"control", {0, 0}}, {"up", {0, 1}},        {"left", {-1,
 void ReadPart(Binding& binding, Vec2 direction, const Node& node, Reader& reader) {
     const std::string& control = node.Text();
     if (!Controls::Exists(control)) {
-        reader.Report(node, fmt::format("unknown control \"{}\"{}", control, Suggestion(control, Controls::All())));
+        reader.Report(node,
+                      fmt::format("unknown control \"{}\"{}", control, Suggestion(control, Controls::All())));
     } else if (direction != Vec2(0) && !Controls::IsButton(control)) {
         reader.Expected(node, "a button");
     } else {

@@ -28,7 +28,8 @@ void Input::OfferToRebind(const ControlEvent& event) {
 void Input::FinishRebind(bool isChosen) {
     const std::optional<Rebinding> finished = std::exchange(rebind, std::nullopt);
     if (isChosen) onBindingsChanged.Raise();
-    if (finished && finished->owner.IsAlive() && finished->done) Guarded(this, [&] { finished->done(isChosen); });
+    if (finished && finished->owner.IsAlive() && finished->done)
+        Guarded(this, [&] { finished->done(isChosen); });
 }
 
 std::string Input::SaveOverrides() const {

@@ -57,7 +57,8 @@ void CommandLine::Require(const std::string& name) {
 
 CommandLine CommandLine::Subcommand(const std::string& name, const std::string& description) {
     parser->app.require_subcommand(1);
-    return CommandLine(std::make_shared<Parser>(Parser{parser->program, *parser->app.add_subcommand(name, description)}));
+    return CommandLine(
+        std::make_shared<Parser>(Parser{parser->program, *parser->app.add_subcommand(name, description)}));
 }
 
 bool CommandLine::WasChosen() const {

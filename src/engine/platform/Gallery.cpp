@@ -17,7 +17,8 @@ const std::string& PlainName(const std::string& name) {
 void Gallery::Save(const Lifetime* owner, const Picture& picture, std::function<void(const Result&)> done) {
     Result result;
     try {
-        const std::string name = folder->FreeName(PlainName(picture.album) + "/" + PlainName(picture.name), ".png");
+        const std::string name =
+            folder->FreeName(PlainName(picture.album) + "/" + PlainName(picture.name), ".png");
         folder->Rename(folder->WriteDraft(name, picture.png), name);
         folder->Sync(picture.album);
         result.isSaved = true;

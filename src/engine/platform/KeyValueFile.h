@@ -17,8 +17,8 @@ enum class Recovery {
     StartedEmpty,  ///< there was no good copy
 };
 
-/// A JSON object of texts and integers in a file that survives failures: wherever a write stops, the next read
-/// gives the old values or the new. The last good copy is kept, and a damaged file is never overwritten.
+/// A JSON object of texts and integers in a file that survives failures: wherever a write stops, the next
+/// read gives the old values or the new. The last good copy is kept, and a damaged file is never overwritten.
 class KeyValueFile {
 public:
     using Values = std::map<std::string, std::variant<std::string, int>, std::less<>>;

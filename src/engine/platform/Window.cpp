@@ -40,7 +40,8 @@ void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
@@ -87,14 +88,16 @@ Window::Window(const WindowOptions& options) {
     if (!state->video.isRunning) Fail("reach a display");
     // Without a display SDL falls back on a driver that shows nothing, and the game would seem to hang.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && !options.isOffscreen) {
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+        !options.isOffscreen) {
         throw Fault("there is no display to open a window on");
     }
     if (!options.isOffscreen) state->controllers.emplace(SDL_INIT_GAMECONTROLLER);
 
     AskForContext();
-    state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         options.size.x, options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y,
+                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (!state->window) Fail("open a window");
     state->context.reset(SDL_GL_CreateContext(state->window.get()));
     if (!state->context) Fail("start OpenGL ES 3.0");
@@ -123,7 +126,8 @@ void Window::State::Follow(const Display& display, const Input& input) {
     if (IsNew(isTyping, input.HasTextFocus())) *isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
 
     // The system's cursor shows where the controller is pointing.
-    const IVec2 place(input.MousePosition().x, display.Size().y - 1 - static_cast<int>(input.MousePosition().y));
+    const IVec2 place(input.MousePosition().x,
+                      display.Size().y - 1 - static_cast<int>(input.MousePosition().y));
     if (IsNew(cursor, place) && input.LastDevice() == Device::Gamepad && !*isCaptured) {
         events.ExpectCursorAt(place);
         SDL_WarpMouseInWindow(window.get(), place.x, place.y);

@@ -68,7 +68,8 @@ std::string DateTime::Format(std::string_view pattern) const {
     std::string text;
     bool isQuoted = false;
     while (!pattern.empty()) {
-        const auto* field = std::ranges::find_if(fields, [&](auto& f) { return pattern.starts_with(f.first); });
+        const auto* field =
+            std::ranges::find_if(fields, [&](auto& f) { return pattern.starts_with(f.first); });
         const bool isField = !isQuoted && field != std::end(fields);
         if (isField) {
             text += field->second;
