@@ -105,7 +105,7 @@ void Input::Handle(const ControlEvent& given) {
     const PointerPhase click = isDown ? PointerPhase::Began : PointerPhase::Ended;
     if (event.control == Controls::kMouseButton && ReportMouse(click)) return UseDevice(Device::Touch);
     if (event.control == kPadClick && !(isDown && The<Display>().IsCursorLocked())) ReportMouse(click);
-    if (isDown) UseDevice(device);
+    if (event.value != Vec2(0)) UseDevice(device);
     if (isDown && event.control.starts_with("key/")) {
         NoteTextEdit(event.control);
         if (event.isRepeat || HasTextFocus()) return;
@@ -199,7 +199,6 @@ void Input::SteerPointerWithSticks() {
     const Vec2 size = display.Size();
     const Vec2 step = push * glm::length(push) * size.y * kPointerScreensPerSecond * Time::RealDelta();
     mousePosition = glm::clamp(mousePosition + step, Vec2(0), size - 1.0f);
-    UseDevice(Device::Gamepad);
     ReportMouse(PointerPhase::Moved);
 }
 
