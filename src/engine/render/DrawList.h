@@ -75,6 +75,8 @@ public:
     void AddBox(const Rect& rect, const BoxStyle& style);
     /// Four corners in order round a quad in space, neither transformed nor clipped.
     void AddQuad(const std::array<Vertex, 4>& corners, const Texture* texture);
+    /// The same from its middle and the vectors to its right and its top edge, showing the whole texture.
+    void AddSheet(Vec3 center, Vec3 right, Vec3 up, Color color, const Texture* texture);
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
@@ -85,6 +87,7 @@ private:
     using Edge = Vec3;
 
     Vec2 Transformed(Vec2 point) const { return origin + axisX * point.x + axisY * point.y; }
+    float LocalPixelSize() const;
     void AddClipped(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
     void Append(const DrawVertex& vertex);
     /// Puts the indices from `first` on into a batch.
@@ -100,7 +103,9 @@ private:
     float pixelSize = 1;
     std::vector<Edge> clipEdges;
     std::vector<std::size_t> clipStarts;
+    /// Scratch space, kept to spare allocations.
     std::vector<DrawVertex> placed;
+    std::vector<DrawVertex> polygon;
 };
 
 }  // namespace varuk

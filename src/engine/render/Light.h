@@ -4,8 +4,9 @@
 
 namespace varuk {
 
-/// A point light. It casts no shadows, and shines only while `Quality::pointLights` is on, so a lamp also
-/// needs a glowing model and a painted pool of light. The sun and the moon are the `Environment`'s.
+/// A lamp. While its object is shown it paints a soft pool of light on all around it, on every preset; hide
+/// the object to put it out. While it is also enabled and `Quality::pointLights` is on, it is a point light
+/// that shapes what it falls on. It casts no shadows. The sun and the moon are the `Environment`'s.
 class Light : public Component {
 public:
     static void Describe(Type<Light>& type);
@@ -18,8 +19,8 @@ public:
     bool nightOnly = true;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnDestroy() override;
 };
 
 }  // namespace varuk

@@ -29,7 +29,7 @@ public:
     std::vector<const Model*> Models() const;
     void SetModels(std::vector<const Model*> value);
     void SetModel(const Model* value);
-    const ModelVariant& Variant() const { return variant; }
+    ModelVariant Variant() const { return {colors, texts}; }
     /// Builds another mesh, which is kept; for a colour that keeps changing use a slot.
     void SetVariant(ModelVariant value);
     /// Rewrites the lettering that the model calls "$name".
@@ -75,14 +75,18 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void DropMeshes();
+
     const Model* model = nullptr;
     std::vector<const Model*> models;
-    ModelVariant variant;
+    std::map<std::string, Color> colors;
+    std::map<std::string, std::string> texts;
     Color color;
     const Material* material = nullptr;
     std::map<std::string, Slot, std::less<>> slots;
     std::map<std::string, float, std::less<>> morphs;
 
+    /// Whether its lettering has changed at run time, after which its meshes are its own.
     bool isRewritten = false;
     mutable std::array<std::shared_ptr<const Mesh>, kDetailCount> meshes;
     Skin skin;

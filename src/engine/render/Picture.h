@@ -24,6 +24,8 @@ public:
     /// The subject is one of these two. Of a template, only the engine's own components run.
     const Model* model = nullptr;
     const Template* source = nullptr;
+    /// Colours that take the place of the model's named ones.
+    std::map<std::string, Color> colors;
     /// In pixels.
     Vec2 size{192};
     /// Whence it is seen: degrees above the horizon, and degrees round from its front (+Z).
