@@ -9,11 +9,11 @@ namespace {
 /// Shadows from a lower light would cover the whole street.
 constexpr float kLowestLight = 14;
 
-Vec3 Towards(float height, float heading) {
+}  // namespace
+
+Vec3 SkyDirection(float height, float heading) {
     return FromEuler({-height, heading, 0}) * kForward;
 }
-
-}  // namespace
 
 void DayCycle::Describe(Type<DayCycle>& type) {
     type.Field("sunHeight", &DayCycle::sunHeight);
@@ -38,11 +38,11 @@ Lighting DayCycle::At(float hour) const {
     hour = Repeat(hour, 24);
     const float height = sunHeight.Evaluate(hour);
     const float heading = sunHeading.Evaluate(hour);
-    const Vec3 toMoon = Towards(moon.x, moon.y);
+    const Vec3 toMoon = SkyDirection(moon.x, moon.y);
     // The light passes from the sun to the moon just below the horizon, and is out at that moment.
     const float aboveHandover = height + 3;
     return {
-        .lightDirection = aboveHandover > 0 ? Towards(std::max(height, kLowestLight), heading) : toMoon,
+        .lightDirection = aboveHandover > 0 ? SkyDirection(std::max(height, kLowestLight), heading) : toMoon,
         .lightColor = light.Evaluate(hour).Shaded(Clamp01(std::abs(aboveHandover) / 4)),
         .ambientSky = ambientSky.Evaluate(hour),
         .ambientEquator = ambientEquator.Evaluate(hour),
@@ -52,7 +52,7 @@ Lighting DayCycle::At(float hour) const {
         .sunGlow = sunGlow.Evaluate(hour),
         .cloudLight = cloudLight.Evaluate(hour),
         .cloudShade = cloudShade.Evaluate(hour),
-        .sunDirection = Towards(height, heading),
+        .sunDirection = SkyDirection(height, heading),
         .moonDirection = toMoon,
         .skyBlend = skyBlend.Evaluate(hour),
         .lamps = lamps.Evaluate(hour),

@@ -4,6 +4,9 @@
 
 namespace varuk {
 
+/// From degrees above the horizon and a heading (0 is +Z, 90 is +X).
+Vec3 SkyDirection(float height, float heading);
+
 /// The light and the sky at one moment. The defaults are the plain daylight of icons and maps.
 struct Lighting {
     /// Towards the sun by day and the moon by night.
@@ -13,6 +16,8 @@ struct Lighting {
     Color ambientSky{0.74f, 0.75f, 0.78f};
     Color ambientEquator{0.74f, 0.72f, 0.70f};
     Color ambientGround{0.60f, 0.55f, 0.50f};
+    /// How far ambient light tells apart walls that face different ways.
+    float shaping = 1;
 
     Color zenith{0.30f, 0.58f, 0.92f};
     /// Also the colour of fog.
@@ -27,7 +32,7 @@ struct Lighting {
     float skyBlend = 0;
     /// How far lamps, lit windows and their pools of light have come up, from 0 to 1.
     float lamps = 0;
-    /// The share of the horizon's colour in what is 100 m away, while fog is on.
+    /// The share of the horizon's colour in what is 100 m away, while fog is on. The skyline always has it.
     float fog = 0;
 };
 
@@ -40,7 +45,7 @@ public:
     Lighting At(float hour) const;
 
 private:
-    /// Degrees above the horizon, and the heading (0 is +Z, 90 is +X).
+    /// See `SkyDirection`.
     Curve sunHeight;
     Curve sunHeading;
     /// The same two for the moon, which stands still.

@@ -1,0 +1,136 @@
+#include "engine/render/MeshQueue.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace varuk {
+namespace {
+
+/// Floors, mats and spoons throw no shadow that a texel of the map could show.
+constexpr float kLowestCaster = 0.08f;
+
+/// Lengthens the last draw if this one follows it and looks the same, and otherwise adds it.
+void Extend(std::vector<MeshDraw>& draws, const MeshDraw& draw) {
+    if (draw.run.count == 0) return;
+    if (!draws.empty()) {
+        MeshDraw& last = draws.back();
+        if (last.mesh == draw.mesh && last.renderer == draw.renderer && last.look == draw.look &&
+            last.run.first + last.run.count == draw.run.first) {
+            last.run.count += draw.run.count;
+            last.bounds.Include(draw.bounds);
+            last.distance = std::min(last.distance, draw.distance);
+            return;
+        }
+    }
+    draws.push_back(draw);
+}
+
+/// Towards the middle of its base.
+Mat4 Shrinking(const Bounds& bounds, float factor) {
+    const Vec3 base(bounds.Center().x, bounds.min.y, bounds.Center().z);
+    return glm::translate(glm::scale(glm::translate(Mat4(1), base), Vec3(factor)), -base);
+}
+
+/// Pixels behind what is drawn already cost next to nothing, so the ground and the skyline go last.
+float DrawOrder(const MeshDraw& draw) {
+    const Vec3 size = draw.bounds.Size();
+    const bool isGround = draw.bounds.max.y < 1 && std::max(size.x, size.z) > 5;
+    return draw.isSkyline ? 2e4f + draw.distance : isGround ? 1e4f - draw.bounds.max.y : draw.distance;
+}
+
+}  // namespace
+
+Look Look::Of(const MeshRenderer& renderer, const MeshSection& section) {
+    Look look{.blend = section.blend};
+    if (!renderer.HasOverrides()) return look;
+
+    const MeshRenderer::Slot* slot = renderer.GetMaterial() ? nullptr : renderer.FindSlot(section.name);
+    if (const Material* material = slot ? slot->material : renderer.GetMaterial()) {
+        const Texture* texture = material->picture ? material->picture->GetTexture().get() : nullptr;
+        // Glows and pools of light keep their nature under a material that covers the whole mesh.
+        const bool isLight = !slot && section.blend > Blend::Transparent;
+        const Blend blend = isLight ? section.blend : material->blend.value_or(section.blend);
+        look = {material->color, texture, material->tiling, blend, material->glow, material->plain && !isLight};
+    }
+    if (slot && slot->color) look.color = *slot->color;
+    if (slot && slot->texture) look.texture = slot->texture.get();
+    look.color = look.color * renderer.GetColor();
+    if (look.blend == Blend::Opaque && look.color.a < 1) look.blend = Blend::Transparent;
+    return look;
+}
+
+void MeshQueue::Gather(std::span<MeshRenderer* const> renderers, const View& view) {
+    for (auto* list : {&opaque, &blended, &casters}) list->clear();
+    cells.Update(renderers);
+
+    const Frustum frustum(view.viewpoint.ViewProjection());
+    for (const MeshRenderer* renderer : renderers) {
+        if (view.mask.Contains(renderer->GetObject().GetLayer())) Consider(*renderer, view, frustum);
+    }
+    JoinPieces(seenPieces, opaque);
+    JoinPieces(castingPieces, casters);
+    std::ranges::stable_sort(opaque, {}, DrawOrder);
+}
+
+void MeshQueue::Consider(const MeshRenderer& renderer, const View& view, const Frustum& frustum) {
+    const bool isSkyline = view.skyline.Contains(renderer.GetObject().GetLayer());
+    const StaticCells::Member* member = isSkyline ? nullptr : cells.Find(renderer);
+    const Bounds bounds = member ? member->bounds : renderer.WorldBounds();
+    const bool isSeen = frustum.Touches(bounds);
+    const bool casts = view.shadows && renderer.castShadows && !isSkyline && view.shadows->Touches(bounds) &&
+                       bounds.Size().y > kLowestCaster;
+    if (!isSeen && !casts) return;
+
+    Prominence prominence = Prominence::Of(bounds, view.viewpoint, {view.detail, renderer.plainBelow, renderer.cullBelow});
+    if (isSkyline) prominence = {.distance = prominence.distance};
+    if (prominence.presence <= 0) return;
+
+    MeshDraw draw{.renderer = &renderer, .bounds = bounds, .distance = prominence.distance, .isSkyline = isSkyline};
+    if (prominence.presence < 1) {
+        draw.fade = Shrinking(bounds, prominence.presence);
+        member = nullptr;
+    }
+    if (isSeen) {
+        if (member) seenPieces.push_back({member, prominence.detail, prominence.distance});
+        draw.mesh = renderer.GetMesh(prominence.detail);
+        AddSections(draw, view, member != nullptr);
+    }
+    if (casts) {
+        const Detail coarser = prominence.detail == Detail::Near ? Detail::Middle : Detail::Far;
+        if (member) return castingPieces.push_back({member, coarser, prominence.distance});
+        draw.mesh = renderer.GetMesh(coarser);
+        AddCaster(draw);
+    }
+}
+
+void MeshQueue::AddSections(MeshDraw draw, const View& view, bool isOpaqueMerged) {
+    for (const MeshSection& section : draw.mesh->sections) {
+        if (isOpaqueMerged && section.blend == Blend::Opaque) continue;
+        draw.run = {section.firstIndex, section.indexCount};
+        draw.look = Look::Of(*draw.renderer, section);
+        if (draw.look.color.a <= 0 || (draw.look.blend == Blend::Lamplight && !view.areLampsLit)) continue;
+        Extend(draw.look.blend == Blend::Opaque ? opaque : blended, draw);
+    }
+}
+
+void MeshQueue::AddCaster(MeshDraw draw) {
+    for (const MeshSection& section : draw.mesh->sections) {
+        draw.run = {section.firstIndex, section.indexCount};
+        if (Look::Of(*draw.renderer, section).blend == Blend::Opaque) Extend(casters, draw);
+    }
+}
+
+void MeshQueue::JoinPieces(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws) const {
+    const auto runOf = [](const Piece& piece) { return piece.member->runs[static_cast<int>(piece.detail)]; };
+    std::ranges::sort(pieces, {}, [&](const Piece& piece) {
+        return std::tuple(piece.member->cell, piece.detail, runOf(piece).first);
+    });
+    for (const Piece& piece : pieces) {
+        Extend(draws, {.mesh = cells.MeshOf(piece.member->cell, piece.detail),
+                       .run = runOf(piece),
+                       .bounds = piece.member->bounds,
+                       .distance = piece.distance});
+    }
+    pieces.clear();
+}
+
+}  // namespace varuk

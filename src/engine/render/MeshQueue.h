@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/render/Prominence.h"
+#include "engine/render/StaticCells.h"
+
+namespace varuk {
+
+/// How one run of triangles looks once materials, slots and colours are worked in.
+struct Look {
+    static Look Of(const MeshRenderer& renderer, const MeshSection& section);
+
+    Color color;
+    const Texture* texture = nullptr;
+    Vec2 tiling{1};
+    Blend blend = Blend::Opaque;
+    float glow = 0;
+    bool plain = false;
+
+    bool operator==(const Look&) const = default;
+};
+
+/// One draw call.
+struct MeshDraw {
+    std::shared_ptr<const Mesh> mesh;
+    StaticCells::Run run;
+    /// Null for a merged mesh.
+    const MeshRenderer* renderer = nullptr;
+    /// Applied after the object's own matrix: shrinks it as it fades.
+    Mat4 fade{1};
+    Look look;
+    Bounds bounds;
+    float distance = 0;
+    bool isSkyline = false;
+};
+
+/// Works out which triangles a camera and the sun have to draw, and in which order.
+class MeshQueue {
+public:
+    struct View {
+        Viewpoint viewpoint;
+        LayerMask mask = LayerMask::All();
+        /// The layers that are always drawn in full and cast no shadows.
+        LayerMask skyline;
+        float detail = 1;
+        bool areLampsLit = true;
+        /// What the shadow map covers, if one is drawn.
+        std::optional<Frustum> shadows;
+    };
+
+    void Gather(std::span<MeshRenderer* const> renderers, const View& view);
+
+    /// Near to far.
+    std::vector<MeshDraw> opaque;
+    /// In no order.
+    std::vector<MeshDraw> blended;
+    std::vector<MeshDraw> casters;
+
+private:
+    /// A merged member that is to be drawn.
+    struct Piece {
+        const StaticCells::Member* member;
+        Detail detail;
+        float distance;
+    };
+
+    void Consider(const MeshRenderer& renderer, const View& view, const Frustum& frustum);
+    void AddSections(MeshDraw draw, const View& view, bool isOpaqueMerged);
+    void AddCaster(MeshDraw draw);
+    void JoinPieces(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws) const;
+
+    StaticCells cells;
+    std::vector<Piece> seenPieces;
+    std::vector<Piece> castingPieces;
+};
+
+}  // namespace varuk

@@ -1,0 +1,230 @@
+#include "engine/render/Renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Display.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/Studio.h"
+#include "engine/render/detail/WorldPass.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace varuk {
+namespace {
+
+/// A screen full of new icons fills in over a few frames rather than holding one up.
+constexpr std::size_t kPicturesPerFrame = 4;
+constexpr Quality kStudioQuality{.viewDistance = kInfinity, .detail = 100};
+
+/// Software drivers allocate and free large blocks in every frame. Keeping those in the heap, rather than
+/// handing them back to the system each time, halves the frame time.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
+Shot ShotOf(const Camera& camera, GLuint framebuffer, const Rect& area) {
+    Shot shot{camera.GetViewpoint(), camera.mask, camera.clear, camera.background};
+    shot.framebuffer = framebuffer;
+    shot.area = area;
+    shot.viewpoint.aspect = area.Size().x / area.Size().y;
+    if (!camera.studioLight) {
+        if (Environment* environment = Environment::Active()) shot.lighting = environment->GetLighting();
+        shot.quality = The<Quality>();
+        shot.hasLamps = true;
+    }
+    if (!camera.orthographic) shot.viewpoint.lens.farClip = std::min(camera.farClip, shot.quality.viewDistance);
+    return shot;
+}
+
+Lighting FlatLighting() {
+    return {.lightColor = kBlack, .ambientSky = kWhite, .ambientEquator = kWhite, .ambientGround = kWhite, .shaping = 0};
+}
+
+}  // namespace
+
+struct Renderer::State {
+    explicit State(World& drawn) : world(drawn), pass(device, drawn) {}
+
+    void DrawScreen(GLuint framebuffer, IVec2 size);
+    void DrawTargets(std::span<const Camera* const> cameras);
+    /// The cameras, through whatever the quality asks for on the way to the framebuffer.
+    void DrawWorld(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size);
+    void DrawCameras(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size);
+    void DrawCanvases(IVec2 size);
+    Image Paint(const Picture& picture);
+    /// Tells whether there were any.
+    bool PaintPictures(std::size_t most);
+    /// Draws until all pictures and render targets that show are there, and gives the result.
+    Image Develop(IVec2 size, const std::function<void(GLuint)>& draw);
+
+    World& world;
+    Device device;
+    WorldPass pass;
+    DrawList list;
+    std::unique_ptr<Framebuffer> scene;
+    std::unique_ptr<Framebuffer> sceneSamples;
+};
+
+void Renderer::State::DrawScreen(GLuint framebuffer, IVec2 size) {
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : world.Get<RenderScene>().cameras.All()) cameras.push_back(camera);
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+
+    DrawTargets(cameras);
+    std::erase_if(cameras, [](const Camera* camera) { return camera->target || camera->PixelRect().IsEmpty(); });
+    DrawWorld(cameras, framebuffer, size);
+    DrawCanvases(size);
+}
+
+void Renderer::State::DrawTargets(std::span<const Camera* const> cameras) {
+    for (const Camera* camera : cameras) {
+        if (!camera->target) continue;
+        if (const Framebuffer* target = device.textures.TakeIfShown(*camera->target)) {
+            DrawCameras({&camera, 1}, target->Name(), target->Size());
+        }
+    }
+}
+
+void Renderer::State::DrawWorld(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size) {
+    const Quality& quality = world.Get<Quality>();
+    const IVec2 inner = glm::max(IVec2(Vec2(size) * std::clamp(quality.renderScale, 0.1f, 2.0f)), 1);
+    const unsigned features = (quality.edgeSmoothing ? kSmoothed : 0u) | (quality.postProcessing ? kGraded : 0u);
+    if (cameras.empty() || (features == 0 && inner == size && quality.multisamples <= 1)) {
+        return DrawCameras(cameras, framebuffer, size);
+    }
+
+    const Framebuffer& plain = Framebuffer::Fit(scene, inner);
+    if (quality.multisamples > 1) {
+        DrawCameras(cameras, Framebuffer::Fit(sceneSamples, inner, quality.multisamples).Name(), inner);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain.Name());
+        glBlitFramebuffer(0, 0, inner.x, inner.y, 0, 0, inner.x, inner.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
+        DrawCameras(cameras, plain.Name(), inner);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    SetBlend(Blend::Opaque);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindTexture(GL_TEXTURE_2D, plain.ColorTexture());
+    device.shaders.Use(ShaderKind::Finish, features | kTextured);
+    device.shaders.Set(Uniform::finish, Vec4(1.0f / Vec2(inner), 0, 0));
+    device.DrawCover();
+}
+
+void Renderer::State::DrawCameras(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size) {
+    if (cameras.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const Camera* camera : cameras) {
+        const Vec4 area = camera->viewport * Vec4(size, size);
+        Shot shot = ShotOf(*camera, framebuffer, {{area.x, area.y}, {area.x + area.z, area.y + area.w}});
+        shot.isFirst = camera == cameras.front();
+        pass.Draw(shot);
+    }
+}
+
+void Renderer::State::DrawCanvases(IVec2 size) {
+    std::vector<std::pair<int, DrawListSource*>> canvases;
+    for (DrawListSource* canvas : world.Get<RenderScene>().canvases.All()) {
+        const CanvasPlacement placement = canvas->Placement();
+        if (!placement.toWorld) canvases.emplace_back(placement.order, canvas);
+    }
+    std::ranges::stable_sort(canvases, {}, [](const auto& item) { return item.first; });
+
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    SetBlend(Blend::Transparent);
+    for (const auto& item : canvases) {
+        list.Clear();
+        Guarded(nullptr, [&] { item.second->Draw(list); });
+        device.Draw(list, glm::ortho<float>(0, size.x, 0, size.y));
+    }
+}
+
+Image Renderer::State::Paint(const Picture& picture) {
+    // The content outlives this world, so the pointer need own nothing.
+    World studio({std::shared_ptr<void>(), &world.GetContent()});
+    const Framebuffer canvas(IVec2(picture.size) * 2);
+    Shot shot{.viewpoint = StagePicture(picture), .background = picture.background, .quality = kStudioQuality};
+    if (picture.flat) shot.lighting = FlatLighting();
+    shot.lighting.lightDirection = shot.viewpoint.rotation * glm::normalize(Vec3(-0.5f, 0.6f, -0.6f));
+    shot.framebuffer = canvas.Name();
+    shot.area = {{0, 0}, canvas.Size()};
+    WorldPass(device, studio).Draw(shot);
+    return canvas.Read().Halved();
+}
+
+bool Renderer::State::PaintPictures(std::size_t most) {
+    std::vector<const Texture*> textures = device.textures.Unpainted();
+    textures.resize(std::min(textures.size(), most));
+    for (const Texture* texture : textures) {
+        Image image;
+        Guarded(nullptr, [&] { image = Paint(*texture->GetPicture()); });
+        device.textures.SetPainting(*texture, image);
+    }
+    return !textures.empty();
+}
+
+Image Renderer::State::Develop(IVec2 size, const std::function<void(GLuint)>& draw) {
+    const Framebuffer film(glm::max(size, 1));
+    for (int round = 0; round < 3; ++round) {
+        device.stats = {};
+        draw(film.Name());
+        const bool hasNewTargets = device.textures.TakeHasNewTargets();
+        if (!PaintPictures(SIZE_MAX) && !hasNewTargets) break;
+    }
+    return film.Read();
+}
+
+Renderer::Renderer(World& world) {
+    if (!glGetString(GL_VERSION)) throw Fault("there is no OpenGL ES 3 context to draw with");
+    KeepFreedMemory();
+    state = std::make_unique<State>(world);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame() {
+    state->PaintPictures(kPicturesPerFrame);
+    state->device.stats = {};
+    state->DrawScreen(0, state->world.Get<Display>().Size());
+    state->device.meshes.Sweep();
+    state->device.textures.Sweep();
+}
+
+Image Renderer::Screenshot() {
+    const IVec2 size = state->world.Get<Display>().Size();
+    return state->Develop(size, [&](GLuint film) { state->DrawScreen(film, size); });
+}
+
+Image Renderer::Photograph(const Camera& camera, IVec2 size) {
+    return state->Develop(size, [&](GLuint film) { state->DrawWorld(std::array{&camera}, film, glm::max(size, 1)); });
+}
+
+Image Renderer::Paint(const Picture& picture) {
+    const Image image = state->Paint(picture);
+    return state->PaintPictures(SIZE_MAX) ? state->Paint(picture) : image;
+}
+
+void Renderer::Finish() {
+    glFinish();
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        Log::Error("OpenGL met error {:#x}", error);
+    }
+}
+
+DrawStats Renderer::Stats() const {
+    return state->device.stats;
+}
+
+}  // namespace varuk

@@ -1,0 +1,98 @@
+#include "engine/render/StaticCells.h"
+
+namespace varuk {
+namespace {
+
+constexpr float kCellSide = 12;
+/// A larger mesh is worth a draw call of its own, and copies of it would waste memory.
+constexpr std::size_t kMostTriangles = 800;
+
+bool CanMerge(const MeshRenderer& renderer) {
+    if (!renderer.isStatic || renderer.HasOverrides()) return false;
+    const Mesh* mesh = renderer.GetMesh().get();
+    return mesh && !mesh->indices.empty() && mesh->TriangleCount() <= kMostTriangles && mesh->joints.empty() &&
+           mesh->morphs.empty();
+}
+
+StaticCells::Run AppendOpaque(Mesh& merged, const Mesh& mesh, const Mat4& matrix) {
+    const auto base = static_cast<std::uint32_t>(merged.vertices.size());
+    const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    for (Vertex vertex : mesh.vertices) {
+        vertex.position = matrix * Vec4(vertex.position, 1);
+        vertex.normal = glm::normalize(turnNormal * vertex.normal);
+        merged.vertices.push_back(vertex);
+    }
+
+    const auto first = static_cast<std::uint32_t>(merged.indices.size());
+    for (const MeshSection& section : mesh.sections) {
+        if (section.blend != Blend::Opaque) break;
+        for (std::uint32_t i = 0; i < section.indexCount; ++i) {
+            merged.indices.push_back(base + mesh.indices[section.firstIndex + i]);
+        }
+    }
+    // A mirrored mesh would be inside out.
+    if (glm::determinant(matrix) < 0) std::reverse(merged.indices.begin() + first, merged.indices.end());
+    return {first, static_cast<std::uint32_t>(merged.indices.size()) - first};
+}
+
+}  // namespace
+
+void StaticCells::Update(std::span<MeshRenderer* const> renderers) {
+    for (MeshRenderer* renderer : renderers) {
+        if (CanMerge(*renderer) && !members.contains(renderer->Id())) Admit(*renderer);
+    }
+    for (Cell& cell : cells) {
+        // What is destroyed is no longer drawn anyway; this frees the cells of a scene that has gone.
+        const auto isAlive = [&](int id) { return members.at(id).renderer != nullptr; };
+        const bool isDeserted = !cell.memberIds.empty() && std::ranges::none_of(cell.memberIds, isAlive);
+        if (cell.isStale || isDeserted) Rebuild(cell);
+    }
+}
+
+void StaticCells::Admit(MeshRenderer& renderer) {
+    const Bounds bounds = renderer.WorldBounds();
+    const IVec2 square = glm::floor(Vec2(bounds.Center().x, bounds.Center().z) / kCellSide);
+    const auto [entry, isNew] = cellIndices.try_emplace({square.x, square.y}, static_cast<int>(cells.size()));
+    if (isNew) cells.emplace_back();
+
+    members[renderer.Id()] = {renderer, renderer.GetMesh(), renderer.GetObject().Matrix(), bounds, entry->second};
+    cells[entry->second].memberIds.push_back(renderer.Id());
+    cells[entry->second].isStale = true;
+}
+
+void StaticCells::Rebuild(Cell& cell) {
+    std::erase_if(cell.memberIds, [&](int id) { return !members.at(id).renderer && members.erase(id) > 0; });
+    // Things of one size drop out together, which keeps the runs that are drawn adjacent.
+    std::ranges::stable_sort(cell.memberIds, std::greater(),
+                             [&](int id) { return glm::length(members.at(id).bounds.Size()); });
+
+    for (int level = 0; level < kDetailCount; ++level) {
+        auto merged = std::make_shared<Mesh>();
+        for (int id : cell.memberIds) {
+            Member& member = members.at(id);
+            if (!Find(*member.renderer)) {
+                member.mesh = nullptr;
+                continue;
+            }
+            member.runs[level] = AppendOpaque(*merged, *member.renderer->GetMesh(Detail(level)), member.matrix);
+        }
+        merged->vertices.shrink_to_fit();
+        cell.meshes[level] = std::move(merged);
+    }
+    cell.isStale = false;
+}
+
+const StaticCells::Member* StaticCells::Find(const MeshRenderer& renderer) const {
+    if (!renderer.isStatic || renderer.HasOverrides()) return nullptr;
+    const auto found = members.find(renderer.Id());
+    if (found == members.end()) return nullptr;
+    const Member& member = found->second;
+    const bool isAsMerged = member.mesh && member.mesh == renderer.GetMesh() && member.matrix == renderer.GetObject().Matrix();
+    return isAsMerged ? &member : nullptr;
+}
+
+const std::shared_ptr<const Mesh>& StaticCells::MeshOf(int cell, Detail detail) const {
+    return cells[cell].meshes[static_cast<int>(detail)];
+}
+
+}  // namespace varuk

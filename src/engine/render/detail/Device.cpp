@@ -1,0 +1,64 @@
+#include "engine/render/detail/Device.h"
+
+namespace varuk {
+
+Device::Device() {
+    using Corner = DrawList::Vertex;
+    glBindVertexArray(sheetLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, sheetVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sheetIndices);
+    SetAttribute(kPosition, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
+    SetAttribute(kUv, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
+    SetAttribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    shaders.SetView({});
+}
+
+void Device::Prepare(const MeshDraw& draw, ShaderKind kind, unsigned features) {
+    const Mat4 matrix = draw.renderer ? draw.fade * draw.renderer->GetObject().Matrix() : Mat4(1);
+    const bool isSkinned = draw.renderer && !draw.mesh->joints.empty();
+    shaders.Use(kind, features | (isSkinned ? kSkinned : 0u));
+    meshes.Bind(draw.mesh, draw.renderer);
+    glFrontFace(glm::determinant(glm::mat3(matrix)) < 0 ? GL_CCW : GL_CW);
+    if (!isSkinned) return shaders.Set(Uniform::matrix, matrix);
+
+    draw.renderer->GetSkin().Pose(*draw.mesh, draw.renderer->GetObject(), pose);
+    pose.resize(std::min(pose.size(), Skin::kMaxJoints));
+    packedPose.clear();
+    for (const Mat4& joint : pose) packedPose.emplace_back(glm::transpose(draw.fade * joint));
+    glUniformMatrix3x4fv(shaders.Location(Uniform::joints), packedPose.size(), false, &packedPose[0][0].x);
+}
+
+void Device::Submit(const MeshDraw& draw) {
+    Submit(draw.run.first, draw.run.count);
+}
+
+void Device::Submit(std::uint32_t first, std::uint32_t count) {
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(first * sizeof(std::uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += count / 3;
+}
+
+void Device::Draw(const DrawList& list, const Mat4& toClipSpace) {
+    if (list.Batches().empty()) return;
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(sheetLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, sheetVertices);
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.Indices()).size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        shaders.Use(ShaderKind::Sheet, batch.texture ? kTextured : 0u);
+        shaders.Set(Uniform::matrix, toClipSpace);
+        if (batch.texture) shaders.Set(Uniform::uvTransform, textures.Bind(*batch.texture));
+        Submit(batch.first, batch.count);
+    }
+}
+
+void Device::DrawCover() {
+    glBindVertexArray(emptyLayout);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+}
+
+}  // namespace varuk

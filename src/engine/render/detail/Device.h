@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshQueue.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/detail/GpuMeshes.h"
+#include "engine/render/detail/GpuTextures.h"
+#include "engine/render/detail/Shaders.h"
+
+namespace varuk {
+
+/// What lives in the driver, and the draw calls that all passes are made of.
+class Device {
+public:
+    Device();
+
+    /// Readies a shader, the mesh and its pose; other uniforms may be set before `Submit`.
+    void Prepare(const MeshDraw& draw, ShaderKind kind, unsigned features);
+    void Submit(const MeshDraw& draw);
+    /// With the present blend and depth state.
+    void Draw(const DrawList& list, const Mat4& toClipSpace);
+    /// One triangle over the whole viewport.
+    void DrawCover();
+
+    Shaders shaders;
+    GpuMeshes meshes;
+    GpuTextures textures;
+    DrawStats stats;
+
+private:
+    void Submit(std::uint32_t first, std::uint32_t count);
+
+    GlVertexArray sheetLayout;
+    GlVertexArray emptyLayout;
+    GlBuffer sheetVertices;
+    GlBuffer sheetIndices;
+    std::vector<Mat4> pose;
+    std::vector<glm::mat3x4> packedPose;
+};
+
+}  // namespace varuk

@@ -1,0 +1,70 @@
+#include "engine/render/detail/GpuTextures.h"
+
+namespace varuk {
+namespace {
+
+/// Into the bound texture, multiplied by alpha so that filtering leaves no fringes.
+void Upload(Image image, const TextureOptions& options) {
+    if (image.IsEmpty()) image = Image({1, 1});
+    const IVec2 size = image.Size();
+    for (Pixel& pixel : std::span(&image.At(0, 0), static_cast<std::size_t>(size.x) * size.y)) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / 255;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, &image.At(0, 0));
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+GpuTextures::Entry& GpuTextures::EntryOf(const Texture& texture) {
+    const Lifetime::Key key = texture.LifetimeKey();
+    Entry& entry = entries[{key.index, key.generation}];
+    entry.texture = &texture;
+    entry.key = key;
+    return entry;
+}
+
+Vec4 GpuTextures::Bind(const Texture& texture, int reduction) {
+    Entry& entry = EntryOf(texture);
+    if (texture.IsRenderTarget() && !entry.isShown && !entry.target) hasNewTargets = true;
+    entry.isShown = true;
+    if (entry.target) {
+        glBindTexture(GL_TEXTURE_2D, entry.target->ColorTexture());
+        // OpenGL draws the bottom row first.
+        return {1, -1, 0, 1};
+    }
+
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    if (std::exchange(entry.version, texture.Version()) != texture.Version()) Upload(texture.GetImage(), texture.Options());
+    if (texture.Options().mipmaps && std::exchange(entry.reduction, reduction) != reduction) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, static_cast<float>(reduction));
+    }
+    return {1, 1, 0, 0};
+}
+
+std::vector<const Texture*> GpuTextures::Unpainted() const {
+    std::vector<const Texture*> textures;
+    for (const auto& [key, entry] : entries) {
+        if (entry.key.IsAlive() && entry.texture->GetPicture() && !entry.isPainted) textures.push_back(entry.texture);
+    }
+    return textures;
+}
+
+void GpuTextures::SetPainting(const Texture& texture, const Image& image) {
+    Entry& entry = EntryOf(texture);
+    entry.isPainted = true;
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    Upload(image, texture.Options());
+}
+
+Framebuffer* GpuTextures::TakeIfShown(const Texture& target) {
+    Entry& entry = EntryOf(target);
+    return std::exchange(entry.isShown, false) ? &Framebuffer::Fit(entry.target, target.Size()) : nullptr;
+}
+
+void GpuTextures::Sweep() {
+    std::erase_if(entries, [](const auto& item) { return !item.second.key.IsAlive(); });
+}
+
+}  // namespace varuk

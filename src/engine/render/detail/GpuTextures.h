@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/render/detail/Framebuffer.h"
+
+namespace varuk {
+
+/// The driver's copies of textures.
+class GpuTextures {
+public:
+    /// Binds it to the active unit, halved `reduction` times if it has mipmaps. Gives the scale and offset for
+    /// its texture coordinates. What is not painted yet is clear.
+    Vec4 Bind(const Texture& texture, int reduction = 0);
+
+    /// The pictures that have been shown but not painted.
+    std::vector<const Texture*> Unpainted() const;
+    void SetPainting(const Texture& texture, const Image& image);
+
+    /// Where to draw a render target; null unless it has been shown since the last call.
+    Framebuffer* TakeIfShown(const Texture& target);
+    /// Whether a render target has been shown for the first time since the last call.
+    bool TakeHasNewTargets() { return std::exchange(hasNewTargets, false); }
+
+    /// Frees the copies of textures that are gone.
+    void Sweep();
+
+private:
+    struct Entry {
+        const Texture* texture = nullptr;
+        Lifetime::Key key;
+        GlTexture name;
+        std::unique_ptr<Framebuffer> target;
+        int version = 0;
+        int reduction = 0;
+        bool isShown = false;
+        bool isPainted = false;
+    };
+
+    Entry& EntryOf(const Texture& texture);
+
+    std::map<std::pair<std::uint32_t, std::uint32_t>, Entry> entries;
+    bool hasNewTargets = false;
+};
+
+}  // namespace varuk

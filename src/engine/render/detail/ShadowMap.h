@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/Quality.h"
+#include "engine/render/detail/Device.h"
+
+namespace varuk {
+
+/// The depth of the scene as the sun sees it, over a disc ahead of the camera.
+class ShadowMap {
+public:
+    /// Chooses what the map covers.
+    void Aim(const Viewpoint& view, Vec3 toLight, const Quality& quality);
+    Frustum Coverage() const { return Frustum(viewProjection); }
+    /// Leaves the map bound to its unit.
+    void Draw(Device& device, std::span<const MeshDraw> casters);
+    /// Fills in what surfaces need to look shadows up.
+    void Describe(ViewBlock& block) const;
+
+private:
+    void Allocate();
+
+    GlFramebuffer framebuffer;
+    GlTexture depth;
+    int resolution = 0;
+    int allocated = 0;
+    float radius = 0;
+    Mat4 viewProjection{1};
+};
+
+}  // namespace varuk
