@@ -3,7 +3,7 @@
 #include "engine/modelling/Mesh.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Picture.h"
-#include "engine/render/Shapes.h"
+#include "engine/render/SheetShape.h"
 #include "engine/render/Viewpoint.h"
 #include "engine/scene/Component.h"
 
@@ -24,7 +24,7 @@ public:
     /// Each sheet shows the texture, else the picture, else the shape.
     std::shared_ptr<Texture> texture;
     const Picture* picture = nullptr;
-    Shape shape = Shape::Soft;
+    SheetShape shape = SheetShape::Soft;
     /// `Opaque` counts as `Transparent`.
     Blend blend = Blend::Transparent;
     /// Whether it darkens with the night, as steam and dust do.

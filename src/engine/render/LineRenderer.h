@@ -10,7 +10,7 @@ namespace varuk {
 class LineRenderer : public Effect {
 public:
     static void Describe(Type<LineRenderer>& type);
-    LineRenderer() { shape = Shape::Square; }
+    LineRenderer() { shape = SheetShape::Square; }
 
     Bounds WorldBounds() const override;
     void Draw(DrawList& list, const Viewpoint& view, Color light) const override;

@@ -39,8 +39,8 @@ float DrawOrder(const MeshDraw& draw) {
 
 }  // namespace
 
-Look Look::Of(const MeshRenderer& renderer, const MeshSection& section) {
-    Look look{.blend = section.blend};
+SurfaceLook SurfaceLook::Of(const MeshRenderer& renderer, const MeshSection& section) {
+    SurfaceLook look{.blend = section.blend};
     if (!renderer.HasOverrides()) return look;
 
     const MeshRenderer::Slot* slot = renderer.GetMaterial() ? nullptr : renderer.FindSlot(section.name);
@@ -106,7 +106,7 @@ void MeshQueue::AddSections(MeshDraw draw, const View& view, bool isOpaqueMerged
     for (const MeshSection& section : draw.mesh->sections) {
         if (isOpaqueMerged && section.blend == Blend::Opaque) continue;
         draw.run = {section.firstIndex, section.indexCount};
-        draw.look = Look::Of(*draw.renderer, section);
+        draw.look = SurfaceLook::Of(*draw.renderer, section);
         if (draw.look.color.a <= 0 || (draw.look.blend == Blend::Lamplight && !view.areLampsLit)) continue;
         Extend(draw.look.blend == Blend::Opaque ? opaque : blended, draw);
     }
@@ -115,7 +115,7 @@ void MeshQueue::AddSections(MeshDraw draw, const View& view, bool isOpaqueMerged
 void MeshQueue::AddCaster(MeshDraw draw) {
     for (const MeshSection& section : draw.mesh->sections) {
         draw.run = {section.firstIndex, section.indexCount};
-        if (Look::Of(*draw.renderer, section).blend == Blend::Opaque) Extend(casters, draw);
+        if (SurfaceLook::Of(*draw.renderer, section).blend == Blend::Opaque) Extend(casters, draw);
     }
 }
 

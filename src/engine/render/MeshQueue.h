@@ -6,8 +6,8 @@
 namespace varuk {
 
 /// How one run of triangles looks once materials, slots and colours are worked in.
-struct Look {
-    static Look Of(const MeshRenderer& renderer, const MeshSection& section);
+struct SurfaceLook {
+    static SurfaceLook Of(const MeshRenderer& renderer, const MeshSection& section);
 
     Color color;
     const Texture* texture = nullptr;
@@ -16,7 +16,7 @@ struct Look {
     float glow = 0;
     bool plain = false;
 
-    bool operator==(const Look&) const = default;
+    bool operator==(const SurfaceLook&) const = default;
 };
 
 /// One draw call.
@@ -27,7 +27,7 @@ struct MeshDraw {
     const MeshRenderer* renderer = nullptr;
     /// Applied after the object's own matrix: shrinks it as it fades.
     Mat4 fade{1};
-    Look look;
+    SurfaceLook look;
     Bounds bounds;
     float distance = 0;
     bool isSkyline = false;

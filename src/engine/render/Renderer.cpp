@@ -49,7 +49,7 @@ Lighting FlatLighting() {
 }  // namespace
 
 struct Renderer::State {
-    explicit State(World& drawn) : world(drawn), pass(device, drawn) {}
+    explicit State(World& drawn) : world(drawn), pass(gpu, drawn) {}
 
     void DrawScreen(GLuint framebuffer, IVec2 size);
     void DrawTargets(std::span<const Camera* const> cameras);
@@ -64,7 +64,7 @@ struct Renderer::State {
     Image Develop(IVec2 size, const std::function<void(GLuint)>& draw);
 
     World& world;
-    Device device;
+    Gpu gpu;
     WorldPass pass;
     DrawList list;
     std::unique_ptr<Framebuffer> scene;
@@ -85,7 +85,7 @@ void Renderer::State::DrawScreen(GLuint framebuffer, IVec2 size) {
 void Renderer::State::DrawTargets(std::span<const Camera* const> cameras) {
     for (const Camera* camera : cameras) {
         if (!camera->target) continue;
-        if (const Framebuffer* target = device.textures.TakeIfShown(*camera->target)) {
+        if (const Framebuffer* target = gpu.textures.TakeIfShown(*camera->target)) {
             DrawCameras({&camera, 1}, target->Name(), target->Size());
         }
     }
@@ -114,9 +114,9 @@ void Renderer::State::DrawWorld(std::span<const Camera* const> cameras, GLuint f
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindTexture(GL_TEXTURE_2D, plain.ColorTexture());
-    device.shaders.Use(ShaderKind::Finish, features | kTextured);
-    device.shaders.Set(Uniform::finish, Vec4(1.0f / Vec2(inner), 0, 0));
-    device.DrawCover();
+    gpu.shaders.Use(ShaderKind::Finish, features | kTextured);
+    gpu.shaders.Set(Uniform::finish, Vec4(1.0f / Vec2(inner), 0, 0));
+    gpu.DrawCover();
 }
 
 void Renderer::State::DrawCameras(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size) {
@@ -147,7 +147,7 @@ void Renderer::State::DrawCanvases(IVec2 size) {
     for (const auto& item : canvases) {
         list.Clear();
         Guarded(nullptr, [&] { item.second->Draw(list); });
-        device.Draw(list, glm::ortho<float>(0, size.x, 0, size.y));
+        gpu.Draw(list, glm::ortho<float>(0, size.x, 0, size.y));
     }
 }
 
@@ -160,17 +160,17 @@ Image Renderer::State::Paint(const Picture& picture) {
     shot.lighting.lightDirection = shot.viewpoint.rotation * glm::normalize(Vec3(-0.5f, 0.6f, -0.6f));
     shot.framebuffer = canvas.Name();
     shot.area = {{0, 0}, canvas.Size()};
-    WorldPass(device, studio).Draw(shot);
+    WorldPass(gpu, studio).Draw(shot);
     return canvas.Read().Halved();
 }
 
 bool Renderer::State::PaintPictures(std::size_t most) {
-    std::vector<const Texture*> textures = device.textures.Unpainted();
+    std::vector<const Texture*> textures = gpu.textures.Unpainted();
     textures.resize(std::min(textures.size(), most));
     for (const Texture* texture : textures) {
         Image image;
         Guarded(nullptr, [&] { image = Paint(*texture->GetPicture()); });
-        device.textures.SetPainting(*texture, image);
+        gpu.textures.SetPainting(*texture, image);
     }
     return !textures.empty();
 }
@@ -178,9 +178,9 @@ bool Renderer::State::PaintPictures(std::size_t most) {
 Image Renderer::State::Develop(IVec2 size, const std::function<void(GLuint)>& draw) {
     const Framebuffer film(glm::max(size, 1));
     for (int round = 0; round < 3; ++round) {
-        device.stats = {};
+        gpu.stats = {};
         draw(film.Name());
-        const bool hasNewTargets = device.textures.TakeHasNewTargets();
+        const bool hasNewTargets = gpu.textures.TakeHasNewTargets();
         if (!PaintPictures(SIZE_MAX) && !hasNewTargets) break;
     }
     return film.Read();
@@ -196,10 +196,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
     state->PaintPictures(kPicturesPerFrame);
-    state->device.stats = {};
+    state->gpu.stats = {};
     state->DrawScreen(0, state->world.Get<Display>().Size());
-    state->device.meshes.Sweep();
-    state->device.textures.Sweep();
+    state->gpu.meshes.Sweep();
+    state->gpu.textures.Sweep();
 }
 
 Image Renderer::Screenshot() {
@@ -224,7 +224,7 @@ void Renderer::Finish() {
 }
 
 DrawStats Renderer::Stats() const {
-    return state->device.stats;
+    return state->gpu.stats;
 }
 
 }  // namespace varuk

@@ -1,6 +1,6 @@
 #include "engine/render/Sky.h"
 
-#include "engine/render/Shapes.h"
+#include "engine/render/SheetShape.h"
 #include "engine/time/Random.h"
 
 namespace varuk {
@@ -106,7 +106,7 @@ void Sky::DrawDome(DrawList& list, const Lighting& lighting, const Viewpoint& vi
 
 void Sky::DrawBodies(DrawList& list, const Lighting& lighting, const Viewpoint& view, const Content& content,
                      float seconds) const {
-    const Texture* soft = ShapeTexture(content, Shape::Soft);
+    const Texture* soft = ShapeTexture(content, SheetShape::Soft);
     const float night = lighting.skyBlend;
     for (const Star& star : stars) {
         if (night <= 0.5f || glm::dot(star.direction, view.Forward()) < 0.3f) continue;
@@ -119,7 +119,7 @@ void Sky::DrawBodies(DrawList& list, const Lighting& lighting, const Viewpoint& 
     AddBody(list, view.position, lighting.sunDirection, 17, sun.WithAlpha(0.75f * (1 - night)), soft);
     AddBody(list, view.position, lighting.moonDirection, 15, {0.7f, 0.8f, 1, 0.4f * night}, soft);
     AddBody(list, view.position, lighting.sunDirection, 4.6f, sun.WithAlpha(1 - night * night),
-            ShapeTexture(content, Shape::Disc));
+            ShapeTexture(content, SheetShape::Disc));
     AddBody(list, view.position, lighting.moonDirection, 4, kWhite.WithAlpha(night), &moon);
     DrawClouds(list, lighting, view.position, seconds);
 }

@@ -24,7 +24,7 @@ public:
 class GroundShadow : public Effect {
 public:
     static void Describe(Type<GroundShadow>& type);
-    GroundShadow() { shape = Shape::Blob; }
+    GroundShadow() { shape = SheetShape::Blob; }
 
     Bounds WorldBounds() const override;
     void Draw(DrawList& list, const Viewpoint& view, Color light) const override;

@@ -26,16 +26,16 @@ std::vector<MeshDraw> SilhouetteOf(const Outline& outline, const Shot& shot) {
 
 // The silhouette is marked in the stencil and then drawn shifted all round, each pixel once. Unlike a swollen
 // hull, this has no gaps at the hard edges of low-poly models.
-void DrawOutlines(Device& device, std::span<Outline* const> outlines, const Shot& shot) {
+void DrawOutlines(Gpu& gpu, std::span<Outline* const> outlines, const Shot& shot) {
     int mark = 0;
     for (const Outline* outline : outlines) {
         const float alpha = outline->Strength() * outline->color.a;
         if (alpha <= 0) continue;
         const std::vector<MeshDraw> draws = SilhouetteOf(*outline, shot);
         const auto paint = [&](const MeshDraw& draw, Vec2 offset, Vec4 color) {
-            device.shaders.Set(Uniform::tint, color);
-            device.shaders.Set(Uniform::finish, Vec4(offset, 0, 0));
-            device.Submit(draw);
+            gpu.shaders.Set(Uniform::tint, color);
+            gpu.shaders.Set(Uniform::finish, Vec4(offset, 0, 0));
+            gpu.Submit(draw);
         };
 
         SetBlend(Blend::Transparent);
@@ -45,12 +45,12 @@ void DrawOutlines(Device& device, std::span<Outline* const> outlines, const Shot
         glStencilFunc(GL_NOTEQUAL, mark++ % 255 + 1, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         for (const MeshDraw& draw : draws) {
-            device.Prepare(draw, ShaderKind::Silhouette, 0);
+            gpu.Prepare(draw, ShaderKind::Silhouette, 0);
             paint(draw, Vec2(0), Vec4(0));
         }
         const Vec2 reach = outline->width * 1.5f / 360 / Vec2(shot.viewpoint.aspect, 1);
         for (const MeshDraw& draw : draws) {
-            device.Prepare(draw, ShaderKind::Silhouette, 0);
+            gpu.Prepare(draw, ShaderKind::Silhouette, 0);
             for (int eighth = 1; eighth <= 8; eighth += draw.run.count > kManyIndices ? 2 : 1) {
                 const float angle = eighth * kPi / 4;
                 paint(draw, reach * Vec2(std::cos(angle), std::sin(angle)), ToVec4(outline->color.WithAlpha(1)) * alpha);

@@ -6,6 +6,6 @@
 namespace varuk {
 
 /// Draws the outlines that show, over all that the shot has drawn.
-void DrawOutlines(Device& device, std::span<Outline* const> outlines, const Shot& shot);
+void DrawOutlines(Gpu& gpu, std::span<Outline* const> outlines, const Shot& shot);
 
 }  // namespace varuk

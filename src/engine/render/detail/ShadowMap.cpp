@@ -35,7 +35,7 @@ void ShadowMap::Allocate() {
     glReadBuffer(GL_NONE);
 }
 
-void ShadowMap::Draw(Device& device, std::span<const MeshDraw> casters) {
+void ShadowMap::Draw(Gpu& gpu, std::span<const MeshDraw> casters) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, depth);
@@ -49,11 +49,11 @@ void ShadowMap::Draw(Device& device, std::span<const MeshDraw> casters) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.6f, 14);
-    device.shaders.SetView({.viewProjection = viewProjection});
+    gpu.shaders.SetView({.viewProjection = viewProjection});
     for (const MeshDraw& draw : casters) {
-        device.Prepare(draw, ShaderKind::Silhouette, 0);
-        device.shaders.Set(Uniform::finish, Vec4(0));
-        device.Submit(draw);
+        gpu.Prepare(draw, ShaderKind::Silhouette, 0);
+        gpu.shaders.Set(Uniform::finish, Vec4(0));
+        gpu.Submit(draw);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Quality.h"
-#include "engine/render/detail/Device.h"
+#include "engine/render/detail/Gpu.h"
 
 namespace varuk {
 
@@ -12,7 +12,7 @@ public:
     void Aim(const Viewpoint& view, Vec3 toLight, const Quality& quality);
     Frustum Coverage() const { return Frustum(viewProjection); }
     /// Leaves the map bound to its unit.
-    void Draw(Device& device, std::span<const MeshDraw> casters);
+    void Draw(Gpu& gpu, std::span<const MeshDraw> casters);
     /// Fills in what surfaces need to look shadows up.
     void Describe(ViewBlock& block) const;
 

@@ -31,7 +31,7 @@ Bounds BoundsOf(const CanvasPlacement& placement) {
 
 }  // namespace
 
-WorldPass::WorldPass(Device& gpu, World& drawn) : device(gpu), world(drawn) {
+WorldPass::WorldPass(Gpu& shared, World& drawn) : gpu(shared), world(drawn) {
     if (const auto layer = LayerNames::Find(world.GetContent(), "Skyline")) skyline = LayerMask::Of(*layer);
 }
 
@@ -51,7 +51,7 @@ void WorldPass::Draw(const Shot& next) {
             if (item.canvas) DrawCanvas(*item.canvas);
         }
     }
-    DrawOutlines(device, world.Get<RenderScene>().outlines.All(), shot);
+    DrawOutlines(gpu, world.Get<RenderScene>().outlines.All(), shot);
 }
 
 void WorldPass::Gather() {
@@ -68,12 +68,12 @@ void WorldPass::Gather() {
         view.shadows = shadowMap->Coverage();
     }
     queue.Gather(scene.meshes.All(), view);
-    if (view.shadows) shadowMap->Draw(device, queue.casters);
+    if (view.shadows) shadowMap->Draw(gpu, queue.casters);
 
     if (!shot.hasLamps) return;
     pools.Update(scene.lights.All(), shot.viewpoint.position, shot.lighting.lamps);
     glActiveTexture(GL_TEXTURE0 + kPoolUnit);
-    device.textures.Bind(pools.Map());
+    gpu.textures.Bind(pools.Map());
     glActiveTexture(GL_TEXTURE0 + kPictureUnit);
 }
 
@@ -89,7 +89,7 @@ void WorldPass::Begin() {
                     .fog = ToVec4(light.horizon.WithAlpha(100 / std::clamp(light.fog, 0.001f, 0.99f) - 100)),
                     .pools = {pools.Corner(), 1 / LightPools::kSide, LightPools::kBrightest}};
     if (isShadowed) shadowMap->Describe(block);
-    device.shaders.SetView(block);
+    gpu.shaders.SetView(block);
 
     const IVec2 corner = glm::round(shot.area.min);
     const IVec2 size = IVec2(glm::round(shot.area.max)) - corner;
@@ -125,7 +125,7 @@ unsigned WorldPass::ChooseLamps(const Bounds& bounds) {
 }
 
 void WorldPass::DrawMesh(const MeshDraw& draw) {
-    const Look& look = draw.look;
+    const SurfaceLook& look = draw.look;
     const bool isLight = look.blend > Blend::Transparent;
     unsigned features = (look.texture ? kTextured : 0u) | (look.blend == Blend::Opaque ? 0u : kBlended);
     if (!isLight && !draw.isSkyline) features |= ChooseLamps(draw.bounds);
@@ -137,14 +137,14 @@ void WorldPass::DrawMesh(const MeshDraw& draw) {
     SetBlend(look.blend);
     SetDepthTest(true);
     glEnable(GL_CULL_FACE);
-    device.Prepare(draw, ShaderKind::Surface, features);
-    const Shaders& shaders = device.shaders;
+    gpu.Prepare(draw, ShaderKind::Surface, features);
+    const Shaders& shaders = gpu.shaders;
     const float strength = look.blend == Blend::Lamplight ? shot.lighting.lamps : 1;
     shaders.Set(Uniform::tint, ToVec4(look.color.WithAlpha(look.color.a * strength)));
     shaders.Set(Uniform::finish, Vec4(isLight ? 1 : look.glow, look.plain ? 1 : 0, 0, 0));
     if (look.texture) {
         // A mesh's v runs up, and a texture's down.
-        const Vec4 uv = device.textures.Bind(*look.texture, shot.quality.textureReduction);
+        const Vec4 uv = gpu.textures.Bind(*look.texture, shot.quality.textureReduction);
         shaders.Set(Uniform::uvTransform, Vec4(look.tiling.x, -look.tiling.y * uv.y, 0, uv.y + uv.w));
     }
     if (features & kPointLit) {
@@ -157,7 +157,7 @@ void WorldPass::DrawMesh(const MeshDraw& draw) {
         glUniform4fv(shaders.Location(Uniform::lampPlaces), kLampsPerDraw, &places[0].x);
         glUniform4fv(shaders.Location(Uniform::lampColors), kLampsPerDraw, &colors[0].x);
     }
-    device.Submit(draw);
+    gpu.Submit(draw);
 }
 
 void WorldPass::DrawSky() {
@@ -169,12 +169,12 @@ void WorldPass::DrawSky() {
     glDepthMask(false);
     list.Clear();
     sky->DrawDome(list, shot.lighting, shot.viewpoint);
-    device.Draw(list, viewProjection);
+    gpu.Draw(list, viewProjection);
 
     SetBlend(Blend::Transparent);
     list.Clear();
     sky->DrawBodies(list, shot.lighting, shot.viewpoint, world.GetContent(), Time::Now());
-    device.Draw(list, viewProjection);
+    gpu.Draw(list, viewProjection);
     glDepthRangef(0, 1);
 }
 
@@ -197,7 +197,7 @@ void WorldPass::DrawGroundShadows() {
     }
     SetBlend(Blend::Transparent);
     SetDepthTest(true);
-    device.Draw(list, viewProjection);
+    gpu.Draw(list, viewProjection);
 }
 
 std::vector<WorldPass::Blended> WorldPass::SortBlended() const {
@@ -232,7 +232,7 @@ void WorldPass::DrawEffect(const Effect& effect) {
     effect.Draw(list, shot.viewpoint, light.WithAlpha(PresenceOf(effect, effect.WorldBounds())));
     SetBlend(std::max(effect.blend, Blend::Transparent));
     SetDepthTest(!effect.onTop);
-    device.Draw(list, viewProjection);
+    gpu.Draw(list, viewProjection);
 }
 
 void WorldPass::DrawCanvas(DrawListSource& canvas) {
@@ -244,7 +244,7 @@ void WorldPass::DrawCanvas(DrawListSource& canvas) {
     Guarded(nullptr, [&] { canvas.Draw(list); });
     SetBlend(Blend::Transparent);
     SetDepthTest(!placement.onTop);
-    device.Draw(list, viewProjection * *placement.toWorld);
+    gpu.Draw(list, viewProjection * *placement.toWorld);
 }
 
 }  // namespace varuk

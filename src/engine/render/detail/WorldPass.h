@@ -31,7 +31,7 @@ struct Shot {
 /// see-through from far to near, then outlines.
 class WorldPass {
 public:
-    WorldPass(Device& device, World& world);
+    WorldPass(Gpu& gpu, World& world);
 
     void Draw(const Shot& next);
 
@@ -57,7 +57,7 @@ private:
     void DrawEffect(const Effect& effect);
     void DrawCanvas(DrawListSource& canvas);
 
-    Device& device;
+    Gpu& gpu;
     World& world;
     LayerMask skyline;
     MeshQueue queue;

@@ -10,9 +10,9 @@
 namespace varuk {
 
 /// What lives in the driver, and the draw calls that all passes are made of.
-class Device {
+class Gpu {
 public:
-    Device();
+    Gpu();
 
     /// Readies a shader, the mesh and its pose; other uniforms may be set before `Submit`.
     void Prepare(const MeshDraw& draw, ShaderKind kind, unsigned features);

@@ -7,7 +7,7 @@ namespace varuk {
 class Content;
 
 /// White figures on a clear ground, for particles, lines and sprites.
-enum class Shape {
+enum class SheetShape {
     Square,
     Soft,  ///< a round glow
     Disc,
@@ -21,7 +21,7 @@ enum class Shape {
 };
 
 /// Null for `Square`, which needs none.
-const Texture* ShapeTexture(const Content& content, Shape shape);
+const Texture* ShapeTexture(const Content& content, SheetShape shape);
 
 /// An image whose pixels are `paint(point)`, with the point from -1 to 1 and y up.
 template <class Paint>

@@ -1,8 +1,8 @@
-#include "engine/render/detail/Device.h"
+#include "engine/render/detail/Gpu.h"
 
 namespace varuk {
 
-Device::Device() {
+Gpu::Gpu() {
     using Corner = DrawList::Vertex;
     glBindVertexArray(sheetLayout);
     glBindBuffer(GL_ARRAY_BUFFER, sheetVertices);
@@ -15,7 +15,7 @@ Device::Device() {
     shaders.SetView({});
 }
 
-void Device::Prepare(const MeshDraw& draw, ShaderKind kind, unsigned features) {
+void Gpu::Prepare(const MeshDraw& draw, ShaderKind kind, unsigned features) {
     const Mat4 matrix = draw.renderer ? draw.fade * draw.renderer->GetObject().Matrix() : Mat4(1);
     const bool isSkinned = draw.renderer && !draw.mesh->joints.empty();
     shaders.Use(kind, features | (isSkinned ? kSkinned : 0u));
@@ -30,17 +30,17 @@ void Device::Prepare(const MeshDraw& draw, ShaderKind kind, unsigned features) {
     glUniformMatrix3x4fv(shaders.Location(Uniform::joints), packedPose.size(), false, &packedPose[0][0].x);
 }
 
-void Device::Submit(const MeshDraw& draw) {
+void Gpu::Submit(const MeshDraw& draw) {
     Submit(draw.run.first, draw.run.count);
 }
 
-void Device::Submit(std::uint32_t first, std::uint32_t count) {
+void Gpu::Submit(std::uint32_t first, std::uint32_t count) {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(first * sizeof(std::uint32_t)));
     ++stats.drawCalls;
     stats.triangles += count / 3;
 }
 
-void Device::Draw(const DrawList& list, const Mat4& toClipSpace) {
+void Gpu::Draw(const DrawList& list, const Mat4& toClipSpace) {
     if (list.Batches().empty()) return;
     glDisable(GL_CULL_FACE);
     glBindVertexArray(sheetLayout);
@@ -55,7 +55,7 @@ void Device::Draw(const DrawList& list, const Mat4& toClipSpace) {
     }
 }
 
-void Device::DrawCover() {
+void Gpu::DrawCover() {
     glBindVertexArray(emptyLayout);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;

@@ -1,4 +1,4 @@
-#include "engine/render/Shapes.h"
+#include "engine/render/SheetShape.h"
 
 #include "engine/content/Content.h"
 
@@ -12,33 +12,33 @@ float Inside(float distance, float softness = 0.04f) {
     return 1 - glm::smoothstep(-softness, softness, distance);
 }
 
-float Coverage(Shape shape, Vec2 point) {
+float Coverage(SheetShape shape, Vec2 point) {
     const float radius = glm::length(point);
     const float angle = std::atan2(point.x, point.y);
     const float glow = Clamp01(1 - radius);
     const Vec2 folded = glm::abs(point);
     switch (shape) {
-        case Shape::Square:
+        case SheetShape::Square:
             return 1;
-        case Shape::Soft:
+        case SheetShape::Soft:
             return glow * glow * (2 - glow);
-        case Shape::Disc:
+        case SheetShape::Disc:
             return Inside(radius - 0.92f);
-        case Shape::Ring:
+        case SheetShape::Ring:
             return Inside(std::abs(radius - 0.82f) - 0.1f);
-        case Shape::Sparkle:
+        case SheetShape::Sparkle:
             return Inside(std::sqrt(folded.x) + std::sqrt(folded.y) - 0.95f, 0.1f) + 0.5f * glow * glow;
-        case Shape::Star: {
+        case SheetShape::Star: {
             const float offRay = std::abs(Repeat(angle + kPi / 5, 2 * kPi / 5) - kPi / 5);
             return Inside(radius * std::cos(offRay - 1.1f) - 0.42f, 0.03f);
         }
-        case Shape::Puff:
+        case SheetShape::Puff:
             return Inside(radius - 0.64f - 0.06f * std::sin(angle * 5) - 0.04f * std::sin(angle * 3 + 1), 0.26f);
-        case Shape::Dash:
+        case SheetShape::Dash:
             return Inside(folded.x - 0.6f) * Inside(folded.y - 0.9f);
-        case Shape::Chevron:
+        case SheetShape::Chevron:
             return Inside(std::abs(point.x + 0.8f * folded.y - 0.35f) - 0.28f) * Inside(folded.y - 0.88f);
-        case Shape::Blob:
+        case SheetShape::Blob:
             return Inside(radius - 0.62f, 0.38f);
     }
     return 0;
@@ -46,10 +46,10 @@ float Coverage(Shape shape, Vec2 point) {
 
 struct ShapeTextures {
     explicit ShapeTextures(const Content&) {
-        for (Shape shape : EnumValues<Shape>()) {
+        for (SheetShape shape : EnumValues<SheetShape>()) {
             Image image = PaintImage(IVec2(kSide), [&](Vec2 p) { return kWhite.WithAlpha(Coverage(shape, p)); });
-            const bool isSmooth = shape == Shape::Soft || shape == Shape::Blob;
-            const TextureOptions options{.mipmaps = !isSmooth, .repeat = shape == Shape::Dash || shape == Shape::Chevron};
+            const bool isSmooth = shape == SheetShape::Soft || shape == SheetShape::Blob;
+            const TextureOptions options{.mipmaps = !isSmooth, .repeat = shape == SheetShape::Dash || shape == SheetShape::Chevron};
             textures.push_back(std::make_unique<Texture>(std::move(image), options));
         }
     }
@@ -59,8 +59,8 @@ struct ShapeTextures {
 
 }  // namespace
 
-const Texture* ShapeTexture(const Content& content, Shape shape) {
-    if (shape == Shape::Square) return nullptr;
+const Texture* ShapeTexture(const Content& content, SheetShape shape) {
+    if (shape == SheetShape::Square) return nullptr;
     return content.Derived<ShapeTextures>().textures[static_cast<int>(shape)].get();
 }
 
