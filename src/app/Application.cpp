@@ -9,6 +9,7 @@
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 
 namespace varuk {
@@ -79,6 +80,7 @@ void Application::Play() {
         window->Exchange(world);
         if (host.IsPaused()) continue;
         world.Advance(seconds);
+        world.Get<Renderer>().DrawFrame();
         window->Present();
     }
     world.Get<Preferences>().Save();

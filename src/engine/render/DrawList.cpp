@@ -117,7 +117,9 @@ void DrawList::PushClip(const Rect& rect, float radius) {
     if (rect.IsEmpty() || turn == 0) return clipEdges.push_back({0, 0, -1});
 
     std::vector<Vec2> points;
-    RoundedOutline(rect, Vec4(radius), LocalPixelSize()).Trace(0, [&](Vec2 p) { points.push_back(Transformed(p)); });
+    RoundedOutline(rect, Vec4(radius), LocalPixelSize()).Trace(0, [&](Vec2 p) {
+        points.push_back(Transformed(p));
+    });
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec2 along = points[(i + 1) % points.size()] - points[i];
         if (glm::length(along) < pixelSize * 0.01f) continue;
@@ -140,7 +142,8 @@ void DrawList::AddTriangles(std::span<const DrawVertex> corners, std::span<const
     }
     bool isCut = false;
     for (const Edge& edge : clipEdges) {
-        const auto outside = std::ranges::count_if(placed, [&](const auto& v) { return Side(edge, v.position) < 0; });
+        const auto outside =
+            std::ranges::count_if(placed, [&](const auto& v) { return Side(edge, v.position) < 0; });
         if (outside == std::ssize(placed)) return;
         isCut |= outside > 0;
     }
@@ -169,14 +172,15 @@ void DrawList::AddClipped(const DrawVertex& a, const DrawVertex& b, const DrawVe
             if (fromSide >= 0) polygon.push_back(from);
             if ((fromSide >= 0) == (toSide >= 0)) continue;
             const float t = fromSide / (fromSide - toSide);
-            polygon.push_back(
-                {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+            polygon.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+                               Lerp(from.color, to.color, t)});
         }
         polygon.erase(polygon.begin(), polygon.begin() + count);
     }
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const DrawVertex& vertex : polygon) Append(vertex);
-    for (std::uint32_t i = first + 1; i + 1 < vertices.size(); ++i) indices.insert(indices.end(), {first, i, i + 1});
+    for (std::uint32_t i = first + 1; i + 1 < vertices.size(); ++i)
+        indices.insert(indices.end(), {first, i, i + 1});
 }
 
 void DrawList::Append(const DrawVertex& vertex) {
@@ -228,7 +232,9 @@ void DrawList::AddBox(const Rect& rect, const BoxStyle& style) {
     }
 
     const Color bottom = style.fillBottom.value_or(style.fill);
-    const auto fillAt = [&](Vec2 p) { return Lerp(bottom, style.fill, InverseLerp(rect.min.y, rect.max.y, p.y)); };
+    const auto fillAt = [&](Vec2 p) {
+        return Lerp(bottom, style.fill, InverseLerp(rect.min.y, rect.max.y, p.y));
+    };
     const bool hasBorder = style.borderWidth > 0 && style.borderColor.a > 0;
     const bool hasFill = style.fill.a > 0 || bottom.a > 0;
     if (!hasBorder && !hasFill) return;

@@ -7,7 +7,8 @@
 namespace varuk {
 
 Image::Image(IVec2 imageSize, Color fill)
-    : size(glm::max(imageSize, IVec2(0))), pixels(static_cast<std::size_t>(size.x) * size.y, Pixel::From(fill)) {}
+    : size(glm::max(imageSize, IVec2(0))),
+      pixels(static_cast<std::size_t>(size.x) * size.y, Pixel::From(fill)) {}
 
 void Image::Paste(const Image& other, IVec2 corner) {
     const IVec2 from = glm::max(corner, IVec2(0));

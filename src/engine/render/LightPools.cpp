@@ -19,7 +19,8 @@ bool LightPools::Lamp::Reaches(const Bounds& bounds) const {
 void LightPools::Update(std::span<Light* const> lights, Vec3 eye, float lampsLit) {
     std::vector<Lamp> shining;
     for (const Light* light : lights) {
-        const float strength = light->intensity * (light->nightOnly ? std::round(lampsLit * kLevels) / kLevels : 1);
+        const float strength =
+            light->intensity * (light->nightOnly ? std::round(lampsLit * kLevels) / kLevels : 1);
         if (strength <= 0 || light->range <= 0 || !light->GetObject().IsActive()) continue;
         const Vec3 color(light->color.r, light->color.g, light->color.b);
         shining.push_back({light->Position(), color * strength, light->range, light->IsEnabled()});
@@ -45,7 +46,8 @@ void LightPools::Paint() {
                 const float near = Clamp01(1 - glm::distance(Vec2(x, y), center) / radius);
                 if (near == 0) continue;
                 Vec4& sum = sums[y * kTexels + x];
-                sum = {Vec3(sum) + lamp.color * near * near * (3 - 2 * near), std::max(sum.w, lamp.position.y + near)};
+                sum = {Vec3(sum) + lamp.color * near * near * (3 - 2 * near),
+                       std::max(sum.w, lamp.position.y + near)};
             }
         }
     }

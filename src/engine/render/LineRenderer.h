@@ -25,7 +25,9 @@ public:
     float tiling = 1;
 
 private:
-    Vec3 PointAt(std::size_t index) const { return local ? GetObject().ToWorld(points[index]) : points[index]; }
+    Vec3 PointAt(std::size_t index) const {
+        return local ? GetObject().ToWorld(points[index]) : points[index];
+    }
 };
 
 }  // namespace varuk

@@ -49,7 +49,8 @@ SurfaceLook SurfaceLook::Of(const MeshRenderer& renderer, const MeshSection& sec
         // Glows and pools of light keep their nature under a material that covers the whole mesh.
         const bool isLight = !slot && section.blend > Blend::Transparent;
         const Blend blend = isLight ? section.blend : material->blend.value_or(section.blend);
-        look = {material->color, texture, material->tiling, blend, material->glow, material->plain && !isLight};
+        look = {material->color, texture,        material->tiling,
+                blend,           material->glow, material->plain && !isLight};
     }
     if (slot && slot->color) look.color = *slot->color;
     if (slot && slot->texture) look.texture = slot->texture.get();
@@ -80,11 +81,13 @@ void MeshQueue::Consider(const MeshRenderer& renderer, const View& view, const F
                        bounds.Size().y > kLowestCaster;
     if (!isSeen && !casts) return;
 
-    Prominence prominence = Prominence::Of(bounds, view.viewpoint, {view.detail, renderer.plainBelow, renderer.cullBelow});
+    Prominence prominence =
+        Prominence::Of(bounds, view.viewpoint, {view.detail, renderer.plainBelow, renderer.cullBelow});
     if (isSkyline) prominence = {.distance = prominence.distance};
     if (prominence.presence <= 0) return;
 
-    MeshDraw draw{.renderer = &renderer, .bounds = bounds, .distance = prominence.distance, .isSkyline = isSkyline};
+    MeshDraw draw{
+        .renderer = &renderer, .bounds = bounds, .distance = prominence.distance, .isSkyline = isSkyline};
     if (prominence.presence < 1) {
         draw.fade = Shrinking(bounds, prominence.presence);
         member = nullptr;

@@ -91,7 +91,8 @@ const std::shared_ptr<const Mesh>& MeshRenderer::GetMesh(Detail detail) const {
         mesh = std::make_shared<Mesh>(all[0]->BuildMesh(detail, Variant()));
     } else if (!all.empty()) {
         // The content keeps this one, so the pointer owns nothing.
-        const Mesh& kept = all.size() == 1 ? all[0]->GetMesh(detail, Variant()) : MergedMesh(all, detail, Variant());
+        const Mesh& kept =
+            all.size() == 1 ? all[0]->GetMesh(detail, Variant()) : MergedMesh(all, detail, Variant());
         mesh = std::shared_ptr<const Mesh>(std::shared_ptr<void>(), &kept);
     }
     return mesh;
@@ -106,7 +107,8 @@ std::vector<std::string> MeshRenderer::SlotNames() const {
     std::vector<std::string> names;
     if (!GetMesh()) return names;
     for (const MeshSection& section : GetMesh()->sections) {
-        if (!section.name.empty() && std::ranges::count(names, section.name) == 0) names.push_back(section.name);
+        if (!section.name.empty() && std::ranges::count(names, section.name) == 0)
+            names.push_back(section.name);
     }
     return names;
 }
@@ -123,7 +125,8 @@ void MeshRenderer::SetMorphWeight(std::string_view name, float weight) {
 Bounds MeshRenderer::WorldBounds() const {
     const Mesh* mesh = GetMesh().get();
     if (!mesh || mesh->bounds.IsEmpty()) return {};
-    return mesh->joints.empty() ? mesh->bounds.Transformed(GetObject().Matrix()) : skin.PosedBounds(*mesh, GetObject());
+    return mesh->joints.empty() ? mesh->bounds.Transformed(GetObject().Matrix())
+                                : skin.PosedBounds(*mesh, GetObject());
 }
 
 void MeshRenderer::Validate(Validation& validation) const {

@@ -136,7 +136,8 @@ void ParticleEmitter::Spawn(Vec3 lag) {
     const float rise = random.Range(std::cos(glm::radians(spread)), 1.0f);
     const float around = random.Range(0.0f, 2 * kPi);
     const float out = std::sqrt(std::max(1 - rise * rise, 0.0f));
-    const Vec3 heading = FromToRotation(kUp, direction) * Vec3(out * std::cos(around), rise, out * std::sin(around));
+    const Vec3 heading =
+        FromToRotation(kUp, direction) * Vec3(out * std::cos(around), rise, out * std::sin(around));
 
     Particle& particle = particles.emplace_back();
     particle.position = random.InsideUnitSphere() * area * 0.5f;
@@ -169,7 +170,8 @@ void ParticleEmitter::Draw(DrawList& list, const Viewpoint& view, Color light) c
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
         const float half = particle.size * sizeOverLife.Evaluate(life) / 2;
-        const Quat facing = view.rotation * AngleAxis(particle.angle + particle.spin * particle.age, kForward);
+        const Quat facing =
+            view.rotation * AngleAxis(particle.angle + particle.spin * particle.age, kForward);
         Vec3 right = facing * kRight * half * std::cos(tumble * kPi * particle.age);
         Vec3 up = facing * kUp * half;
 
@@ -178,7 +180,8 @@ void ParticleEmitter::Draw(DrawList& list, const Viewpoint& view, Color light) c
             up = Normalized(way) * half + way * 0.5f;
             right = glm::cross(Normalized(way), view.Forward()) * half;
         }
-        list.AddSheet(WorldPosition(particle), right, up, color.Evaluate(life) * particle.tint * light, sheet);
+        list.AddSheet(WorldPosition(particle), right, up, color.Evaluate(life) * particle.tint * light,
+                      sheet);
     }
 }
 

@@ -24,7 +24,8 @@ Prominence Prominence::Of(const Bounds& bounds, const Viewpoint& view, const Rul
 
     // The two distances are meant for a view that is 1.2 times as high as it is far.
     Detail detail = Detail::Near;
-    if (share < rules.plainBelow.value_or(kPlainBelow) || viewHeight > kPlainBeyond * 1.2f) detail = Detail::Middle;
+    if (share < rules.plainBelow.value_or(kPlainBelow) || viewHeight > kPlainBeyond * 1.2f)
+        detail = Detail::Middle;
     if (share < kPlainestBelow || viewHeight > kPlainestBeyond * 1.2f) detail = Detail::Far;
 
     float used = rules.cullBelow.value_or(kCullBelow) / share;

@@ -38,12 +38,17 @@ Shot ShotOf(const Camera& camera, GLuint framebuffer, const Rect& area) {
         shot.quality = The<Quality>();
         shot.hasLamps = true;
     }
-    if (!camera.orthographic) shot.viewpoint.lens.farClip = std::min(camera.farClip, shot.quality.viewDistance);
+    if (!camera.orthographic)
+        shot.viewpoint.lens.farClip = std::min(camera.farClip, shot.quality.viewDistance);
     return shot;
 }
 
 Lighting FlatLighting() {
-    return {.lightColor = kBlack, .ambientSky = kWhite, .ambientEquator = kWhite, .ambientGround = kWhite, .shaping = 0};
+    return {.lightColor = kBlack,
+            .ambientSky = kWhite,
+            .ambientEquator = kWhite,
+            .ambientGround = kWhite,
+            .shaping = 0};
 }
 
 }  // namespace
@@ -77,7 +82,8 @@ void Renderer::State::DrawScreen(GLuint framebuffer, IVec2 size) {
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
 
     DrawTargets(cameras);
-    std::erase_if(cameras, [](const Camera* camera) { return camera->target || camera->PixelRect().IsEmpty(); });
+    std::erase_if(cameras,
+                  [](const Camera* camera) { return camera->target || camera->PixelRect().IsEmpty(); });
     DrawWorld(cameras, framebuffer, size);
     DrawCanvases(size);
 }
@@ -94,7 +100,8 @@ void Renderer::State::DrawTargets(std::span<const Camera* const> cameras) {
 void Renderer::State::DrawWorld(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size) {
     const Quality& quality = world.Get<Quality>();
     const IVec2 inner = glm::max(IVec2(Vec2(size) * std::clamp(quality.renderScale, 0.1f, 2.0f)), 1);
-    const unsigned features = (quality.edgeSmoothing ? kSmoothed : 0u) | (quality.postProcessing ? kGraded : 0u);
+    const unsigned features =
+        (quality.edgeSmoothing ? kSmoothed : 0u) | (quality.postProcessing ? kGraded : 0u);
     if (cameras.empty() || (features == 0 && inner == size && quality.multisamples <= 1)) {
         return DrawCameras(cameras, framebuffer, size);
     }
@@ -155,7 +162,8 @@ Image Renderer::State::Paint(const Picture& picture) {
     // The content outlives this world, so the pointer need own nothing.
     World studio({std::shared_ptr<void>(), &world.GetContent()});
     const Framebuffer canvas(IVec2(picture.size) * 2);
-    Shot shot{.viewpoint = StagePicture(picture), .background = picture.background, .quality = kStudioQuality};
+    Shot shot{
+        .viewpoint = StagePicture(picture), .background = picture.background, .quality = kStudioQuality};
     if (picture.flat) shot.lighting = FlatLighting();
     shot.lighting.lightDirection = shot.viewpoint.rotation * glm::normalize(Vec3(-0.5f, 0.6f, -0.6f));
     shot.framebuffer = canvas.Name();
@@ -208,7 +216,8 @@ Image Renderer::Screenshot() {
 }
 
 Image Renderer::Photograph(const Camera& camera, IVec2 size) {
-    return state->Develop(size, [&](GLuint film) { state->DrawWorld(std::array{&camera}, film, glm::max(size, 1)); });
+    return state->Develop(
+        size, [&](GLuint film) { state->DrawWorld(std::array{&camera}, film, glm::max(size, 1)); });
 }
 
 Image Renderer::Paint(const Picture& picture) {

@@ -33,7 +33,8 @@ float Coverage(SheetShape shape, Vec2 point) {
             return Inside(radius * std::cos(offRay - 1.1f) - 0.42f, 0.03f);
         }
         case SheetShape::Puff:
-            return Inside(radius - 0.64f - 0.06f * std::sin(angle * 5) - 0.04f * std::sin(angle * 3 + 1), 0.26f);
+            return Inside(radius - 0.64f - 0.06f * std::sin(angle * 5) - 0.04f * std::sin(angle * 3 + 1),
+                          0.26f);
         case SheetShape::Dash:
             return Inside(folded.x - 0.6f) * Inside(folded.y - 0.9f);
         case SheetShape::Chevron:
@@ -47,9 +48,11 @@ float Coverage(SheetShape shape, Vec2 point) {
 struct ShapeTextures {
     explicit ShapeTextures(const Content&) {
         for (SheetShape shape : EnumValues<SheetShape>()) {
-            Image image = PaintImage(IVec2(kSide), [&](Vec2 p) { return kWhite.WithAlpha(Coverage(shape, p)); });
+            Image image =
+                PaintImage(IVec2(kSide), [&](Vec2 p) { return kWhite.WithAlpha(Coverage(shape, p)); });
             const bool isSmooth = shape == SheetShape::Soft || shape == SheetShape::Blob;
-            const TextureOptions options{.mipmaps = !isSmooth, .repeat = shape == SheetShape::Dash || shape == SheetShape::Chevron};
+            const TextureOptions options{.mipmaps = !isSmooth,
+                                         .repeat = shape == SheetShape::Dash || shape == SheetShape::Chevron};
             textures.push_back(std::make_unique<Texture>(std::move(image), options));
         }
     }

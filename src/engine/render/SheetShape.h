@@ -29,7 +29,8 @@ Image PaintImage(IVec2 size, Paint paint) {
     Image image(size);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            image.At(x, y) = Pixel::From(paint(((Vec2(x, y) + 0.5f) / Vec2(size) * 2.0f - 1.0f) * Vec2(1, -1)));
+            image.At(x, y) =
+                Pixel::From(paint(((Vec2(x, y) + 0.5f) / Vec2(size) * 2.0f - 1.0f) * Vec2(1, -1)));
         }
     }
     return image;

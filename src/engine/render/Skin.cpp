@@ -9,7 +9,8 @@ void Skin::Bind(Object& root) {
     std::vector<std::pair<Object*, Mat4>> found{{&root, Mat4(1)}};
     for (std::size_t i = 0; i < found.size(); ++i) {
         for (Object* child : found[i].first->Children()) {
-            const Mat4 rest = found[i].second * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
+            const Mat4 rest = found[i].second *
+                              Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
             found.emplace_back(child, rest);
             bones.push_back({child, glm::inverse(rest)});
         }

@@ -30,7 +30,8 @@ Image PaintCloud(RandomStream& random) {
             light = Lerp(light, 0.955f + 0.045f * offset.y / heap.z, inside);
             cover = std::max(cover, inside);
         }
-        return Color{light, light, 0.5f + light / 2, cover * glm::smoothstep(kBase - 0.03f, kBase + 0.06f, point.y)};
+        return Color{light, light, 0.5f + light / 2,
+                     cover * glm::smoothstep(kBase - 0.03f, kBase + 0.06f, point.y)};
     });
 }
 
@@ -44,7 +45,8 @@ Image PaintClouds() {
 Image PaintMoon() {
     return PaintImage(IVec2(96), [](Vec2 point) {
         Color color{1, 0.97f, 0.86f};
-        for (const Vec3 sea : {Vec3(-0.3f, 0.32f, 0.24f), Vec3(0.36f, -0.1f, 0.17f), Vec3(-0.1f, -0.45f, 0.13f)}) {
+        for (const Vec3& sea :
+             {Vec3(-0.3f, 0.32f, 0.24f), Vec3(0.36f, -0.1f, 0.17f), Vec3(-0.1f, -0.45f, 0.13f)}) {
             const float inside = glm::smoothstep(-0.04f, 0.04f, sea.z - glm::distance(point, Vec2(sea)));
             color = Lerp(color, Color{0.88f, 0.86f, 0.80f}, inside);
         }
@@ -60,7 +62,8 @@ float NearSun(const Lighting& lighting, Vec3 direction) {
 Color SkyColor(const Lighting& lighting, Vec3 direction) {
     const float low = 1 - std::max(direction.y, 0.0f);
     const Color plain = Lerp(lighting.zenith, lighting.horizon, low * low * low);
-    return Lerp(plain, lighting.sunGlow, lighting.sunGlow.a * NearSun(lighting, direction) * low * low).WithAlpha(1);
+    return Lerp(plain, lighting.sunGlow, lighting.sunGlow.a * NearSun(lighting, direction) * low * low)
+        .WithAlpha(1);
 }
 
 void AddBody(DrawList& list, Vec3 eye, Vec3 direction, float size, Color color, const Texture* texture) {
@@ -84,7 +87,8 @@ Sky::Sky() : cloudForms(PaintClouds()), moon(PaintMoon()) {
         const float tier = static_cast<float>(i % 3);
         const float height = 9 + tier * 11 + random.Range(0.0f, 7.0f);
         const float heading = (i + random.Range(0.0f, 0.8f)) * 360 / kCount;
-        clouds.push_back({height, heading, (3.6f + tier * 1.1f) * random.Range(0.7f, 1.35f), i % kCloudForms});
+        clouds.push_back(
+            {height, heading, (3.6f + tier * 1.1f) * random.Range(0.7f, 1.35f), i % kCloudForms});
     }
 }
 
@@ -95,11 +99,14 @@ void Sky::DrawDome(DrawList& list, const Lighting& lighting, const Viewpoint& vi
     for (std::size_t row = 0; row < kHeights.size(); ++row) {
         for (int side = 0; side < kSides; ++side) {
             const Vec3 direction = SkyDirection(kHeights[row], side * 360.0f / kSides);
-            corners[row][side] = {view.position + direction * kRadius, {}, Pixel::From(SkyColor(lighting, direction))};
+            corners[row][side] = {
+                view.position + direction * kRadius, {}, Pixel::From(SkyColor(lighting, direction))};
         }
         for (int side = 0; row > 0 && side < kSides; ++side) {
             const int next = (side + 1) % kSides;
-            list.AddQuad({corners[row - 1][side], corners[row][side], corners[row][next], corners[row - 1][next]}, nullptr);
+            list.AddQuad(
+                {corners[row - 1][side], corners[row][side], corners[row][next], corners[row - 1][next]},
+                nullptr);
         }
     }
 }
@@ -115,7 +122,8 @@ void Sky::DrawBodies(DrawList& list, const Lighting& lighting, const Viewpoint& 
         AddBody(list, view.position, star.direction, star.size, {1, 0.98f, 0.9f, alpha}, soft);
     }
 
-    const Color sun = Lerp(lighting.sunGlow.WithAlpha(1), Color{1, 0.99f, 0.9f}, 0.65f + lighting.sunDirection.y);
+    const Color sun =
+        Lerp(lighting.sunGlow.WithAlpha(1), Color{1, 0.99f, 0.9f}, 0.65f + lighting.sunDirection.y);
     AddBody(list, view.position, lighting.sunDirection, 17, sun.WithAlpha(0.75f * (1 - night)), soft);
     AddBody(list, view.position, lighting.moonDirection, 15, {0.7f, 0.8f, 1, 0.4f * night}, soft);
     AddBody(list, view.position, lighting.sunDirection, 4.6f, sun.WithAlpha(1 - night * night),

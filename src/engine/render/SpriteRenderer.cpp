@@ -50,7 +50,8 @@ void GroundShadow::Draw(DrawList& list, const Viewpoint&, Color light) const {
     const float upright = InverseLerp(0.8f, 0.98f, caster.Up().y);
     const Vec2 half = size * kSpread * 0.5f;
     list.AddSheet(caster.ToWorld(offset) + kUp * kLift, Flat(caster.Matrix()[0]) * half.x,
-                  Flat(caster.Matrix()[2]) * half.y, kShade.WithAlpha(strength * upright * light.a), SheetTexture());
+                  Flat(caster.Matrix()[2]) * half.y, kShade.WithAlpha(strength * upright * light.a),
+                  SheetTexture());
 }
 
 }  // namespace varuk

@@ -10,8 +10,8 @@ constexpr std::size_t kMostTriangles = 800;
 bool CanMerge(const MeshRenderer& renderer) {
     if (!renderer.isStatic || renderer.HasOverrides()) return false;
     const Mesh* mesh = renderer.GetMesh().get();
-    return mesh && !mesh->indices.empty() && mesh->TriangleCount() <= kMostTriangles && mesh->joints.empty() &&
-           mesh->morphs.empty();
+    return mesh && !mesh->indices.empty() && mesh->TriangleCount() <= kMostTriangles &&
+           mesh->joints.empty() && mesh->morphs.empty();
 }
 
 StaticCells::Run AppendOpaque(Mesh& merged, const Mesh& mesh, const Mat4& matrix) {
@@ -55,7 +55,8 @@ void StaticCells::Admit(MeshRenderer& renderer) {
     const auto [entry, isNew] = cellIndices.try_emplace({square.x, square.y}, static_cast<int>(cells.size()));
     if (isNew) cells.emplace_back();
 
-    members[renderer.Id()] = {renderer, renderer.GetMesh(), renderer.GetObject().Matrix(), bounds, entry->second};
+    members[renderer.Id()] = {renderer, renderer.GetMesh(), renderer.GetObject().Matrix(), bounds,
+                              entry->second};
     cells[entry->second].memberIds.push_back(renderer.Id());
     cells[entry->second].isStale = true;
 }
@@ -74,7 +75,8 @@ void StaticCells::Rebuild(Cell& cell) {
                 member.mesh = nullptr;
                 continue;
             }
-            member.runs[level] = AppendOpaque(*merged, *member.renderer->GetMesh(Detail(level)), member.matrix);
+            member.runs[level] =
+                AppendOpaque(*merged, *member.renderer->GetMesh(Detail(level)), member.matrix);
         }
         merged->vertices.shrink_to_fit();
         cell.meshes[level] = std::move(merged);
@@ -87,7 +89,8 @@ const StaticCells::Member* StaticCells::Find(const MeshRenderer& renderer) const
     const auto found = members.find(renderer.Id());
     if (found == members.end()) return nullptr;
     const Member& member = found->second;
-    const bool isAsMerged = member.mesh && member.mesh == renderer.GetMesh() && member.matrix == renderer.GetObject().Matrix();
+    const bool isAsMerged =
+        member.mesh && member.mesh == renderer.GetMesh() && member.matrix == renderer.GetObject().Matrix();
     return isAsMerged ? &member : nullptr;
 }
 

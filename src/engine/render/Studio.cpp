@@ -23,7 +23,8 @@ std::vector<Vec3> SolidPoints(Object& subject) {
         if (!mesh->joints.empty()) renderer->GetSkin().Pose(*mesh, renderer->GetObject(), pose);
         for (const MeshSection& section : mesh->sections) {
             if (section.blend > Blend::Transparent) continue;
-            for (std::uint32_t index : std::span(mesh->indices).subspan(section.firstIndex, section.indexCount)) {
+            for (std::uint32_t index :
+                 std::span(mesh->indices).subspan(section.firstIndex, section.indexCount)) {
                 const Vertex& vertex = mesh->vertices[index];
                 points.emplace_back(pose[vertex.joints[0]] * Vec4(vertex.position, 1));
             }

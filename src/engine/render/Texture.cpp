@@ -4,7 +4,8 @@
 
 namespace varuk {
 
-Texture::Texture(Image pixels, TextureOptions textureOptions) : image(std::move(pixels)), options(textureOptions) {}
+Texture::Texture(Image pixels, TextureOptions textureOptions)
+    : image(std::move(pixels)), options(textureOptions) {}
 
 std::shared_ptr<Texture> Texture::RenderTarget(IVec2 size) {
     auto texture = std::make_shared<Texture>(Image());

@@ -20,7 +20,8 @@ Mat4 Viewpoint::ViewProjection() const {
 }
 
 float Viewpoint::HalfHeightAt(float distance) const {
-    return lens.orthographic ? lens.orthographicSize : distance * std::tan(glm::radians(lens.fieldOfView) / 2);
+    return lens.orthographic ? lens.orthographicSize
+                             : distance * std::tan(glm::radians(lens.fieldOfView) / 2);
 }
 
 Vec3 Viewpoint::Project(Vec3 worldPoint) const {

@@ -7,7 +7,8 @@ Framebuffer::Framebuffer(IVec2 pixels, int sampleCount) : size(pixels), samples(
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, most) : 0, format, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, most) : 0, format,
+                                         size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
 
@@ -24,7 +25,8 @@ Framebuffer::Framebuffer(IVec2 pixels, int sampleCount) : size(pixels), samples(
 }
 
 Framebuffer& Framebuffer::Fit(std::unique_ptr<Framebuffer>& kept, IVec2 size, int samples) {
-    if (!kept || kept->size != size || kept->samples != samples) kept = std::make_unique<Framebuffer>(size, samples);
+    if (!kept || kept->size != size || kept->samples != samples)
+        kept = std::make_unique<Framebuffer>(size, samples);
     return *kept;
 }
 

@@ -45,8 +45,10 @@ void Gpu::Draw(const DrawList& list, const Mat4& toClipSpace) {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(sheetLayout);
     glBindBuffer(GL_ARRAY_BUFFER, sheetVertices);
-    glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.Indices()).size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.Indices()).size_bytes(), list.Indices().data(),
+                 GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches()) {
         shaders.Use(ShaderKind::Sheet, batch.texture ? kTextured : 0u);
         shaders.Set(Uniform::matrix, toClipSpace);

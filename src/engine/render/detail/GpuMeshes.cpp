@@ -26,7 +26,8 @@ void GpuMeshes::Upload(Entry& entry) {
     packed.reserve(entry.mesh->vertices.size());
     for (const Vertex& v : entry.mesh->vertices) {
         const std::uint32_t normal = glm::packSnorm4x8(Vec4(v.normal, 0));
-        packed.push_back({v.position, normal, v.uv, v.color, {v.glow, v.nightGlow, v.gloss, v.jointBlend}, v.joints});
+        packed.push_back(
+            {v.position, normal, v.uv, v.color, {v.glow, v.nightGlow, v.gloss, v.jointBlend}, v.joints});
     }
     const std::span indices(entry.mesh->indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indices);

@@ -12,7 +12,8 @@ void Upload(Image image, const TextureOptions& options) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, &image.At(0, 0));
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
+                options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ Vec4 GpuTextures::Bind(const Texture& texture, int reduction) {
     }
 
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    if (std::exchange(entry.version, texture.Version()) != texture.Version()) Upload(texture.GetImage(), texture.Options());
+    if (std::exchange(entry.version, texture.Version()) != texture.Version())
+        Upload(texture.GetImage(), texture.Options());
     if (texture.Options().mipmaps && std::exchange(entry.reduction, reduction) != reduction) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, static_cast<float>(reduction));
     }
@@ -46,7 +48,8 @@ Vec4 GpuTextures::Bind(const Texture& texture, int reduction) {
 std::vector<const Texture*> GpuTextures::Unpainted() const {
     std::vector<const Texture*> textures;
     for (const auto& [key, entry] : entries) {
-        if (entry.key.IsAlive() && entry.texture->GetPicture() && !entry.isPainted) textures.push_back(entry.texture);
+        if (entry.key.IsAlive() && entry.texture->GetPicture() && !entry.isPainted)
+            textures.push_back(entry.texture);
     }
     return textures;
 }

@@ -11,8 +11,8 @@ namespace varuk {
 /// The driver's copies of textures.
 class GpuTextures {
 public:
-    /// Binds it to the active unit, halved `reduction` times if it has mipmaps. Gives the scale and offset for
-    /// its texture coordinates. What is not painted yet is clear.
+    /// Binds it to the active unit, halved `reduction` times if it has mipmaps. Gives the scale and offset
+    /// for its texture coordinates. What is not painted yet is clear.
     Vec4 Bind(const Texture& texture, int reduction = 0);
 
     /// The pictures that have been shown but not painted.

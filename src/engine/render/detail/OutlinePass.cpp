@@ -13,7 +13,8 @@ std::vector<MeshDraw> SilhouetteOf(const Outline& outline, const Shot& shot) {
         const Bounds bounds = renderer->WorldBounds();
         if (!isSeen || bounds.IsEmpty()) continue;
         const Prominence::Rules rules{shot.quality.detail, renderer->plainBelow, renderer->cullBelow};
-        MeshDraw draw{.mesh = renderer->GetMesh(Prominence::Of(bounds, shot.viewpoint, rules).detail), .renderer = renderer};
+        MeshDraw draw{.mesh = renderer->GetMesh(Prominence::Of(bounds, shot.viewpoint, rules).detail),
+                      .renderer = renderer};
         for (const MeshSection& section : draw.mesh->sections) {
             if (section.blend <= Blend::Transparent) draw.run.count += section.indexCount;
         }
@@ -53,7 +54,8 @@ void DrawOutlines(Gpu& gpu, std::span<Outline* const> outlines, const Shot& shot
             gpu.Prepare(draw, ShaderKind::Silhouette, 0);
             for (int eighth = 1; eighth <= 8; eighth += draw.run.count > kManyIndices ? 2 : 1) {
                 const float angle = eighth * kPi / 4;
-                paint(draw, reach * Vec2(std::cos(angle), std::sin(angle)), ToVec4(outline->color.WithAlpha(1)) * alpha);
+                paint(draw, reach * Vec2(std::cos(angle), std::sin(angle)),
+                      ToVec4(outline->color.WithAlpha(1)) * alpha);
             }
         }
         glDisable(GL_STENCIL_TEST);

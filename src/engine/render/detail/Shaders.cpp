@@ -46,7 +46,8 @@ Shaders::Program Shaders::Link(ShaderKind kind, unsigned features) {
     Program program{glCreateProgram()};
     const std::string head = Definitions(features);
     const std::string prelude(ShaderPrelude());
-    AttachStage(program.name, GL_VERTEX_SHADER, head + "#define kVertexStage\n" + prelude + std::string(TextOf(kind).vertex));
+    AttachStage(program.name, GL_VERTEX_SHADER,
+                head + "#define kVertexStage\n" + prelude + std::string(TextOf(kind).vertex));
     AttachStage(program.name, GL_FRAGMENT_SHADER, head + prelude + std::string(TextOf(kind).fragment));
     glLinkProgram(program.name);
 
@@ -70,7 +71,8 @@ Shaders::Program Shaders::Link(ShaderKind kind, unsigned features) {
 
 void Shaders::Use(ShaderKind kind, unsigned features) {
     auto found = programs.find({kind, features});
-    if (found == programs.end()) found = programs.emplace(std::pair(kind, features), Link(kind, features)).first;
+    if (found == programs.end())
+        found = programs.emplace(std::pair(kind, features), Link(kind, features)).first;
     if (current != &found->second) glUseProgram(found->second.name);
     current = &found->second;
 }

@@ -75,7 +75,9 @@ public:
     /// In the shader in use; -1, which OpenGL ignores, where it has none.
     GLint Location(Uniform uniform) const { return current->locations[static_cast<int>(uniform)]; }
     void Set(Uniform uniform, Vec4 value) const { glUniform4fv(Location(uniform), 1, &value.x); }
-    void Set(Uniform uniform, const Mat4& value) const { glUniformMatrix4fv(Location(uniform), 1, false, &value[0].x); }
+    void Set(Uniform uniform, const Mat4& value) const {
+        glUniformMatrix4fv(Location(uniform), 1, false, &value[0].x);
+    }
     void SetView(const ViewBlock& view);
 
 private:

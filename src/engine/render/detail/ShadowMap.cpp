@@ -19,7 +19,8 @@ void ShadowMap::Aim(const Viewpoint& view, Vec3 toLight, const Quality& quality)
     const Quat toLightSpace = glm::inverse(LookRotation(-toLight));
     const float texel = 2 * radius / resolution;
     const Vec3 at = glm::round(toLightSpace * center / texel) * texel;
-    viewProjection = glm::orthoLH_NO(at.x - radius, at.x + radius, at.y - radius, at.y + radius, at.z - kReach, at.z + kReach) *
+    viewProjection = glm::orthoLH_NO(at.x - radius, at.x + radius, at.y - radius, at.y + radius,
+                                     at.z - kReach, at.z + kReach) *
                      glm::mat4_cast(toLightSpace);
 }
 

@@ -26,7 +26,8 @@ void SetDepthTest(bool isOn) {
 }
 
 Bounds BoundsOf(const CanvasPlacement& placement) {
-    return Bounds{Vec3(placement.extent.min, 0), Vec3(placement.extent.max, 0)}.Transformed(*placement.toWorld);
+    return Bounds{Vec3(placement.extent.min, 0), Vec3(placement.extent.max, 0)}.Transformed(
+        *placement.toWorld);
 }
 
 }  // namespace
@@ -101,7 +102,9 @@ void WorldPass::Begin() {
         glClear(buffers);
     };
     clear(kBlack, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (shot.isFirst ? GL_COLOR_BUFFER_BIT : 0));
-    if (shot.clear == CameraClear::Depth || (shot.clear == CameraClear::Sky && !shot.viewpoint.lens.orthographic)) return;
+    if (shot.clear == CameraClear::Depth ||
+        (shot.clear == CameraClear::Sky && !shot.viewpoint.lens.orthographic))
+        return;
     glEnable(GL_SCISSOR_TEST);
     glScissor(corner.x, corner.y, size.x, size.y);
     clear(shot.clear == CameraClear::Sky ? light.horizon : shot.background, GL_COLOR_BUFFER_BIT);
@@ -120,7 +123,8 @@ unsigned WorldPass::ChooseLamps(const Bounds& bounds) {
         if (shot.quality.pointLights && lamp.isPointLight && lamp.Reaches(bounds)) nearLamps.push_back(&lamp);
     }
     const Vec3 nearest = glm::clamp(shot.viewpoint.position, bounds.min, bounds.max);
-    std::ranges::sort(nearLamps, {}, [&](const auto* lamp) { return glm::distance(lamp->position, nearest); });
+    std::ranges::sort(nearLamps, {},
+                      [&](const auto* lamp) { return glm::distance(lamp->position, nearest); });
     return (isReached ? kPooled : 0u) | (nearLamps.empty() ? 0u : kPointLit);
 }
 
@@ -130,7 +134,8 @@ void WorldPass::DrawMesh(const MeshDraw& draw) {
     unsigned features = (look.texture ? kTextured : 0u) | (look.blend == Blend::Opaque ? 0u : kBlended);
     if (!isLight && !draw.isSkyline) features |= ChooseLamps(draw.bounds);
     if (!isLight && (shot.quality.fog || draw.isSkyline)) features |= kFogged;
-    if (look.blend == Blend::Opaque && isShadowed && !draw.isSkyline && shadowMap->Coverage().Touches(draw.bounds)) {
+    if (look.blend == Blend::Opaque && isShadowed && !draw.isSkyline &&
+        shadowMap->Coverage().Touches(draw.bounds)) {
         features |= kShadowed | (shot.quality.softShadows ? kSoftShadowed : 0u);
     }
 
@@ -193,7 +198,8 @@ void WorldPass::DrawGroundShadows() {
         const Bounds bounds = effect->WorldBounds();
         const float strength = frustum.Touches(bounds) ? PresenceOf(*effect, bounds) : 0;
         if (strength <= 0) continue;
-        effect->Draw(list, shot.viewpoint, kWhite.WithAlpha(strength * (isShadowed ? kGroundShadowShare : 1)));
+        effect->Draw(list, shot.viewpoint,
+                     kWhite.WithAlpha(strength * (isShadowed ? kGroundShadowShare : 1)));
     }
     SetBlend(Blend::Transparent);
     SetDepthTest(true);
@@ -208,7 +214,8 @@ std::vector<WorldPass::Blended> WorldPass::SortBlended() const {
     };
 
     std::vector<Blended> items;
-    for (const MeshDraw& draw : queue.blended) items.push_back({.order = orderOf(draw.bounds, false), .mesh = &draw});
+    for (const MeshDraw& draw : queue.blended)
+        items.push_back({.order = orderOf(draw.bounds, false), .mesh = &draw});
     for (const Effect* effect : scene.effects.All()) {
         if (effect->IsGroundShadow()) continue;
         const Bounds bounds = effect->WorldBounds();
@@ -219,7 +226,8 @@ std::vector<WorldPass::Blended> WorldPass::SortBlended() const {
         const CanvasPlacement placement = canvas->Placement();
         if (!placement.toWorld || !shot.mask.Contains(placement.layer)) continue;
         const Bounds bounds = BoundsOf(placement);
-        if (frustum.Touches(bounds)) items.push_back({.order = orderOf(bounds, placement.onTop), .canvas = canvas});
+        if (frustum.Touches(bounds))
+            items.push_back({.order = orderOf(bounds, placement.onTop), .canvas = canvas});
     }
     std::ranges::stable_sort(items, {}, &Blended::order);
     return items;
@@ -227,7 +235,9 @@ std::vector<WorldPass::Blended> WorldPass::SortBlended() const {
 
 void WorldPass::DrawEffect(const Effect& effect) {
     Color light = kWhite;
-    if (effect.lit) light = shot.lighting.ambientSky + shot.lighting.lightColor * 0.7f + kWhite * (0.2f * shot.lighting.lamps);
+    if (effect.lit)
+        light = shot.lighting.ambientSky + shot.lighting.lightColor * 0.7f +
+                kWhite * (0.2f * shot.lighting.lamps);
     list.Clear();
     effect.Draw(list, shot.viewpoint, light.WithAlpha(PresenceOf(effect, effect.WorldBounds())));
     SetBlend(std::max(effect.blend, Blend::Transparent));
