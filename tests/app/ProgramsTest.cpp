@@ -31,7 +31,7 @@ protected:
         const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         const std::string line = fmt::format(
             "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME HOME=\"$PWD\" "
-            "XDG_RUNTIME_DIR=\"$PWD\" timeout 60 '{}'/{} <input >output 2>&1",
+            "timeout 60 '{}'/{} <input >output 2>&1",
             temp.Path(), programs, command);
         const int status = std::system(line.c_str());
         return {WEXITSTATUS(status), files.Read("output")};

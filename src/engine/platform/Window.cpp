@@ -27,9 +27,18 @@ public:
     const bool isRunning;
 };
 
+/// Left to itself SDL ends up with a driver that shows nothing, and the game would seem to hang.
+std::string DesktopDrivers() {
+    const auto isSet = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
+    if (isSet(SDL_HINT_VIDEODRIVER)) return SDL_getenv(SDL_HINT_VIDEODRIVER);
+    if (isSet("WAYLAND_DISPLAY")) return "x11,wayland";
+    if (isSet("DISPLAY")) return "x11";
+    throw Fault("there is no display to open a window on");
+}
+
 void SetHints(const WindowOptions& options) {
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (options.isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                            options.isOffscreen ? "offscreen" : DesktopDrivers().c_str(), SDL_HINT_OVERRIDE);
     // Nobody reads an offscreen window's events, so it must leave Ctrl-C alone.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.isOffscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -86,12 +95,6 @@ Window::Window(const WindowOptions& options) {
     SetHints(options);
     state = std::make_unique<State>();
     if (!state->video.isRunning) Fail("reach a display");
-    // Without a display SDL falls back on a driver that shows nothing, and the game would seem to hang.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
-        !options.isOffscreen) {
-        throw Fault("there is no display to open a window on");
-    }
     if (!options.isOffscreen) state->controllers.emplace(SDL_INIT_GAMECONTROLLER);
 
     AskForContext();
