@@ -30,6 +30,7 @@ struct Planar : Form {
     }
 
     virtual std::vector<Polygon> Areas(const FormContext& context) const = 0;
+    virtual std::vector<std::array<int, 3>> Triangles(const Polygon& area) const { return Triangulate(area); }
 
     Surface Build(const FormContext& context) const override {
         std::vector<Polygon> areas = Areas(context);
@@ -74,7 +75,7 @@ struct Planar : Form {
             back.insert(back.end(), loops.front().begin(), loops.front().end() - 1);
             front.insert(front.end(), loops.back().begin(), loops.back().end() - 1);
         }
-        for (const auto& [a, b, c] : Triangulate(area)) {
+        for (const auto& [a, b, c] : Triangles(area)) {
             surface.AddFace({front[c], front[b], front[a], front[a]});
             if (depth > 0) surface.AddFace({back[a], back[b], back[c], back[c]});
         }
@@ -224,6 +225,16 @@ struct Stroke : Planar {
             outline[outline.size() - 1 - i] = Vec2(path[i]) - side;
         }
         return {MakePolygon(outline)};
+    }
+
+    /// Rungs from one edge to the other, which stay sound however a morph or a decal bends the line.
+    std::vector<std::array<int, 3>> Triangles(const Polygon& area) const override {
+        std::vector<std::array<int, 3>> triangles;
+        for (int i = 0, opposite = static_cast<int>(area.front().size()) - 1; i + 1 < opposite; ++i, --opposite) {
+            triangles.push_back({i, i + 1, opposite});
+            triangles.push_back({i + 1, opposite - 1, opposite});
+        }
+        return triangles;
     }
 
     std::vector<Numbers<2, 3>> points;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/Content.h"
-#include "engine/modelling/detail/Layout.h"
+#include "engine/modelling/detail/Decals.h"
 #include "engine/modelling/detail/Shading.h"
 
 namespace varuk {
@@ -53,7 +53,7 @@ class MeshBuilder {
 public:
     MeshBuilder(std::span<const Model* const> models, Detail detail, const ModelVariant& variant)
         : layout(models, detail, variant),
-          all(layout.Unfold()),
+          all(decals.Pressed(layout.Unfold())),
           problems(models.front()->GetContent().GetProblems()) {
         const float smallest = SmallestShown(all, detail);
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -130,7 +130,7 @@ private:
     }
 
     void AddMorph(const std::string& name, const Source& source) {
-        const std::vector<Placed> changed = layout.Unfold(name);
+        const std::vector<Placed> changed = decals.Pressed(layout.Unfold(name));
         const auto pointCount = [](const Placed& placed) { return placed.piece->points.size(); };
         if (!std::ranges::equal(all, changed, {}, pointCount, pointCount)) {
             return problems.Add(source,
@@ -151,6 +151,7 @@ private:
     }
 
     Layout layout;
+    Decals decals;
     std::vector<Placed> all;
     Problems& problems;
     /// Indices into `all` of what is shown.

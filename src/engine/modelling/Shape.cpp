@@ -89,6 +89,7 @@ void Form::Describe(Type<Form>& type) {
     type.Field("crease", &Form::crease);
     type.Field("smooth", &Form::smooth);
     type.Field("twoSided", &Form::twoSided);
+    type.Field("decal", &Form::decal);
     type.Field("skip", &Form::skip);
     type.Field("rough", &Form::rough);
     type.Field("mottle", &Form::mottle);

@@ -76,6 +76,8 @@ struct Form : Shape {
     float crease = 62;
     std::optional<bool> smooth;
     bool twoSided = false;
+    /// Presses it, against its normals, onto the forms before it, and keeps it this far off them.
+    std::optional<float> decal;
     std::vector<Direction> skip;
     float rough = 0;
     float mottle = 0;
