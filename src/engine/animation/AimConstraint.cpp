@@ -39,7 +39,8 @@ void AimConstraint::Solve() {
     const float yaw = glm::degrees(std::atan2(direction.x, direction.z));
     const float pitch = glm::degrees(std::atan2(-direction.y, glm::length(Flat(direction))));
     const float hold = maxYaw < 180 - kLetGoAngle ? InverseLerp(180, 180 - kLetGoAngle, std::abs(yaw)) : 1;
-    const Vec3 angles{std::clamp(pitch, -maxPitch, maxPitch), std::clamp(yaw, -maxYaw, maxYaw), joint.LocalEuler().z};
+    const Vec3 angles{std::clamp(pitch, -maxPitch, maxPitch), std::clamp(yaw, -maxYaw, maxYaw),
+                      joint.LocalEuler().z};
     Turn(joint, FromEuler(angles), Clamp01(total) * hold);
 }
 

@@ -25,8 +25,10 @@ public:
         for (std::size_t i = 0; i < layer.states.size(); ++i) {
             where = Item(node["states"], i).Where();
             State& state = layer.states[i];
-            if (!state.speedBy.empty()) state.speedParameter = Named(graph.parameters, state.speedBy, "parameter");
-            if (!state.slowBy.empty()) state.slowParameter = Named(graph.parameters, state.slowBy, "parameter");
+            if (!state.speedBy.empty())
+                state.speedParameter = Named(graph.parameters, state.speedBy, "parameter");
+            if (!state.slowBy.empty())
+                state.slowParameter = Named(graph.parameters, state.slowBy, "parameter");
             Link(state, state.motionCount);
         }
         for (std::size_t i = 0; i < layer.transitions.size(); ++i) {
@@ -55,7 +57,8 @@ private:
 
     void Link(Motion& motion, int& count) {
         motion.index = count++;
-        if (motion.clip && std::ranges::count(graph.clips, motion.clip) == 0) graph.clips.push_back(motion.clip);
+        if (motion.clip && std::ranges::count(graph.clips, motion.clip) == 0)
+            graph.clips.push_back(motion.clip);
         if (motion.speed <= 0) {
             reader.Report(where, "a speed must be above 0");
             motion.speed = 1;

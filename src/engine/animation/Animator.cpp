@@ -28,7 +28,8 @@ bool Deliver(const Clip::Occurrence& occurrence, Component& receiver) {
         if (!constants) return true;
         for (const auto& constant : *constants) arguments.push_back(constant.get());
     }
-    Guarded(&receiver, [&] { operation.info->invoke(operation.info->method, operation.instance, arguments.data()); });
+    Guarded(&receiver,
+            [&] { operation.info->invoke(operation.info->method, operation.instance, arguments.data()); });
     return true;
 }
 
@@ -132,7 +133,8 @@ void Animator::SetFloat(std::string_view name, float value) {
 
 LayerPlayer& Animator::LayerAt(int layer) const {
     Prepare();
-    if (layer < 0 || layer >= std::ssize(layers)) throw Fault(fmt::format("{} has no layer {}", Label(), layer));
+    if (layer < 0 || layer >= std::ssize(layers))
+        throw Fault(fmt::format("{} has no layer {}", Label(), layer));
     return layers[layer];
 }
 
@@ -227,7 +229,8 @@ void Animator::CallEvents(const Overlaid& played) {
 void Animator::Call(const Clip::Occurrence& occurrence) {
     bool isDelivered = false;
     for (Object* object = &GetObject(); object && !isDelivered; object = object->Parent()) {
-        for (Component* receiver : std::vector(object->Components())) isDelivered |= Deliver(occurrence, *receiver);
+        for (Component* receiver : std::vector(object->Components()))
+            isDelivered |= Deliver(occurrence, *receiver);
     }
 }
 

@@ -40,14 +40,16 @@ FieldAccess AccessTo() {
                 return Widen(value);
             },
             [](const void* field) { return Widen(*static_cast<const T*>(field)); },
-            [](void* field, Vec4 value) { *static_cast<T*>(field) = Narrow<T>(value); }, std::is_integral_v<T>};
+            [](void* field, Vec4 value) { *static_cast<T*>(field) = Narrow<T>(value); },
+            std::is_integral_v<T>};
 }
 
 }  // namespace
 
 const FieldAccess* FieldAccess::For(const FieldInfo& field) {
-    static const FieldAccess kAll[] = {AccessTo<float>(), AccessTo<bool>(), AccessTo<int>(),  AccessTo<Vec2>(),
-                                       AccessTo<Vec3>(),  AccessTo<Vec4>(), AccessTo<Color>()};
+    static const FieldAccess kAll[] = {AccessTo<float>(), AccessTo<bool>(), AccessTo<int>(),
+                                       AccessTo<Vec2>(),  AccessTo<Vec3>(), AccessTo<Vec4>(),
+                                       AccessTo<Color>()};
     for (const FieldAccess& access : kAll) {
         if (access.type == field.type->id) return &access;
     }

@@ -35,7 +35,8 @@ void Clip::Load(const Node& node, Reader& reader) {
     std::ranges::stable_sort(events, {}, &ClipEvent::phase);
 
     // The clip's own pose only fills in what the keys leave out.
-    const PoseValues held = PoseValues::Read(node.Without({"length", "loop", "mirrorHalf", "keys", "events"}), reader);
+    const PoseValues held =
+        PoseValues::Read(node.Without({"length", "loop", "mirrorHalf", "keys", "events"}), reader);
     for (const auto& [channel, value] : held.Entries()) {
         if (!FindTrack(channel)) tracks.emplace_back(channel).Add({.value = value});
     }
@@ -52,7 +53,8 @@ void Clip::ReadKey(const Node& node, bool isHalf, Reader& reader) {
 }
 
 void Clip::ReadEvent(const Node& node, Reader& reader) {
-    ClipEvent event{.phase = static_cast<double>(ReadTime(node, reader)) / length, .call = {}, .with = node["with"]};
+    ClipEvent event{
+        .phase = static_cast<double>(ReadTime(node, reader)) / length, .call = {}, .with = node["with"]};
     ReadIfGiven(node, "call", event.call, reader);
     if (event.call.empty() || !node.Without({"time", "call", "with"}).IsEmpty()) {
         return reader.Report(node, "an event has a time, a call and perhaps a \"with\"");
@@ -91,7 +93,9 @@ void Clip::AddKeys(const PoseValues& pose, float time, std::optional<Ease> ease)
 
 void Clip::Validate(Validation& validation) const {
     for (const ClipEvent& event : events) {
-        const auto offers = [&](const TypeInfo* type) { return bool(type->FindOperation(event.call, nullptr)); };
+        const auto offers = [&](const TypeInfo* type) {
+            return bool(type->FindOperation(event.call, nullptr));
+        };
         validation.Require(std::ranges::any_of(RegisteredTypes(), offers),
                            fmt::format("no component has the operation \"{}\"", event.call));
     }

@@ -8,8 +8,8 @@ namespace varuk {
 
 class Animator;
 
-/// Turns joints after the clips have posed them, parents before children. It rests while the animator above it
-/// is disabled, so that a ragdoll can take the joints over.
+/// Turns joints after the clips have posed them, parents before children. It rests while the animator above
+/// it is disabled, so that a ragdoll can take the joints over.
 class Constraint : public Component {
 public:
     static void Describe(Type<Constraint>& type);

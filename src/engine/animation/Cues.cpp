@@ -53,7 +53,9 @@ void MoveCue::Begin() {
 void MoveCue::Apply(float time) const {
     if (!object) return;
     const float way = time >= End() ? 1 : Eased(ease, InverseLerp(from, End(), time));
-    if (onto) object->SetPose(glm::mix(startPosition, onto->Position(), way), Slerp(startRotation, onto->Rotation(), way));
+    if (onto)
+        object->SetPose(glm::mix(startPosition, onto->Position(), way),
+                        Slerp(startRotation, onto->Rotation(), way));
     if (at) object->SetLocalPosition(glm::mix(startPosition, *at, way));
     if (turn) object->SetLocalRotation(Slerp(startRotation, *turn, way));
 }

@@ -32,7 +32,8 @@ struct ClipCue : SpanCue {
     float WeightAt(float time) const;
 };
 
-/// Takes an object from wherever it is at `from` to a local pose, or onto another object. Without `to`, at once.
+/// Takes an object from wherever it is at `from` to a local pose, or onto another object. Without `to`, at
+/// once.
 struct MoveCue : SpanCue {
     static void Describe(Type<MoveCue>& type);
 

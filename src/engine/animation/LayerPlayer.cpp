@@ -63,7 +63,8 @@ void LayerPlayer::Step(float seconds, GraphInputs& inputs, std::vector<Clip::Occ
 
         faded += static_cast<float>(spent);
         for (Visit& visit : playing) {
-            Advance(visit, reachesExit && &visit == &current ? exit : visit.span.to + spent * visit.rate, due);
+            Advance(visit, reachesExit && &visit == &current ? exit : visit.span.to + spent * visit.rate,
+                    due);
         }
         if (faded >= fadeLength) playing.erase(playing.begin(), playing.end() - 1);
         hasRun |= spent > 0;
@@ -87,7 +88,8 @@ void LayerPlayer::TakeTransition(GraphInputs& inputs) {
             if (condition.isTrigger) inputs.values[condition.parameter] = 0;
         }
         if (!transition.exit) {
-            return Interrupt(transition.target, transition.fade, hasRun || transition.needsTrigger ? 0 : startPhase);
+            return Interrupt(transition.target, transition.fade,
+                             hasRun || transition.needsTrigger ? 0 : startPhase);
         }
         // A clip that was let run to its exit keeps the events of its last loop while it fades.
         playing.back().silentFrom = std::max(1.0, std::ceil(Phase()));

@@ -75,7 +75,8 @@ private:
     bool IsReady(const AnimationGraph::Transition& transition, const GraphInputs& inputs) const;
     double NextExit() const;
     void Blend(Visit& visit, float seconds, const GraphInputs& inputs) const;
-    static float Gather(Visit& visit, const Motion& motion, float share, float seconds, const GraphInputs& inputs);
+    static float Gather(Visit& visit, const Motion& motion, float share, float seconds,
+                        const GraphInputs& inputs);
     void Advance(Visit& visit, double phase, std::vector<Clip::Occurrence>& due);
     float WeightOf(const Visit& visit) const;
 

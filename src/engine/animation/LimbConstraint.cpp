@@ -37,7 +37,8 @@ void LimbConstraint::Solve() {
     const float reach = std::clamp(glm::length(toGoal), std::abs(upperLength - lowerLength) / kFullReach,
                                    (upperLength + lowerLength) * kFullReach);
     const float ahead = (reach * reach + upperLength * upperLength - lowerLength * lowerLength) / (2 * reach);
-    const Vec3 middle = along * ahead + across * std::sqrt(std::max(0.0f, upperLength * upperLength - ahead * ahead));
+    const Vec3 middle =
+        along * ahead + across * std::sqrt(std::max(0.0f, upperLength * upperLength - ahead * ahead));
 
     // Both bones keep the same hinge axis, so that the limb does not twist at its middle.
     const Vec3 hinge = glm::cross(along, across);

@@ -4,8 +4,8 @@
 
 namespace varuk {
 
-/// Bends a limb so that its tip, a hand or a foot, takes the pose of this object. Clips then move this object,
-/// which is how a foot stays on the ground whatever the hips do.
+/// Bends a limb so that its tip, a hand or a foot, takes the pose of this object. Clips then move this
+/// object, which is how a foot stays on the ground whatever the hips do.
 class LimbConstraint : public Constraint {
 public:
     static void Describe(Type<LimbConstraint>& type);

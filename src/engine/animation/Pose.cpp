@@ -53,8 +53,8 @@ PoseValues PoseValues::Read(const Node& node, Reader& reader) {
     const Node objects = node.Without({"pose", "both", "mirror"});
     for (const Node::Entry& entry : objects.Entries()) {
         if (std::islower(static_cast<unsigned char>(entry.key[0]))) {
-            reader.Report(entry.source, fmt::format("unknown key \"{0}\"; an object of that name is \"./{0}\"",
-                                                    entry.key));
+            reader.Report(entry.source,
+                          fmt::format("unknown key \"{0}\"; an object of that name is \"./{0}\"", entry.key));
         } else {
             result.ReadObject(entry.key.substr(entry.key.starts_with("./") ? 2 : 0), entry.value, reader);
         }

@@ -32,8 +32,8 @@ Member<OperationInfo> FindSetter(Component& component, const FieldInfo& field) {
     std::string name = "Set" + std::string(field.name);
     name[3] = static_cast<char>(std::toupper(name[3]));
     const auto setter = component.GetType().FindOperation(name, dynamic_cast<void*>(&component));
-    const bool fits =
-        setter && setter.info->parameters.size() == 1 && setter.info->parameters[0].type->id == field.type->id;
+    const bool fits = setter && setter.info->parameters.size() == 1 &&
+                      setter.info->parameters[0].type->id == field.type->id;
     return fits ? setter : Member<OperationInfo>{};
 }
 
@@ -49,8 +49,9 @@ std::optional<Rig::Slot> Rig::Slot::Find(Object& root, const Channel& channel) {
         slot.component = object->Get<MeshRenderer>();
         if (!slot.component) return std::nullopt;
     } else if (channel.kind == Kind::Field) {
-        const auto found = std::ranges::find_if(
-            object->Components(), [&](const Component* each) { return each->GetType().IsA(*channel.component); });
+        const auto found = std::ranges::find_if(object->Components(), [&](const Component* each) {
+            return each->GetType().IsA(*channel.component);
+        });
         if (found == object->Components().end()) return std::nullopt;
         const auto field = (*found)->GetType().FindField(channel.name, dynamic_cast<void*>(*found));
         slot.component = *found;
@@ -88,7 +89,8 @@ void Rig::Slot::Set(Vec4 newValue) const {
         case Kind::Offset:
             return target->SetLocalPosition(newValue);
         case Kind::Rotation:
-            return target->SetLocalRotation(glm::normalize(Quat(newValue.w, newValue.x, newValue.y, newValue.z)));
+            return target->SetLocalRotation(
+                glm::normalize(Quat(newValue.w, newValue.x, newValue.y, newValue.z)));
         case Kind::Scale:
             return target->SetLocalScale(newValue);
         case Kind::Active:

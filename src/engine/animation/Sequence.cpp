@@ -44,7 +44,8 @@ void Sequence::Validate(Validation& validation) const {
     validation.Require(LastCueTime() <= Length(), "a cue lies after its end");
     validation.Require(!loop || Length() > 0, "a loop needs a length");
     for (const MoveCue& move : moves) {
-        validation.Require(bool(move.onto) != (move.at || move.turn), "a move goes either \"onto\" or to a pose");
+        validation.Require(bool(move.onto) != (move.at || move.turn),
+                           "a move goes either \"onto\" or to a pose");
     }
     for (const ClipCue& cue : clips) {
         if (cue.object && cue.clip) Rig::Validate(*cue.object, *cue.clip, validation);

@@ -17,7 +17,8 @@ public:
     void Play();
     /// Ends it where it is: cameras and clips let go, and nothing more is raised.
     void Stop();
-    /// Goes to the end at once. Moves complete and the remaining signals are raised; plain calls are left out.
+    /// Goes to the end at once. Moves complete and the remaining signals are raised; plain calls are left
+    /// out.
     void Skip();
 
     bool IsPlaying() const { return progress == Progress::Playing; }

@@ -43,7 +43,8 @@ void Track::Finish(std::optional<float> loopLength) {
         keys.insert(keys.begin(), Shifted(keys.back(), -*loopLength));
         keys.push_back(Shifted(first, *loopLength));
     }
-    for (std::size_t i = 1; i + 1 < keys.size(); ++i) keys[i].slope = SlopeAt(keys[i - 1], keys[i], keys[i + 1]);
+    for (std::size_t i = 1; i + 1 < keys.size(); ++i)
+        keys[i].slope = SlopeAt(keys[i - 1], keys[i], keys[i + 1]);
     if (wraps) {
         keys.front().slope = keys[keys.size() - 2].slope;
         keys.back().slope = keys[1].slope;

@@ -33,11 +33,14 @@ void Cast(const Ray& inMesh, const Ground& ground, Hit& nearest) {
     const Ray ray{ground.toLocal * Vec4(inMesh.origin, 1), ground.toLocal * Vec4(inMesh.direction, 0)};
     if (!Crosses(ray, piece.bounds)) return;
     for (std::size_t first = 0; first < piece.indices.size(); first += 3) {
-        const auto corner = [&](int i) -> auto& { return piece.corners[piece.indices[first + i]]; };
+        const auto corner = [&](int i) -> auto& {
+            return piece.corners[piece.indices[first + i]];
+        };
         const auto point = [&](int i) { return piece.points[corner(i).point].position; };
         Vec2 place;
         float distance = 0;
-        if (!glm::intersectRayTriangle(ray.origin, ray.direction, point(0), point(1), point(2), place, distance) ||
+        if (!glm::intersectRayTriangle(ray.origin, ray.direction, point(0), point(1), point(2), place,
+                                       distance) ||
             distance < 0 || distance >= nearest.distance) {
             continue;
         }
@@ -47,7 +50,8 @@ void Cast(const Ray& inMesh, const Ground& ground, Hit& nearest) {
         for (int i = 0; i < 3; ++i) {
             const Vec3 normal = corner(i).normal;
             nearest.normal += normal * shares[i];
-            nearest.position += normal * (0.5f * shares[i] * std::max(0.f, glm::dot(point(i) - flat, normal)));
+            nearest.position +=
+                normal * (0.5f * shares[i] * std::max(0.f, glm::dot(point(i) - flat, normal)));
         }
     }
 }
@@ -55,7 +59,8 @@ void Cast(const Ray& inMesh, const Ground& ground, Hit& nearest) {
 }  // namespace
 
 std::vector<Placed> Decals::Pressed(std::vector<Placed> all) {
-    if (std::ranges::none_of(all, [](const Placed& placed) { return placed.form->decal.has_value(); })) return all;
+    if (std::ranges::none_of(all, [](const Placed& placed) { return placed.form->decal.has_value(); }))
+        return all;
     const bool isRest = restLoose.empty();
     if (isRest) restLoose = all;
     bool isGroundAtRest = !isRest && all.size() == restLoose.size();

@@ -230,7 +230,8 @@ struct Stroke : Planar {
     /// Rungs from one edge to the other, which stay sound however a morph or a decal bends the line.
     std::vector<std::array<int, 3>> Triangles(const Polygon& area) const override {
         std::vector<std::array<int, 3>> triangles;
-        for (int i = 0, opposite = static_cast<int>(area.front().size()) - 1; i + 1 < opposite; ++i, --opposite) {
+        for (int i = 0, opposite = static_cast<int>(area.front().size()) - 1; i + 1 < opposite;
+             ++i, --opposite) {
             triangles.push_back({i, i + 1, opposite});
             triangles.push_back({i + 1, opposite - 1, opposite});
         }

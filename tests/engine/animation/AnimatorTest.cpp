@@ -71,7 +71,7 @@ TEST_F(AnimatorTest, BlendsFollowTheirParameters) {
         Vec2 point;
         Vec3 expected;
     } cases[] = {
-        {"Move", {0.25f, 0.5f}, {1, 1.5f, 0}}, {"Move", {-3, 9}, {0, 4, 0}},   {"Plane", {1, 0}, {4, 0, 0}},
+        {"Move", {0.25f, 0.5f}, {1, 1.5f, 0}}, {"Move", {-3, 9}, {0, 4, 0}}, {"Plane", {1, 0}, {4, 0, 0}},
         {"Plane", {0, 0.25f}, {0, 1, 0}},      {"Plane", {2, 2}, {2, 2, 0}},
     };
     for (const auto& [state, point, expected] : cases) {
