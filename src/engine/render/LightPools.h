@@ -42,7 +42,7 @@ private:
 
     std::vector<Lamp> lamps;
     Vec2 corner;
-    Texture map{Image({1, 1})};
+    Texture map{Image({1, 1}), {.isData = true}};
 };
 
 }  // namespace varuk

@@ -27,7 +27,7 @@ Image PaintCloud(RandomStream& random) {
         for (const Vec3& heap : heaps) {
             const Vec2 offset = point - Vec2(heap);
             const float inside = glm::smoothstep(-0.02f, 0.02f, heap.z - glm::length(offset));
-            light = Lerp(light, 0.955f + 0.045f * offset.y / heap.z, inside);
+            light = Lerp(light, std::min(0.98f + 0.05f * offset.y / heap.z, 1.0f), inside);
             cover = std::max(cover, inside);
         }
         return Color{light, light, 0.5f + light / 2,

@@ -13,6 +13,8 @@ struct TextureOptions {
     /// Keeps smaller copies, for a texture that is often shown shrunk.
     bool mipmaps = false;
     bool repeat = false;
+    /// Whether the fourth channel is something other than alpha.
+    bool isData = false;
 };
 
 /// An image that can be drawn. It needs no display: the renderer copies it when it is first shown and after

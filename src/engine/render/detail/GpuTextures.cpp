@@ -7,7 +7,7 @@ namespace {
 void Upload(Image image, const TextureOptions& options) {
     if (image.IsEmpty()) image = Image({1, 1});
     const IVec2 size = image.Size();
-    for (Pixel& pixel : std::span(&image.At(0, 0), static_cast<std::size_t>(size.x) * size.y)) {
+    for (Pixel& pixel : std::span(&image.At(0, 0), options.isData ? 0 : size.x * size.y)) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / 255;
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, &image.At(0, 0));

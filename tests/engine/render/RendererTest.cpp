@@ -1,0 +1,145 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Display.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListSource.h"
+#include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderScene.h"
+#include "support/WorldTest.h"
+
+namespace varuk {
+namespace {
+
+// The eye is 4 m from the plane z = 0, where a metre is 20 pixels.
+constexpr const char* kShowcase = R"(
+- Model: test/block
+  shapes: [{box: [1, 1, 0.1], color: "#fff", section: face, shade: 0}]
+- Model: test/flag
+  shapes:
+    - {rect: [1, 0.5], at: [0, 0.25, 0], color: "#f00"}
+    - {rect: [1, 0.5], at: [0, -0.25, 0], color: "#00f"}
+- Model: test/puppet
+  texts: {name: A}
+  shapes:
+    - {box: [0.6, 0.6, 0.1], color: "#0f0", joint: Head, morph: {Hop: {at: [0, 1, 0]}}}
+    - {text: $name, size: 0.1, at: [0, -0.5, 0], color: "#fff"}
+    - {disc: 0.1, at: [0, -0.7, 0], color: "#fff", blend: Lamplight}
+- Material: test/flag
+  glow: 1
+  picture: {model: test/flag, flat: true, view: [0, 180], margin: 0, size: 16}
+- Scene: Showcase
+  objects:
+    - {name: Sky, Environment: {hour: 12}}
+    - {name: Eye, at: [0, 2, -4], Camera: {fieldOfView: 90, mask: {except: [HeldItem]}}}
+    - {name: Hands, at: [0, 2, -4], Camera: {fieldOfView: 90, mask: HeldItem, clear: Depth, depth: 1}}
+    - {name: Spy, at: [-3, 2, -0.5], Camera: {orthographic: true, orthographicSize: 0.4, studioLight: true, clear: Color, depth: -1}}
+    - {name: Ground, scale: [60, 0.1, 600], MeshRenderer: {model: test/block, static: true}}
+    - {name: Hill, layer: Skyline, at: [0, 0, 500], scale: 90, MeshRenderer: {model: test/block}}
+    - {name: Flag, at: [-3, 2, 0], MeshRenderer: {model: test/block, slots: {face: test/flag}}, Outline: {color: "#f0f", width: 12}}
+    - {name: Puppet, at: [0, 2, 0], MeshRenderer: {model: test/puppet}, GroundShadow: {}, children: [{name: Head}]}
+    - {name: Wall, at: [3, 2, 0], MeshRenderer: {model: test/block, color: "#000"}}
+    - {name: Held, layer: HeldItem, at: [6, 2, 4], MeshRenderer: {model: test/block, color: "#f00"}}
+    - {name: Ghost, at: [1.5, 4, 0], MeshRenderer: {model: test/block, material: ghost-free}}
+    - {name: Lamp, at: [-2, 2, -2], Light: {range: 2.5}, SpriteRenderer: {blend: Lamplight, billboard: true, size: 0.1}}
+    - {name: Line, LineRenderer: {points: [[-3, 5, 0], [0, 5.2, 0], [3, 5, 0]], shape: Dash, tiling: 5}}
+    - {name: Coins, from: fx/coins, at: [5, 4, 0]}
+)";
+
+/// Shows a texture in a corner of the screen, or on a plane in the world.
+struct TestCanvas final : DrawListSource {
+    CanvasPlacement Placement() const override { return {.toWorld = toWorld, .extent = area}; }
+    void Draw(DrawList& list) override { list.AddQuad(area, kWhite, texture.get()); }
+
+    Rect area;
+    std::shared_ptr<Texture> texture;
+    std::optional<Mat4> toWorld;
+};
+
+MATCHER_P(IsMostly, wanted, "") {
+    const Color color = arg.ToColor();
+    return glm::distance(Vec3(color.r, color.g, color.b), wanted) < 0.5f;
+}
+
+class RendererTest : public WorldTest {
+protected:
+    RendererTest() {
+        StartWithRealContent(kShowcase);
+        The<Display>().SetSize({240, 160});
+        world->Provide(std::make_shared<Window>(WindowOptions{.size = {240, 160}, .isOffscreen = true}));
+        The<Scenes>().LoadNow("Showcase");
+        screen.texture = Find<Camera>("Spy").target = Texture::RenderTarget({16, 16});
+        screen.area = {{0, 0}, {20, 20}};
+        sign.texture = std::make_shared<Texture>(Image({2, 2}, {1, 1, 0}));
+        sign.area = {{0, 0}, {1, 1}};
+        sign.toWorld = Compose({-5, 4, 0}, Quat(1, 0, 0, 0), Vec3(1));
+        for (TestCanvas* canvas : {&screen, &sign}) The<RenderScene>().canvases.Add(canvas);
+    }
+
+    void Draw() {
+        RunFrames();
+        The<Renderer>().DrawFrame();
+        image = The<Renderer>().Screenshot();
+        The<Renderer>().Finish();
+    }
+    Pixel At(Vec3 point) {
+        const Vec3 onScreen = Find<Camera>("Eye").WorldToScreen(point);
+        return image.At(static_cast<int>(onScreen.x), 159 - static_cast<int>(onScreen.y));
+    }
+
+    const Vec3 red{1, 0, 0};
+    const Vec3 green{0, 1, 0};
+    const Vec3 blue{0, 0, 1};
+    TestCanvas screen;
+    TestCanvas sign;
+    Image image;
+};
+
+TEST_F(RendererTest, DrawsEveryFeatureWithoutAnError) {
+    Draw();
+    EXPECT_THAT(At({-3, 2.3f, 0}), IsMostly(red)) << "a picture stands upright on a mesh";
+    EXPECT_THAT(At({-3, 1.7f, 0}), IsMostly(blue));
+    EXPECT_THAT(image.At(10, 143), IsMostly(red)) << "and so does a render target on the screen";
+    EXPECT_THAT(image.At(10, 157), IsMostly(blue));
+    EXPECT_THAT(At({3, 2, 0}), IsMostly(red)) << "a held item shows through a wall";
+    EXPECT_THAT(At({0, 2, 0}), IsMostly(green));
+    EXPECT_THAT(At({-4.5f, 4.5f, 0}), IsMostly(red + green));
+    EXPECT_NE(At({0, 30, 495}), At({200, 30, 495})) << "the skyline outlasts the view distance";
+
+    Find("Head").SetPosition({1, 2, 0});
+    Find<MeshRenderer>("Puppet").SetMorphWeight("Hop", 1);
+    Find<MeshRenderer>("Puppet").SetText("name", "B");
+    Find<Outline>("Flag").FadeIn();
+    sign.texture->Edit() = Image({4, 4}, {0, 0, 1});
+    RunSeconds(0.3f);
+    The<Quality>() = world->GetContent().Get<QualityPreset>("high").Get();
+    The<Quality>().edgeSmoothing = true;
+    The<Quality>().multisamples = 2;
+    The<Quality>().renderScale = 1.5f;
+    The<Quality>().textureReduction = 1;
+    Draw();
+    EXPECT_THAT(At({1, 3, 0}), IsMostly(green)) << "joints and morphs move the mesh";
+    EXPECT_THAT(At({0, 2, 0}), testing::Not(IsMostly(green)));
+    EXPECT_THAT(At({-3, 2.6f, 0}), IsMostly(red + blue)) << "the outline lies outside its mesh";
+    EXPECT_THAT(At({-3, 1.7f, 0}), IsMostly(blue));
+    EXPECT_THAT(At({-4.5f, 4.5f, 0}), IsMostly(blue));
+
+    Environment::Active()->SetHour(12);
+    Environment::Active()->GetLighting().lightDirection = glm::normalize(Vec3(0, 1, 0.5f));
+    Draw();
+    EXPECT_LT(At({3, 0.05f, -1}).r + 30, At({1.8f, 0.05f, -1}).r) << "the wall casts a shadow";
+
+    Environment::Active()->SetHour(22);
+    for (const char* preset : {"high", "low"}) {
+        The<Quality>() = world->GetContent().Get<QualityPreset>(preset).Get();
+        Draw();
+        EXPECT_GT(At({-2, 0.05f, -1.5f}).r, At({2, 0.05f, -1.5f}).r + 40) << "a lamp paints a pool on " << preset;
+    }
+    EXPECT_THAT(Find<Camera>("Eye").Capture({30, 20}).EncodePng(), testing::StartsWith("\x89PNG"));
+}
+
+}  // namespace
+}  // namespace varuk

@@ -1,0 +1,153 @@
+#include <chrono>
+#include <ctime>
+
+#include <sys/resource.h>
+
+#include "Command.h"
+#include "Offscreen.h"
+#include "app/Application.h"
+#include "engine/content/Json.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Quality.h"
+#include "engine/scene/Template.h"
+
+namespace varuk {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+/// These take the driver's compiling of shaders and the first copying of meshes.
+constexpr int kWarmUpFrames = 4;
+constexpr int kSimulatedFrames = 600;
+
+template <class Work>
+double MillisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ProcessorMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+Node::Entry Figure(std::string key, double value, int decimals = 1) {
+    return {std::move(key), Node::Scalar(Node::Kind::Number, fmt::format("{:.{}f}", value, decimals))};
+}
+
+struct Sample {
+    double milliseconds = 0;
+    /// Processor time, which a busy machine hardly changes: of the game's thread, and with the driver's.
+    double ownThread = 0;
+    double allThreads = 0;
+    double drawCalls = 0;
+    double triangles = 0;
+};
+
+double Percentile(std::vector<Sample> samples, double Sample::*field, double share) {
+    std::ranges::sort(samples, {}, field);
+    return samples.at(static_cast<std::size_t>(share * (samples.size() - 1) + 0.5)).*field;
+}
+
+std::vector<Node::Entry> Summary(const std::vector<Sample>& samples) {
+    const auto median = [&](double Sample::*field) { return Percentile(samples, field, 0.5); };
+    return {Figure("medianMs", median(&Sample::milliseconds)),
+            Figure("p99Ms", Percentile(samples, &Sample::milliseconds, 0.99)),
+            Figure("mainThreadMs", median(&Sample::ownThread)),
+            Figure("allThreadsMs", median(&Sample::allThreads)),
+            Figure("drawCalls", median(&Sample::drawCalls), 0),
+            Figure("triangles", median(&Sample::triangles), 0)};
+}
+
+Sample RunFrame(World& world) {
+    Renderer& renderer = world.Get<Renderer>();
+    const double ownBefore = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double allBefore = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double milliseconds = MillisecondsOf([&] {
+        world.Advance(kFrame);
+        renderer.DrawFrame();
+        renderer.Finish();
+    });
+    return {milliseconds, ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - ownBefore,
+            ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore, 1.0 * renderer.Stats().drawCalls,
+            1.0 * renderer.Stats().triangles};
+}
+
+class BenchCommand : public Command {
+    void AddFlags(CommandLine& flags, Options& options) override {
+        flags.Option("--scene", options.scene, "The scene to measure; Town by default");
+        flags.Option("--frames", frames, "The frames to measure at each viewpoint");
+        flags.Option("--hour", hour, "The time of day");
+        flags.Option("--quality", onlyPreset, "Measure this graphics preset alone");
+        flags.Flag("--views", listsViews, "Also give the figures of each viewpoint");
+    }
+
+    int Run(const Options& given) override {
+        Options options = given;
+        if (options.scene.empty()) options.scene = "Town";
+        std::optional<Application> application;
+        const double loading = MillisecondsOf([&] { application.emplace(options); });
+        World& world = application->GetWorld();
+        const Content& content = world.GetContent();
+        if (!onlyPreset.empty()) content.Get<QualityPreset>(onlyPreset);
+
+        const Object& views = content.Get<Template>("bench/views").Spawn();
+        Camera& camera = TakeOverCameras(world);
+        camera.fieldOfView = 65;
+        OffscreenRenderer(world);
+        // Meshes are built when they are first drawn, so that frame belongs to loading.
+        camera.GetObject().SetPose(views.Children().at(0)->Position(), views.Children().at(0)->Rotation());
+        const double firstFrame = RunFrame(world).milliseconds;
+        content.Get<Template>("bench/crowd").Spawn();
+
+        std::vector<Node::Entry> presets;
+        for (const QualityPreset* preset : content.All<QualityPreset>()) {
+            if (!onlyPreset.empty() && preset->Id() != onlyPreset) continue;
+            world.Get<Quality>() = preset->Get();
+            presets.push_back({preset->Id(), Measure(camera, views)});
+        }
+        const double simulating = MillisecondsOf([&] {
+            for (int frame = 0; frame < kSimulatedFrames; ++frame) world.Advance(kFrame);
+        });
+
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        fmt::print("{}\n", FormatJson(Node::Map({{"presets", Node::Map(std::move(presets))},
+                                                 Figure("loadMs", loading + firstFrame, 0),
+                                                 Figure("firstFrameMs", firstFrame, 0),
+                                                 Figure("peakMemoryMb", usage.ru_maxrss / 1024.0, 0),
+                                                 Figure("simulationMsPerFrame", simulating / kSimulatedFrames, 3),
+                                                 Figure("simulationSpeed", kSimulatedFrames * kFrame * 1000 / simulating)})));
+        return 0;
+    }
+
+    Node Measure(Camera& camera, const Object& views) const {
+        if (Environment::Active()) Environment::Active()->SetHour(hour);
+        std::vector<Sample> all;
+        std::vector<Node::Entry> byView;
+        for (const Object* view : views.Children()) {
+            camera.GetObject().SetPose(view->Position(), view->Rotation());
+            std::vector<Sample> samples;
+            for (int frame = -kWarmUpFrames; frame < std::max(frames, 1); ++frame) {
+                const Sample sample = RunFrame(camera.GetWorld());
+                if (frame >= 0) samples.push_back(sample);
+            }
+            all.insert(all.end(), samples.begin(), samples.end());
+            byView.push_back({view->Name(), Node::Map(Summary(samples))});
+        }
+        std::vector<Node::Entry> figures = Summary(all);
+        if (listsViews) figures.push_back({"views", Node::Map(std::move(byView))});
+        return Node::Map(std::move(figures));
+    }
+
+    int frames = 40;
+    float hour = 10;
+    std::string onlyPreset;
+    bool listsViews = false;
+};
+
+VARUK_COMMAND(BenchCommand, "bench", "Measure the town with a crowd in it, and print the figures as JSON");
+
+}  // namespace
+}  // namespace varuk
