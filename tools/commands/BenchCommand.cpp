@@ -113,12 +113,13 @@ class BenchCommand : public Command {
 
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        fmt::print("{}\n", FormatJson(Node::Map({{"presets", Node::Map(std::move(presets))},
-                                                 Figure("loadMs", loading + firstFrame, 0),
-                                                 Figure("firstFrameMs", firstFrame, 0),
-                                                 Figure("peakMemoryMb", usage.ru_maxrss / 1024.0, 0),
-                                                 Figure("simulationMsPerFrame", simulating / kSimulatedFrames, 3),
-                                                 Figure("simulationSpeed", kSimulatedFrames * kFrame * 1000 / simulating)})));
+        fmt::print("{}\n", FormatJson(Node::Map(
+                               {{"presets", Node::Map(std::move(presets))},
+                                Figure("loadMs", loading + firstFrame, 0),
+                                Figure("firstFrameMs", firstFrame, 0),
+                                Figure("peakMemoryMb", usage.ru_maxrss / 1024.0, 0),
+                                Figure("simulationMsPerFrame", simulating / kSimulatedFrames, 3),
+                                Figure("simulationSpeed", kSimulatedFrames * kFrame * 1000 / simulating)})));
         return 0;
     }
 

@@ -1,6 +1,5 @@
-#include "engine/render/Camera.h"
-
 #include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
 #include "support/WorldTest.h"
 

@@ -1,5 +1,4 @@
 #include "engine/render/DrawList.h"
-
 #include "support/WorldTest.h"
 
 namespace varuk {
@@ -10,7 +9,8 @@ float Ink(const DrawList& list) {
     float sum = 0;
     for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
         const auto at = [&](int k) { return list.Vertices()[list.Indices()[i + k]]; };
-        const float area = glm::length(glm::cross(at(1).position - at(0).position, at(2).position - at(0).position)) / 2;
+        const float area =
+            glm::length(glm::cross(at(1).position - at(0).position, at(2).position - at(0).position)) / 2;
         sum += area * (at(0).color.a + at(1).color.a + at(2).color.a) / 765;
     }
     return sum;
@@ -54,7 +54,8 @@ TEST(DrawListTest, OnlyAChangeOfTextureStartsABatch) {
     const Texture glyphs(Image({1, 1}));
     const Texture icon(Image({1, 1}));
     DrawList list;
-    for (const Texture* texture : std::initializer_list<const Texture*>{nullptr, &glyphs, nullptr, &glyphs, &icon}) {
+    for (const Texture* texture :
+         std::initializer_list<const Texture*>{nullptr, &glyphs, nullptr, &glyphs, &icon}) {
         list.AddQuad({{0, 0}, {1, 1}}, kWhite, texture);
     }
     ASSERT_EQ(list.Batches().size(), 2u);

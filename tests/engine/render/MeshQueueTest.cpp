@@ -1,5 +1,4 @@
 #include "engine/render/MeshQueue.h"
-
 #include "engine/render/RenderScene.h"
 #include "support/WorldTest.h"
 
@@ -57,7 +56,8 @@ TEST_F(MeshQueueTest, StaticNeighboursShareOneDrawWithAllFacesOutwards) {
     const Mesh& merged = *queue.opaque[0].mesh;
     for (std::size_t i = 0; i < merged.indices.size(); i += 3) {
         const auto corner = [&](int k) { return merged.vertices[merged.indices[i + k]]; };
-        const Vec3 outwards = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        const Vec3 outwards =
+            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         EXPECT_GT(glm::dot(outwards, corner(0).normal), 0);
     }
 }
@@ -88,7 +88,8 @@ TEST_F(MeshQueueTest, MergedMeshesCanStillBeHiddenMovedTintedAndDestroyed) {
 }
 
 TEST_F(MeshQueueTest, WhatIsOutOfViewStillCastsAShadow) {
-    view.shadows = Frustum(Viewpoint{{0, 0, -7}, Quat(1, 0, 0, 0), {.farClip = 4, .orthographic = true}}.ViewProjection());
+    view.shadows = Frustum(
+        Viewpoint{{0, 0, -7}, Quat(1, 0, 0, 0), {.farClip = 4, .orthographic = true}}.ViewProjection());
     Gather();
     ASSERT_EQ(queue.casters.size(), 1u);
     EXPECT_EQ(queue.casters[0].renderer, &Find<MeshRenderer>("Behind"));

@@ -1,5 +1,4 @@
 #include "engine/render/ParticleEmitter.h"
-
 #include "support/WorldTest.h"
 
 namespace varuk {

@@ -1,5 +1,3 @@
-#include "engine/render/Renderer.h"
-
 #include "engine/platform/Display.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -9,6 +7,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/Renderer.h"
 #include "support/WorldTest.h"
 
 namespace varuk {
@@ -136,7 +135,8 @@ TEST_F(RendererTest, DrawsEveryFeatureWithoutAnError) {
     for (const char* preset : {"high", "low"}) {
         The<Quality>() = world->GetContent().Get<QualityPreset>(preset).Get();
         Draw();
-        EXPECT_GT(At({-2, 0.05f, -1.5f}).r, At({2, 0.05f, -1.5f}).r + 40) << "a lamp paints a pool on " << preset;
+        EXPECT_GT(At({-2, 0.05f, -1.5f}).r, At({2, 0.05f, -1.5f}).r + 40)
+            << "a lamp paints a pool on " << preset;
     }
     EXPECT_THAT(Find<Camera>("Eye").Capture({30, 20}).EncodePng(), testing::StartsWith("\x89PNG"));
 }
