@@ -6,7 +6,8 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
-pkg_check_modules(BACKENDS REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet openal freetype2 yaml-cpp stb)
+# In single precision, Bullet misplaces contacts on boxes as large as a street.
+pkg_check_modules(BACKENDS REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet-float64 openal freetype2 yaml-cpp stb)
 
 add_library(varuk-common INTERFACE)
 target_include_directories(varuk-common INTERFACE ${CMAKE_SOURCE_DIR}/src)

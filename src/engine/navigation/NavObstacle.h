@@ -24,7 +24,6 @@ public:
     Footprint GetFootprint() const;
 
 private:
-    void OnCreate() override { Touch(); }
     void OnEnable() override { Touch(); }
     void OnDisable() override { Touch(); }
     void OnObjectChanged(ObjectChange change) override;

@@ -8,6 +8,8 @@ namespace varuk {
 struct NavMeshSettings {
     static void Describe(Type<NavMeshSettings>& type);
 
+    bool operator==(const NavMeshSettings&) const = default;
+
     /// The distance kept from walls and obstacles.
     float radius = 0.25f;
     float height = 1.7f;
@@ -32,8 +34,8 @@ public:
     void Rebuild();
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Validate(Validation& validation) const override;
 
     LayerMask layers = LayerMask::Of(Layer{});

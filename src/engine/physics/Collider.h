@@ -50,12 +50,10 @@ protected:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { Touch(); }
-    void OnDisable() override { Touch(); }
+    void OnEnable() override { Reshape(); }
+    void OnDisable() override { Reshape(); }
     void OnDestroy() override;
     void OnObjectChanged(ObjectChange change) override;
-
-    void Touch();
 
     bool trigger = false;
     const PhysicsMaterial* material = nullptr;

@@ -17,9 +17,12 @@ enum class ForceMode {
 
 /// The world's axes along or about which physics may not move a body.
 struct BodyConstraints {
+    /// The values are sets of bits.
     enum class Axes { None, X, Y, XY, Z, XZ, YZ, All };
 
     static void Describe(Type<BodyConstraints>& type);
+
+    bool operator==(const BodyConstraints&) const = default;
 
     Axes position = Axes::None;
     Axes rotation = Axes::None;

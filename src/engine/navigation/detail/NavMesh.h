@@ -1,0 +1,71 @@
+#pragma once
+
+#include <DetourNavMeshQuery.h>
+
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/navigation/detail/NavBake.h"
+
+namespace varuk::detail {
+
+/// A world's navigation mesh: a bake, less its obstacles.
+class NavMesh {
+public:
+    static constexpr int kLongestRoute = 1024;
+
+    /// A point on a polygon. Its height is good to a few centimetres; `OnGround` gives the true one.
+    struct Spot {
+        dtPolyRef polygon = 0;
+        Vec3 point;
+    };
+
+    struct Route {
+        PathState state = PathState::None;
+        std::vector<dtPolyRef> polygons;
+        Vec3 end;
+    };
+
+    NavMesh(std::shared_ptr<const NavBake> baked, LayerMask groundLayers);
+
+    /// Makes the tiles that the `changed` footprints touch anew, with all of `present` cut out.
+    void Carve(std::span<const NavObstacle::Footprint> changed, std::span<const NavObstacle::Footprint> present);
+    /// Grows whenever polygons were replaced.
+    int Version() const { return version; }
+
+    std::optional<Spot> Nearest(Vec3 point, float maxDistance) const;
+    /// Where someone at that point would stand: on the same level if possible, and within a few metres.
+    std::optional<Spot> Foothold(Vec3 point) const;
+    Route FindRoute(const Spot& start, Vec3 goal);
+    /// From `start` to `end` through these polygons.
+    std::vector<Vec3> Corners(Vec3 start, Vec3 end, std::span<const dtPolyRef> polygons) const;
+    Vec3 OnGround(const Spot& spot) const;
+
+    dtNavMeshQuery& Query() { return query; }
+    const dtQueryFilter& Filter() const { return filter; }
+
+private:
+    using Accept = std::function<bool(const Spot&)>;
+
+    void SetTile(std::size_t layer, Bytes data);
+    std::optional<Spot> Nearest(Vec3 point, float maxDistance, const Accept& accept) const;
+    float RoughHeight(const Spot& spot) const;
+    /// The same number for all polygons between which one can walk.
+    int IslandOf(dtPolyRef polygon);
+    int& IslandSlot(dtPolyRef polygon);
+
+    std::shared_ptr<const NavBake> bake;
+    LayerMask ground;
+    /// One for each layer; Detour works inside them.
+    std::vector<Bytes> tiles;
+    dtNavMesh mesh;
+    dtNavMeshQuery query;
+    dtQueryFilter filter;
+    int version = 1;
+
+    /// By tile and polygon, filled in on demand. Numbers below `firstIsland` are from before the last change.
+    std::vector<std::vector<int>> islands;
+    int firstIsland = 1;
+    int nextIsland = 1;
+};
+
+}  // namespace varuk::detail
