@@ -81,7 +81,8 @@ void NavAgent::OnDisable() {
 }
 
 void NavAgent::Validate(Validation& validation) const {
-    validation.Require(speed >= 0 && stoppingDistance >= 0, "speed and stopping distance must not be negative");
+    validation.Require(speed >= 0 && stoppingDistance >= 0,
+                       "speed and stopping distance must not be negative");
     validation.Require(acceleration > 0 && radius > 0, "acceleration and radius must be above 0");
 }
 

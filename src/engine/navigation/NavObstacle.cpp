@@ -27,10 +27,12 @@ NavObstacle::Footprint NavObstacle::GetFootprint() const {
     const Vec3 scaledSize = (box ? box->Size() : size.value_or(Vec3(1))) * scale;
 
     // A box that has toppled gets the upright one around it, turned to the more level of two of its axes.
-    const Vec3 level = std::abs(object.Right().y) < std::abs(object.Forward().y) ? object.Right() : object.Forward();
+    const Vec3 level =
+        std::abs(object.Right().y) < std::abs(object.Forward().y) ? object.Right() : object.Forward();
     const Quat upright = LookRotation(Flat(level));
     const Mat4 tilt = glm::mat4_cast(glm::conjugate(upright) * Rotation());
-    return {object.ToWorld(middle), upright * kRight, Bounds::Around({}, scaledSize).Transformed(tilt).Extents()};
+    return {object.ToWorld(middle), upright * kRight,
+            Bounds::Around({}, scaledSize).Transformed(tilt).Extents()};
 }
 
 void NavObstacle::OnObjectChanged(ObjectChange change) {

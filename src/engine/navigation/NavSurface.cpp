@@ -38,8 +38,9 @@ void NavSurface::OnDisable() {
 void NavSurface::Validate(Validation& validation) const {
     validation.Require(size.x > 0 && size.y > 0 && size.z > 0, "the size must be above 0");
     validation.Require(settings.cellSize >= 0.05f, "the cell size must be at least 0.05");
-    validation.Require(settings.radius >= 0 && settings.stepHeight >= 0 && settings.height > settings.stepHeight,
-                       "the radius and the step height must not be negative, and the height must be above a step");
+    validation.Require(
+        settings.radius >= 0 && settings.stepHeight >= 0 && settings.height > settings.stepHeight,
+        "the radius and the step height must not be negative, and the height must be above a step");
 }
 
 }  // namespace varuk

@@ -40,7 +40,8 @@ detail::Shape MeshCollider::MakeShape(Vec3 scale) const {
 
     std::erase_if(shapes, [](const auto& entry) { return entry.second.expired(); });
     const Mesh& mesh = model->GetMesh();
-    detail::Shape shape = IsConvex() ? detail::Shape::Hull(mesh, scale) : detail::Shape::Triangles(mesh, scale);
+    detail::Shape shape =
+        IsConvex() ? detail::Shape::Hull(mesh, scale) : detail::Shape::Triangles(mesh, scale);
     shapes[key] = shape.bullet;
     return shape;
 }

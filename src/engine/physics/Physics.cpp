@@ -72,13 +72,14 @@ std::vector<RayHit> SphereCastAll(const Ray& ray, float radius, float distance, 
     return CapsuleCastAll({ray.origin, ray.origin, radius}, ray.direction, distance, filter);
 }
 
-std::vector<RayHit> CapsuleCastAll(const Capsule& capsule, Vec3 direction, float distance, QueryFilter filter) {
+std::vector<RayHit> CapsuleCastAll(const Capsule& capsule, Vec3 direction, float distance,
+                                   QueryFilter filter) {
     std::vector<RayHit> hits;
     const btVector3 along = ToBullet(direction);
     if (along.fuzzyZero()) return hits;
     const Probe probe(capsule);
-    for (const ColliderIndex::Hit& hit :
-         The<PhysicsWorld>().Index().Cast(probe.GetPlaced(), along.normalized(), distance, Accepting(filter))) {
+    for (const ColliderIndex::Hit& hit : The<PhysicsWorld>().Index().Cast(
+             probe.GetPlaced(), along.normalized(), distance, Accepting(filter))) {
         hits.push_back({hit.proxy->collider, FromBullet(hit.point), FromBullet(hit.normal),
                         static_cast<float>(hit.distance), hit.triangle});
     }

@@ -18,7 +18,8 @@ float PhysicsMaterial::FrictionBetween(const PhysicsMaterial* a, const PhysicsMa
 }
 
 float PhysicsMaterial::BounceBetween(const PhysicsMaterial* a, const PhysicsMaterial* b) {
-    return Combined({OrUsual(a).bounce, OrUsual(a).bounceCombine}, {OrUsual(b).bounce, OrUsual(b).bounceCombine});
+    return Combined({OrUsual(a).bounce, OrUsual(a).bounceCombine},
+                    {OrUsual(b).bounce, OrUsual(b).bounceCombine});
 }
 
 void PhysicsMaterial::Validate(Validation& validation) const {

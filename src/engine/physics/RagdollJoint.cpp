@@ -19,7 +19,8 @@ VARUK_REGISTER(RagdollJoint);
 
 void RagdollJoint::OnCreate() {
     const Handle<RigidBody> holder = Holder();
-    const btTransform socket = ToBullet(GetObject().ToWorld(anchor), Rotation() * FromToRotation(kRight, axis));
+    const btTransform socket =
+        ToBullet(GetObject().ToWorld(anchor), Rotation() * FromToRotation(kRight, axis));
     GetWorld().Get<PhysicsWorld>().GetJoints().Edit(Id()) = {
         .limb = GetObject(),
         .holder = holder->GetObject(),

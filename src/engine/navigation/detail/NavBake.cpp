@@ -59,7 +59,8 @@ public:
           height(static_cast<int>(std::ceil(whole.settings.height / NavBake::kCellHeight))),
           border(radius + 2),
           side(NavBake::kTileCells + 2 * border) {
-        box.min = bake.bounds.min + Vec3(tile.x, 0, tile.y) * bake.TileSize() - Vec3(border, 0, border) * cell;
+        box.min =
+            bake.bounds.min + Vec3(tile.x, 0, tile.y) * bake.TileSize() - Vec3(border, 0, border) * cell;
         box.max = {box.min.x + side * cell, bake.bounds.max.y, box.min.z + side * cell};
     }
 
@@ -238,9 +239,10 @@ Bytes NavBake::MakeTile(const NavLayer& layer, Bytes areas) const {
     dtTileCacheContourSet* contours = dtAllocTileCacheContourSet(&memory);
     dtTileCachePolyMesh* mesh = dtAllocTileCachePolyMesh(&memory);
     const int step = StepCells(settings);
-    const bool isBuilt = dtStatusSucceed(dtBuildTileCacheRegions(&memory, grid, step)) &&
-                         dtStatusSucceed(dtBuildTileCacheContours(&memory, grid, step, kEdgeError, *contours)) &&
-                         dtStatusSucceed(dtBuildTileCachePolyMesh(&memory, *contours, *mesh));
+    const bool isBuilt =
+        dtStatusSucceed(dtBuildTileCacheRegions(&memory, grid, step)) &&
+        dtStatusSucceed(dtBuildTileCacheContours(&memory, grid, step, kEdgeError, *contours)) &&
+        dtStatusSucceed(dtBuildTileCachePolyMesh(&memory, *contours, *mesh));
     Bytes tile = isBuilt ? Serialize(*mesh, header, settings) : Bytes{};
     dtFreeTileCachePolyMesh(&memory, mesh);
     dtFreeTileCacheContourSet(&memory, contours);

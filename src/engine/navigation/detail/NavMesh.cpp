@@ -61,9 +61,11 @@ struct PolygonVisitor : dtPolyQuery {
 NavMesh::NavMesh(std::shared_ptr<const NavBake> baked, LayerMask groundLayers)
     : bake(std::move(baked)), ground(groundLayers), tiles(bake->layers.size()), islands(tiles.size()) {
     const Vec3 origin = bake->bounds.min;
-    const dtNavMeshParams params{
-        {origin.x, origin.y, origin.z}, bake->TileSize(), bake->TileSize(), static_cast<int>(tiles.size()),
-        kMaxTilePolygons};
+    const dtNavMeshParams params{{origin.x, origin.y, origin.z},
+                                 bake->TileSize(),
+                                 bake->TileSize(),
+                                 static_cast<int>(tiles.size()),
+                                 kMaxTilePolygons};
     if (dtStatusFailed(mesh.init(&params)) || dtStatusFailed(query.init(&mesh, kSearchNodes))) {
         throw Fault("the navigation mesh has too many tiles");
     }
@@ -83,7 +85,9 @@ void NavMesh::SetTile(std::size_t layer, Bytes data) {
 void NavMesh::Carve(std::span<const Footprint> changed, std::span<const Footprint> present) {
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const NavLayer& layer = bake->layers[i];
-        const auto touches = [&](const Footprint& footprint) { return MayTouch(footprint, layer, bake->settings); };
+        const auto touches = [&](const Footprint& footprint) {
+            return MayTouch(footprint, layer, bake->settings);
+        };
         if (std::ranges::none_of(changed, touches)) continue;
         Bytes areas = layer.areas;
         for (const Footprint& footprint : present) {
@@ -101,8 +105,8 @@ std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 point, float maxDistance) con
 
 std::optional<NavMesh::Spot> NavMesh::Foothold(Vec3 point) const {
     const float rise = 2 * bake->settings.stepHeight;
-    const auto level =
-        Nearest(point, kFootholdReach, [&](const Spot& spot) { return std::abs(spot.point.y - point.y) < rise; });
+    const auto level = Nearest(point, kFootholdReach,
+                               [&](const Spot& spot) { return std::abs(spot.point.y - point.y) < rise; });
     return level ? level : Nearest(point, kFootholdReach);
 }
 
@@ -152,8 +156,9 @@ Vec3 NavMesh::OnGround(const Spot& spot) const {
     const btSphereShape dot(0);
     const auto hits = The<PhysicsWorld>().Index().Cast(
         {&dot, btTransform(btQuaternion::getIdentity(), ToBullet(rough + kUp * step / 2.0f))}, ToBullet(-kUp),
-        1.5f * step,
-        [&](const ColliderProxy& proxy) { return !proxy.isTrigger && !proxy.body && ground.Contains(proxy.layer); });
+        1.5f * step, [&](const ColliderProxy& proxy) {
+            return !proxy.isTrigger && !proxy.body && ground.Contains(proxy.layer);
+        });
     return hits.empty() ? rough : Vec3(rough.x, hits.front().point.y(), rough.z);
 }
 
@@ -174,8 +179,8 @@ NavMesh::Route NavMesh::FindRoute(const Spot& start, Vec3 goal) {
             end = Nearest(goal, kInfinity, isReachable).value_or(start);
             route.state = PathState::Partial;
         }
-        query.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, route.polygons.data(),
-                       &count, kLongestRoute);
+        query.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter,
+                       route.polygons.data(), &count, kLongestRoute);
         if (count == 0) return {};
         if (route.polygons[count - 1] != end.polygon) route.state = PathState::Partial;
         query.closestPointOnPoly(route.polygons[count - 1], &end.point.x, &route.end.x, nullptr);
@@ -185,14 +190,21 @@ NavMesh::Route NavMesh::FindRoute(const Spot& start, Vec3 goal) {
 }
 
 std::vector<Vec3> NavMesh::Corners(Vec3 start, Vec3 end, std::span<const dtPolyRef> polygons) const {
-    std::vector<Vec3> corners(kMaxCorners);
+    std::array<Vec3, kMaxCorners> corners;
     std::array<dtPolyRef, kMaxCorners> entered{};
     int count = 0;
-    query.findStraightPath(&start.x, &end.x, polygons.data(), static_cast<int>(polygons.size()), &corners[0].x,
-                           nullptr, entered.data(), &count, kMaxCorners);
-    corners.resize(count);
-    for (int i = 0; i < count; ++i) corners[i] = OnGround({entered[i] ? entered[i] : polygons.back(), corners[i]});
-    return corners;
+    query.findStraightPath(&start.x, &end.x, polygons.data(), static_cast<int>(polygons.size()),
+                           &corners[0].x, nullptr, entered.data(), &count, kMaxCorners);
+
+    std::vector<Vec3> turns;
+    for (int i = 0; i < count; ++i) {
+        // Detour also lists vertices of the mesh that happen to lie on a straight stretch.
+        const bool isOnTheWay =
+            i > 0 && i + 1 < count &&
+            Angle(Flat(corners[i] - turns.back()), Flat(corners[i + 1] - corners[i])) < 0.1f;
+        if (!isOnTheWay) turns.push_back(OnGround({entered[i] ? entered[i] : polygons.back(), corners[i]}));
+    }
+    return turns;
 }
 
 int NavMesh::IslandOf(dtPolyRef polygon) {

@@ -28,7 +28,8 @@ public:
     NavMesh(std::shared_ptr<const NavBake> baked, LayerMask groundLayers);
 
     /// Makes the tiles that the `changed` footprints touch anew, with all of `present` cut out.
-    void Carve(std::span<const NavObstacle::Footprint> changed, std::span<const NavObstacle::Footprint> present);
+    void Carve(std::span<const NavObstacle::Footprint> changed,
+               std::span<const NavObstacle::Footprint> present);
     /// Grows whenever polygons were replaced.
     int Version() const { return version; }
 

@@ -116,7 +116,8 @@ void Walker::Aim(float seconds) {
     const Vec3 here = Here().point;
     if (count == 0 || flags[count - 1] & DT_STRAIGHTPATH_END) {
         float length = 0;
-        for (int i = 0; i < count; ++i) length += glm::length(Flat(corners[i] - (i == 0 ? here : corners[i - 1])));
+        for (int i = 0; i < count; ++i)
+            length += glm::length(Flat(corners[i] - (i == 0 ? here : corners[i - 1])));
         wayLeft = std::max(length - agent.StoppingDistance(), 0.0f);
     }
     if (count == 0) return;
@@ -158,8 +159,8 @@ void Walker::Avoid(std::span<Walker* const> all, dtObstacleAvoidanceQuery& query
     }
     if (!hasCompany || wish == Vec3()) return;
     const dtObstacleAvoidanceParams sampling = Sampling(agent.GetAvoidance());
-    query.sampleVelocityAdaptive(&here.x, agent.Radius(), glm::length(wish), &velocity.x, &wish.x, &steering.x,
-                                 &sampling);
+    query.sampleVelocityAdaptive(&here.x, agent.Radius(), glm::length(wish), &velocity.x, &wish.x,
+                                 &steering.x, &sampling);
 }
 
 void Walker::Move(float seconds) {

@@ -31,12 +31,14 @@ std::optional<ShapeHit> Sweep(const ColliderProxy& solid, const btTransform& pos
     Placed core{solid.shape.bullet.get(), pose, kSink};
     Shape smaller;
     if (core.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-        const Vec3 extents = FromBullet(static_cast<const btBoxShape*>(core.shape)->getHalfExtentsWithMargin());
+        const Vec3 extents =
+            FromBullet(static_cast<const btBoxShape*>(core.shape)->getHalfExtentsWithMargin());
         smaller = Shape::Box(2.0f * glm::max(extents - static_cast<float>(kSink), 0.0f));
         core.shape = smaller.bullet.get();
     }
-    const auto hits = index.Cast(core, move.normalized(), move.length(),
-                                 [&](const ColliderProxy& other) { return other.IsFixed() && solid.Meets(other); });
+    const auto hits = index.Cast(core, move.normalized(), move.length(), [&](const ColliderProxy& other) {
+        return other.IsFixed() && solid.Meets(other);
+    });
     return hits.empty() ? std::nullopt : std::optional<ShapeHit>(hits.front());
 }
 
@@ -170,7 +172,8 @@ void BodyProxy::BeginStep() {
     if (mode == Mode::Kinematic && (isDriven || nextPosition || nextRotation)) Drive();
     if (mode != Mode::Dynamic || !bullet.isActive()) return;
     bullet.setLinearVelocity(bullet.getLinearVelocity() * Clamp01(1 - component.Drag() * Time::kStep));
-    bullet.setAngularVelocity(bullet.getAngularVelocity() * Clamp01(1 - component.AngularDrag() * Time::kStep));
+    bullet.setAngularVelocity(bullet.getAngularVelocity() *
+                              Clamp01(1 - component.AngularDrag() * Time::kStep));
 }
 
 void BodyProxy::Drive() {

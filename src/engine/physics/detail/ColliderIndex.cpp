@@ -80,8 +80,9 @@ std::vector<ColliderProxy*> ColliderIndex::Near(const Bounds& bounds, const Acce
 }
 
 std::vector<ColliderProxy*> ColliderIndex::Overlapping(const Placed& placed, const Accept& accept) const {
-    return Near(placed.GetBounds(),
-                [&](const ColliderProxy& proxy) { return accept(proxy) && Overlap(placed, proxy.GetPlaced()); });
+    return Near(placed.GetBounds(), [&](const ColliderProxy& proxy) {
+        return accept(proxy) && Overlap(placed, proxy.GetPlaced());
+    });
 }
 
 }  // namespace varuk::detail

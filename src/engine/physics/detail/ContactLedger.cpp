@@ -7,10 +7,10 @@ namespace {
 
 // By stage.
 constexpr std::array kTriggerCalls{&TriggerListener::OnTriggerEnter, &TriggerListener::OnTriggerStay,
-                                              &TriggerListener::OnTriggerExit};
+                                   &TriggerListener::OnTriggerExit};
 constexpr std::array kCollisionCalls{&CollisionListener::OnCollisionEnter,
-                                                &CollisionListener::OnCollisionStay,
-                                                &CollisionListener::OnCollisionExit};
+                                     &CollisionListener::OnCollisionStay,
+                                     &CollisionListener::OnCollisionExit};
 
 /// Calls each listener on the collider's object, then on its body's. Tells whether there was one.
 template <class Listener, class F>
@@ -24,7 +24,8 @@ bool TellSide(const Collider& collider, Object* bodyObject, F call) {
             auto* listener = dynamic_cast<Listener*>(component);
             if (!listener) continue;
             isHeard = true;
-            if (object->IsActive() && !object->IsBeingDestroyed()) Guarded(component, [&] { call(*listener); });
+            if (object->IsActive() && !object->IsBeingDestroyed())
+                Guarded(component, [&] { call(*listener); });
         }
     }
     return isHeard;
@@ -37,7 +38,8 @@ void ContactLedger::NoteOverlap(ColliderProxy& a, ColliderProxy& b) {
 }
 
 void ContactLedger::NoteTouch(Simulation::Touch touch) {
-    if (touch.a->id > touch.b->id) touch = {touch.b, touch.a, touch.point, -touch.normal, -touch.relativeVelocity};
+    if (touch.a->id > touch.b->id)
+        touch = {touch.b, touch.a, touch.point, -touch.normal, -touch.relativeVelocity};
     Note(touch, false);
 }
 
@@ -95,7 +97,8 @@ bool ContactLedger::Tell(const Contact& contact, Stage stage) {
             return TellSide<TriggerListener>(own, body, [&](auto& to) { (to.*kTriggerCalls[call])(other); });
         }
         const Collision collision{other, touch.point, touch.normal * sign, touch.relativeVelocity * sign};
-        return TellSide<CollisionListener>(own, body, [&](auto& to) { (to.*kCollisionCalls[call])(collision); });
+        return TellSide<CollisionListener>(own, body,
+                                           [&](auto& to) { (to.*kCollisionCalls[call])(collision); });
     };
     const bool isHeard = tell(touch.a->collider, contact.bodyA, touch.b->collider, 1);
     return tell(touch.b->collider, contact.bodyB, touch.a->collider, -1) || isHeard;

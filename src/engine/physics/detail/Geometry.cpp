@@ -171,7 +171,7 @@ Shape Shape::Capsule(float radius, float length, int axis) {
 }
 
 Shape Shape::Hull(const Mesh& mesh, Vec3 scale) {
-    if (mesh.indices.empty()) return Sphere(0);
+    if (mesh.indices.empty() || glm::length(scale) < kSmallest) return Sphere(0);
     auto hull = std::make_shared<btConvexHullShape>();
     for (const Vertex& vertex : mesh.vertices) hull->addPoint(ToBullet(vertex.position * scale), false);
     hull->optimizeConvexHull();
@@ -181,13 +181,15 @@ Shape Shape::Hull(const Mesh& mesh, Vec3 scale) {
 }
 
 Shape Shape::Triangles(const Mesh& mesh, Vec3 scale) {
-    if (mesh.indices.empty()) return Sphere(0);
+    if (mesh.indices.empty() || glm::length(scale) < kSmallest) return Sphere(0);
     struct Data {
         btTriangleMesh triangles;
         std::optional<btBvhTriangleMeshShape> shape;
     };
     const auto data = std::make_shared<Data>();
-    const auto corner = [&](std::size_t i) { return ToBullet(mesh.vertices[mesh.indices[i]].position * scale); };
+    const auto corner = [&](std::size_t i) {
+        return ToBullet(mesh.vertices[mesh.indices[i]].position * scale);
+    };
     const std::size_t second = scale.x * scale.y * scale.z < 0 ? 2 : 1;  // a mirror turns faces inside out
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         data->triangles.addTriangle(corner(i), corner(i + second), corner(i + 3 - second));
@@ -216,8 +218,9 @@ bool Overlap(const Placed& a, const Placed& b) {
     if (b.shape->isConvex()) return !GapBetween(a, b);
 
     bool touches = false;
-    TriangleVisitor visitor(
-        [&](const btTriangleShape& triangle, int) { touches = touches || !GapBetween(a, {&triangle, b.pose}); });
+    TriangleVisitor visitor([&](const btTriangleShape& triangle, int) {
+        touches = touches || !GapBetween(a, {&triangle, b.pose});
+    });
     btVector3 min, max;
     a.shape->getAabb(b.pose.inverseTimes(a.pose), min, max);
     AsTriangles(b).processAllTriangles(&visitor, min, max);
@@ -235,7 +238,9 @@ Vec3 ClosestPoint(const Placed& target, Vec3 point) {
     if (target.shape->isConvex()) {
         consider(target);
     } else {
-        ForEachTriangle(target, [&](const btTriangleShape& triangle, int) { consider({&triangle, target.pose}); });
+        ForEachTriangle(target, [&](const btTriangleShape& triangle, int) {
+            consider({&triangle, target.pose});
+        });
     }
     return FromBullet(nearest.point);
 }
@@ -244,7 +249,8 @@ std::vector<Vec3> SurfaceOf(const Placed& placed) {
     if (placed.shape->isConvex()) return ConvexSurface(placed);
     std::vector<Vec3> corners;
     ForEachTriangle(placed, [&](const btTriangleShape& triangle, int) {
-        for (const btVector3& corner : triangle.m_vertices1) corners.push_back(FromBullet(placed.pose * corner));
+        for (const btVector3& corner : triangle.m_vertices1)
+            corners.push_back(FromBullet(placed.pose * corner));
     });
     return corners;
 }

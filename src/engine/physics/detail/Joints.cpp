@@ -31,7 +31,8 @@ void Joints::Link(const std::function<BodyProxy*(const Object*)>& bodyOf) {
         BodyProxy* limb = bodyOf(joint.limb);
         BodyProxy* holder = bodyOf(joint.holder);
         if (!joint.isOn || !limb || !holder) continue;
-        if (limb->GetMode() != BodyProxy::Mode::Dynamic && holder->GetMode() != BodyProxy::Mode::Dynamic) continue;
+        if (limb->GetMode() != BodyProxy::Mode::Dynamic && holder->GetMode() != BodyProxy::Mode::Dynamic)
+            continue;
 
         auto socket = std::make_unique<btConeTwistConstraint>(holder->Bullet(), limb->Bullet(),
                                                               FromCenterOfMass(*holder, joint.inHolder),

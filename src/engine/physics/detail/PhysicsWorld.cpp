@@ -150,7 +150,8 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
 void PhysicsWorld::Insert(ColliderProxy& proxy) {
     const Collider& collider = proxy.collider;
     const Object& object = collider.GetObject();
-    for (const Object* above = &object; above && !proxy.body; above = above->Parent()) proxy.body = BodyOn(above);
+    for (const Object* above = &object; above && !proxy.body; above = above->Parent())
+        proxy.body = BodyOn(above);
     if (proxy.body && !proxy.body->GetComponent().DetectsCollisions()) return;
 
     proxy.scale = object.Scale();
