@@ -5,7 +5,7 @@
 #include "engine/modelling/detail/Polygon.h"
 #include "engine/text/Typeface.h"
 
-namespace varuk {
+namespace varuk::modelling {
 namespace {
 
 Bounds BoundsOf(const std::vector<Polygon>& polygons) {
@@ -352,4 +352,4 @@ std::vector<ShapeKind> FlatKinds() {
             KindOf<Stroke>("stroke"),  KindOf<Lettering>("text"), KindOf<Lettering>("icon")};
 }
 
-}  // namespace varuk
+}  // namespace varuk::modelling

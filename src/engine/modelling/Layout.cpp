@@ -5,7 +5,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Palette.h"
 
-namespace varuk {
+namespace varuk::modelling {
 namespace {
 
 std::string OtherSide(std::string name) {
@@ -40,7 +40,7 @@ std::vector<Placed> Layout::Unfold(std::string_view morphName) {
 }
 
 void Layout::AddModel(const Model& model, ModelVariant given, Frame frame) {
-    const ModelDefinition& definition = model.Definition();
+    const Definition& definition = model.GetDefinition();
     Scope scope{given, given};
     for (const auto& [name, paint] : definition.colors) scope.all.colors.emplace(name, Resolve(paint, given));
     scope.all.texts.insert(definition.texts.begin(), definition.texts.end());
@@ -99,7 +99,7 @@ void Layout::AddGroup(const Group& group, const Scope& scope, const Frame& frame
     if (std::ranges::count(open, group.model) > 0) {
         return problems.Add(group.source, fmt::format("\"{}\" uses itself", group.model->Id()));
     }
-    const ModelDefinition& used = group.model->Definition();
+    const Definition& used = group.model->GetDefinition();
     ModelVariant given = scope.given;
     for (const auto& [name, paint] : group.colors) {
         if (!used.colors.contains(name) && !Palette::Find(content, name)) {
@@ -165,4 +165,4 @@ std::vector<Color> Layout::Resolve(std::span<const Paint> paints, const Scope& s
     return colors;
 }
 
-}  // namespace varuk
+}  // namespace varuk::modelling

@@ -6,7 +6,7 @@
 #include "engine/modelling/detail/Decals.h"
 #include "engine/modelling/detail/Shading.h"
 
-namespace varuk {
+namespace varuk::modelling {
 namespace {
 
 std::uint8_t Byte(float value) {
@@ -166,4 +166,4 @@ Mesh BuildModels(std::span<const Model* const> models, Detail detail, const Mode
     return MeshBuilder(models, detail, variant).Build();
 }
 
-}  // namespace varuk
+}  // namespace varuk::modelling

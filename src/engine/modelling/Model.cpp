@@ -25,7 +25,7 @@ struct MeshStore {
 }  // namespace
 
 void Model::Load(const Node& node, Reader& reader) {
-    auto read = std::make_shared<ModelDefinition>();
+    auto read = std::make_shared<modelling::Definition>();
     definition = read;
     reader.Read(node, *read);
 }
@@ -40,7 +40,7 @@ const Mesh& Model::GetMesh(Detail detail, const ModelVariant& variant) const {
 }
 
 Mesh Model::BuildMesh(Detail detail, const ModelVariant& variant) const {
-    return BuildModels(std::array{this}, detail, variant);
+    return modelling::BuildModels(std::array{this}, detail, variant);
 }
 
 const Mesh& MergedMesh(std::span<const Model* const> models, Detail detail, const ModelVariant& variant) {
@@ -50,7 +50,7 @@ const Mesh& MergedMesh(std::span<const Model* const> models, Detail detail, cons
         models.front()->GetContent().Derived<MeshStore>().meshes[{{models.begin(), models.end()}, detail}];
     const auto found = std::ranges::find(kept, variant, &MeshStore::Kept::variant);
     if (found != kept.end()) return found->mesh;
-    kept.push_back({variant, BuildModels(models, detail, variant)});
+    kept.push_back({variant, modelling::BuildModels(models, detail, variant)});
     return kept.back().mesh;
 }
 

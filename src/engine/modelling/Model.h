@@ -10,7 +10,9 @@
 
 namespace varuk {
 
-struct ModelDefinition;
+namespace modelling {
+struct Definition;
+}
 
 /// Further levels leave out small shapes and round the others more coarsely.
 enum class Detail { Near, Middle, Far };
@@ -34,13 +36,13 @@ public:
     /// A mesh that is not kept, for a variant that keeps changing, such as a sign that the player writes.
     Mesh BuildMesh(Detail detail, const ModelVariant& variant) const;
 
-    const ModelDefinition& Definition() const { return *definition; }
+    const modelling::Definition& GetDefinition() const { return *definition; }
     void Validate(Validation& validation) const override;
 
 private:
     void Load(const Node& node, Reader& reader) override;
 
-    std::shared_ptr<const ModelDefinition> definition;
+    std::shared_ptr<const modelling::Definition> definition;
 };
 
 /// Models of one content as one mesh, shading each other, with joints and morphs united by name. It is kept

@@ -1,6 +1,6 @@
 #include "engine/modelling/detail/Piece.h"
 
-namespace varuk {
+namespace varuk::modelling {
 namespace {
 
 std::span<const Paint> PatternOf(const Form& form) {
@@ -143,4 +143,4 @@ Piece::Piece(const Form& form, const FormContext& context) : pattern(PatternOf(f
     fades = std::ranges::any_of(points, [](const Surface::Point& point) { return point.alpha < 1; });
 }
 
-}  // namespace varuk
+}  // namespace varuk::modelling

@@ -2,7 +2,7 @@
 
 #include "engine/modelling/detail/Surface.h"
 
-namespace varuk {
+namespace varuk::modelling {
 namespace {
 
 Mat4 Moved(Vec3 offset, Quat rotation = {}) {
@@ -147,4 +147,4 @@ std::vector<Vec3> Placement::Reflections() const {
     return factors;
 }
 
-}  // namespace varuk
+}  // namespace varuk::modelling

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-namespace varuk {
+namespace varuk::modelling {
 namespace {
 
 /// Positive where the way from a over b to c turns left.
@@ -185,4 +185,4 @@ std::vector<std::array<int, 3>> Triangulate(const Polygon& polygon) {
     return EarClipper(polygon).Clip();
 }
 
-}  // namespace varuk
+}  // namespace varuk::modelling

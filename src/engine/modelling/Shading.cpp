@@ -1,6 +1,6 @@
 #include "engine/modelling/detail/Shading.h"
 
-namespace varuk {
+namespace varuk::modelling {
 namespace {
 
 constexpr float kCornerShade = 0.34f;
@@ -112,4 +112,4 @@ void BakeShade(Mesh& mesh, std::span<const float> strengths) {
     }
 }
 
-}  // namespace varuk
+}  // namespace varuk::modelling

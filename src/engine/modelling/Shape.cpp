@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace varuk {
+namespace varuk::modelling {
 namespace {
 
 const std::vector<ShapeKind>& AllKinds() {
@@ -50,16 +50,6 @@ ShapePtr ReadShape(const Node& node, Reader& reader) {
 }
 
 }  // namespace
-
-template <>
-void CodecInSource<ShapePtr>::Read(ShapePtr& shape, const Node& node, Reader& reader) {
-    shape = ReadShape(node, reader);
-}
-
-template <>
-Node CodecInSource<ShapePtr>::Write(const ShapePtr&, Purpose) {
-    return {};
-}
 
 void Shape::Describe(Type<Shape>& type) {
     type.Base<Placement>();
@@ -120,11 +110,25 @@ float FormContext::Bevel(float bevel) const {
     return bevel >= kSmallest[static_cast<int>(detail)] ? bevel : 0;
 }
 
-void ModelDefinition::Describe(Type<ModelDefinition>& type) {
-    type.Field("shapes", &ModelDefinition::shapes).Required();
-    type.Field("colors", &ModelDefinition::colors);
-    type.Field("texts", &ModelDefinition::texts);
-    type.Field("shade", &ModelDefinition::shade);
+void Definition::Describe(Type<Definition>& type) {
+    type.Field("shapes", &Definition::shapes).Required();
+    type.Field("colors", &Definition::colors);
+    type.Field("texts", &Definition::texts);
+    type.Field("shade", &Definition::shade);
+}
+
+}  // namespace varuk::modelling
+
+namespace varuk {
+
+template <>
+void CodecInSource<modelling::ShapePtr>::Read(modelling::ShapePtr& shape, const Node& node, Reader& reader) {
+    shape = modelling::ReadShape(node, reader);
+}
+
+template <>
+Node CodecInSource<modelling::ShapePtr>::Write(const modelling::ShapePtr&, Purpose) {
+    return {};
 }
 
 }  // namespace varuk

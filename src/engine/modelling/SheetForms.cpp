@@ -1,6 +1,6 @@
 #include "engine/modelling/detail/Shape.h"
 
-namespace varuk {
+namespace varuk::modelling {
 namespace {
 
 /// A grid of quads through `place(column, row)`. It faces whoever sees columns run right and rows run up.
@@ -190,4 +190,4 @@ std::vector<ShapeKind> SheetKinds() {
     return {KindOf<Sheet>("sheet"), KindOf<Sheet>("cloth"), KindOf<Leaf>("leaf"), KindOf<Roof>("roof")};
 }
 
-}  // namespace varuk
+}  // namespace varuk::modelling

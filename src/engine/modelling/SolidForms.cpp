@@ -1,32 +1,6 @@
 #include "engine/modelling/detail/Shape.h"
 
-namespace varuk {
-namespace {
-
-/// A size around the origin, or two opposite corners.
-struct Extent {
-    Bounds bounds = Bounds::Around({}, {});
-};
-
-}  // namespace
-
-template <>
-struct Codec<Extent> {
-    static void Read(Extent& extent, const Node& node, Reader& reader) {
-        std::array<Vec3, 2> values;
-        if (node.Items().size() == 2) {
-            reader.Read(node, values);
-            extent.bounds = {glm::min(values[0], values[1]), glm::max(values[0], values[1])};
-        } else {
-            reader.Read(node, values[0]);
-            extent.bounds = Bounds::Around({}, values[0]);
-        }
-    }
-    static Node Write(const Extent& extent, Purpose purpose) {
-        return Codec<Vec3>::Write(extent.bounds.Size(), purpose);
-    }
-};
-
+namespace varuk::modelling {
 namespace {
 
 struct Box : Form {
@@ -94,7 +68,7 @@ struct Box : Form {
         return Vec3(across.x, p.y, across.y) + extent.bounds.Center();
     }
 
-    Extent extent;
+    BoxExtent extent;
     float bevel = 0;
     Vec2 taper{1};
     Vec2 lean;
@@ -371,4 +345,4 @@ std::vector<ShapeKind> SolidKinds() {
             KindOf<Tube>("tube")};
 }
 
-}  // namespace varuk
+}  // namespace varuk::modelling

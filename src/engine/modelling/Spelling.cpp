@@ -2,6 +2,11 @@
 
 namespace varuk {
 
+using modelling::BoxExtent;
+using modelling::Direction;
+using modelling::JointStop;
+using modelling::Paint;
+
 template <>
 void CodecInSource<Paint>::Read(Paint& paint, const Node& node, Reader& reader) {
     paint = {.source = node.Where()};
@@ -44,6 +49,23 @@ void CodecInSource<JointStop>::Read(JointStop& stop, const Node& node, Reader& r
 template <>
 Node CodecInSource<JointStop>::Write(const JointStop& stop, Purpose) {
     return Node::Scalar(Node::Kind::Text, stop.name);
+}
+
+template <>
+void CodecInSource<BoxExtent>::Read(BoxExtent& extent, const Node& node, Reader& reader) {
+    std::array<Vec3, 2> values;
+    if (node.Items().size() == 2) {
+        reader.Read(node, values);
+        extent.bounds = {glm::min(values[0], values[1]), glm::max(values[0], values[1])};
+    } else {
+        reader.Read(node, values[0]);
+        extent.bounds = Bounds::Around({}, values[0]);
+    }
+}
+
+template <>
+Node CodecInSource<BoxExtent>::Write(const BoxExtent& extent, Purpose purpose) {
+    return Codec<Vec3>::Write(extent.bounds.Size(), purpose);
 }
 
 }  // namespace varuk

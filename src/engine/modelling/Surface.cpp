@@ -1,6 +1,6 @@
 #include "engine/modelling/detail/Surface.h"
 
-namespace varuk {
+namespace varuk::modelling {
 
 int Surface::Add(Vec3 position, Vec2 uv, float alpha) {
     points.push_back({position, uv, alpha});
@@ -49,4 +49,4 @@ std::uint32_t SeedAt(Vec3 position) {
     return MixSeed(MixSeed(cell.x, cell.y), cell.z);
 }
 
-}  // namespace varuk
+}  // namespace varuk::modelling

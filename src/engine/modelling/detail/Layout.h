@@ -4,7 +4,7 @@
 
 #include "engine/modelling/detail/Piece.h"
 
-namespace varuk {
+namespace varuk::modelling {
 
 /// What a shape takes over from the groups around it.
 struct Style {
@@ -80,4 +80,4 @@ private:
 /// The text with each "$name" replaced by its value. Unknown names stay as they are.
 std::string Substituted(std::string_view text, const Texts& texts);
 
-}  // namespace varuk
+}  // namespace varuk::modelling

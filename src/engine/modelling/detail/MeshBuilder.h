@@ -2,9 +2,9 @@
 
 #include "engine/modelling/Model.h"
 
-namespace varuk {
+namespace varuk::modelling {
 
 /// The models as one new mesh. Mistakes go to their content's problems.
 Mesh BuildModels(std::span<const Model* const> models, Detail detail, const ModelVariant& variant);
 
-}  // namespace varuk
+}  // namespace varuk::modelling

@@ -2,7 +2,7 @@
 
 #include "engine/modelling/detail/Shape.h"
 
-namespace varuk {
+namespace varuk::modelling {
 
 /// A form's triangles with their normals, ready to be placed and coloured any number of times.
 struct Piece {
@@ -27,4 +27,4 @@ struct Piece {
     bool fades = false;
 };
 
-}  // namespace varuk
+}  // namespace varuk::modelling

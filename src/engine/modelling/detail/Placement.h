@@ -4,7 +4,7 @@
 
 #include "engine/modelling/detail/Spelling.h"
 
-namespace varuk {
+namespace varuk::modelling {
 
 /// Where a shape stands, and where its copies do.
 struct Placement {
@@ -78,4 +78,4 @@ struct Placement {
     int seed = 0;
 };
 
-}  // namespace varuk
+}  // namespace varuk::modelling

@@ -5,7 +5,7 @@
 
 #include "engine/base/Math.h"
 
-namespace varuk {
+namespace varuk::modelling {
 
 using Outline = std::vector<Vec2>;
 
@@ -26,4 +26,4 @@ Outline Simplified(Outline outline, float tolerance);
 /// Anticlockwise triangles, as indices into all outlines' points one after another.
 std::vector<std::array<int, 3>> Triangulate(const Polygon& polygon);
 
-}  // namespace varuk
+}  // namespace varuk::modelling

@@ -7,11 +7,10 @@
 #include "engine/modelling/detail/Placement.h"
 #include "engine/modelling/detail/Surface.h"
 
-namespace varuk {
+namespace varuk::modelling {
 
 struct Shape;
 using ShapePtr = std::shared_ptr<const Shape>;
-VARUK_CODEC(ShapePtr);
 
 using Paints = std::map<std::string, Paint>;
 using Texts = std::map<std::string, std::string>;
@@ -108,13 +107,19 @@ std::vector<ShapeKind> SolidKinds();
 std::vector<ShapeKind> FlatKinds();
 std::vector<ShapeKind> SheetKinds();
 
-struct ModelDefinition {
-    static void Describe(Type<ModelDefinition>& type);
+struct Definition {
+    static void Describe(Type<Definition>& type);
 
     std::vector<ShapePtr> shapes;
     Paints colors;
     Texts texts;
     float shade = 1;
 };
+
+}  // namespace varuk::modelling
+
+namespace varuk {
+
+VARUK_CODEC(modelling::ShapePtr);
 
 }  // namespace varuk

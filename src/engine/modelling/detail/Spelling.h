@@ -6,7 +6,7 @@
 #include "engine/content/Type.h"
 
 // The small values that shapes are written with.
-namespace varuk {
+namespace varuk::modelling {
 
 /// A colour whose name is looked up only when a mesh is built, so that it can be replaced.
 struct Paint {
@@ -16,20 +16,22 @@ struct Paint {
     Color factor;
     Source source;
 };
-VARUK_CODEC(Paint);
 
 /// `x`, `-y`, `+z` and so on.
 struct Direction {
     Vec3 vector;
 };
-VARUK_CODEC(Direction);
 
 /// `[joint, x, y, z]`: the place at which a joint alone carries a shape.
 struct JointStop {
     std::string name;
     Vec3 position;
 };
-VARUK_CODEC(JointStop);
+
+/// A size around the origin, or two opposite corners.
+struct BoxExtent {
+    Bounds bounds = Bounds::Around({}, {});
+};
 
 /// A list of `Min` to `Max` numbers. Those left out are 0.
 template <int Min, int Max>
@@ -40,9 +42,18 @@ struct Numbers {
     float operator[](int index) const { return values[index]; }
 };
 
+}  // namespace varuk::modelling
+
+namespace varuk {
+
+VARUK_CODEC(modelling::Paint);
+VARUK_CODEC(modelling::Direction);
+VARUK_CODEC(modelling::JointStop);
+VARUK_CODEC(modelling::BoxExtent);
+
 template <int Min, int Max>
-struct Codec<Numbers<Min, Max>> {
-    static void Read(Numbers<Min, Max>& numbers, const Node& node, Reader& reader) {
+struct Codec<modelling::Numbers<Min, Max>> {
+    static void Read(modelling::Numbers<Min, Max>& numbers, const Node& node, Reader& reader) {
         const int count = static_cast<int>(node.Items().size());
         if (count < Min || count > Max) {
             return reader.Expected(
@@ -51,7 +62,7 @@ struct Codec<Numbers<Min, Max>> {
         numbers.count = count;
         for (int i = 0; i < count; ++i) reader.Read(node.Items()[i], numbers.values[i]);
     }
-    static Node Write(const Numbers<Min, Max>& numbers, Purpose purpose) {
+    static Node Write(const modelling::Numbers<Min, Max>& numbers, Purpose purpose) {
         return Codec<glm::vec<Max, float>>::Write(numbers.values, purpose);
     }
 };

@@ -6,7 +6,7 @@
 
 #include "engine/base/Math.h"
 
-namespace varuk {
+namespace varuk::modelling {
 
 /// The bare skin of one shape, in its own space.
 struct Surface {
@@ -82,4 +82,4 @@ std::vector<V> Sagging(const std::vector<V>& points, float sag, int steps) {
     return result;
 }
 
-}  // namespace varuk
+}  // namespace varuk::modelling
