@@ -3,7 +3,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/intersect.hpp>
 
-namespace varuk {
+namespace varuk::modelling {
 namespace {
 
 /// A solid form that a decal may land on.
@@ -117,4 +117,4 @@ void Decals::Press(Placed& decal, std::span<const Placed> before) {
     decal.piece = &pressed;
 }
 
-}  // namespace varuk
+}  // namespace varuk::modelling

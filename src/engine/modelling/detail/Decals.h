@@ -4,7 +4,7 @@
 
 #include "engine/modelling/detail/Layout.h"
 
-namespace varuk {
+namespace varuk::modelling {
 
 /// Presses the forms that have a `decal` onto the others before them, whose normals and joints they take.
 class Decals {
@@ -21,4 +21,4 @@ private:
     std::deque<Piece> pieces;
 };
 
-}  // namespace varuk
+}  // namespace varuk::modelling
