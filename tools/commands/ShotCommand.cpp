@@ -36,6 +36,12 @@ void Place(Camera& camera, const Viewpoint& view) {
     static_cast<Lens&>(camera) = view.lens;
 }
 
+void CloseInOnEffects(Object& subject) {
+    Bounds bounds;
+    for (const Effect* effect : subject.GetAllInChildren<Effect>()) bounds.Include(effect->WorldBounds());
+    if (!bounds.IsEmpty()) Place(*Camera::Main(), FramePoint(bounds.Center(), glm::length(bounds.Size()), {{25, 0}}));
+}
+
 class ShotCommand : public Command {
     void AddFlags(CommandLine& flags, Options& options) override {
         flags.Option("what", what, "The ID of a scene, template, model or picture");
@@ -69,14 +75,18 @@ class ShotCommand : public Command {
             return 0;
         }
 
-        Object* subject = isScene ? nullptr : &SpawnSubject(world);
+        Handle<Object> subject = isScene ? nullptr : &SpawnSubject(world);
         const bool isExhibit = subject && !MeshBounds(*subject).IsEmpty() && options.scene == kStudio;
         if (isExhibit)
             world.FindObject("Floor")->SetPosition(kUp * std::min(MeshBounds(*subject).min.y, 0.0f));
         Settle(world);
 
         const bool isAimed = from || !cameraName.empty();
-        if (isAimed) Aim(world);
+        if (isAimed) {
+            Aim(world);
+        } else if (subject && !isExhibit && options.scene == kStudio) {
+            CloseInOnEffects(*subject);
+        }
         SavePng(isExhibit && !isAimed ? TurnAround(*subject, options.size) : renderer.Screenshot(), file);
         renderer.Finish();
         fmt::print("{}: {} draw calls, {} triangles\n", file, renderer.Stats().drawCalls,

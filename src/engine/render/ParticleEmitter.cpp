@@ -172,7 +172,7 @@ void ParticleEmitter::Draw(DrawList& list, const Viewpoint& view, Color light) c
         const float half = particle.size * sizeOverLife.Evaluate(life) / 2;
         const Quat facing =
             view.rotation * AngleAxis(particle.angle + particle.spin * particle.age, kForward);
-        Vec3 right = facing * kRight * half * std::cos(tumble * kPi * particle.age);
+        Vec3 right = facing * kRight * half * std::cos(tumble * kPi * (particle.age + particle.angle));
         Vec3 up = facing * kUp * half;
 
         const Vec3 way = ProjectOnPlane(particle.velocity, view.Forward()) * streak;

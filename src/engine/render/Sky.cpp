@@ -15,8 +15,8 @@ Image PaintCloud(RandomStream& random) {
     constexpr float kBase = -0.72f;
     std::vector<Vec3> heaps;
     for (const float rank : {1.0f, 0.62f}) {
-        for (float x = random.Range(-1.85f, -1.6f); x < 1.85f; x += random.Range(0.55f, 0.85f)) {
-            const float radius = (0.84f - 0.26f * std::abs(x)) * random.Range(0.75f, 1.0f) * rank;
+        for (float x = random.Range(-1.85f, -1.6f); x < 1.85f; x += random.Range(0.42f, 0.62f)) {
+            const float radius = (0.86f - 0.24f * std::abs(x)) * random.Range(0.72f, 1.0f) * rank;
             heaps.emplace_back(x, kBase + radius * random.Range(0.4f, 0.95f) * rank, radius);
         }
     }

@@ -241,7 +241,7 @@ void main() {
     rgb = mix(rgb, rgb * rgb * (3.0 - 2.0 * rgb), 0.16);
     vec2 offCenter = pictureUv - 0.5;
     float corner = dot(offCenter, offCenter);
-    rgb *= 1.0 - corner * corner * vec3(0.75, 0.85, 0.8);
+    rgb *= 1.0 - corner * corner * vec3(0.5, 0.56, 0.54);
 #endif
     result = vec4(rgb, 1.0);
 }
