@@ -228,7 +228,11 @@ const vec3 kLuma = vec3(0.3, 0.59, 0.11);
 vec3 At(vec2 offset) { return texture(picture, pictureUv + offset * finish.xy).rgb; }
 
 void main() {
+#ifdef kScaled
     vec3 rgb = At(vec2(0.0));
+#else
+    vec3 rgb = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb;
+#endif
 #ifdef kSmoothed
     // Finds which way an edge runs from four neighbours, and blurs along it.
     vec4 luma = kLuma * mat4x3(At(vec2(-0.5, -0.5)), At(vec2(0.5, -0.5)), At(vec2(-0.5, 0.5)), At(vec2(0.5, 0.5)));

@@ -27,6 +27,7 @@ enum ShaderFeature : unsigned {
     kBlended = 1 << 7,
     kSmoothed = 1 << 8,
     kGraded = 1 << 9,
+    kScaled = 1 << 10,
 };
 
 enum class Uniform { matrix, joints, tint, finish, uvTransform, lampPlaces, lampColors };

@@ -13,12 +13,14 @@ constexpr float kReach = 45;
 void ShadowMap::Aim(const Viewpoint& view, Vec3 toLight, const Quality& quality) {
     resolution = std::clamp(quality.shadowResolution, 64, 2048);
     radius = quality.shadowDistance * 0.62f;
-    const Vec3 center = view.position + view.Forward() * (quality.shadowDistance - radius);
+    const Vec3 wanted = view.position + view.Forward() * (quality.shadowDistance - radius);
 
-    // The map moves by whole texels, or the edges of shadows would crawl as the camera moves.
+    // The map moves by whole texels from where it was, so that the edges of nearby shadows crawl neither as
+    // the camera moves nor as the sun does.
     const Quat toLightSpace = glm::inverse(LookRotation(-toLight));
     const float texel = 2 * radius / resolution;
-    const Vec3 at = glm::round(toLightSpace * center / texel) * texel;
+    center += glm::inverse(toLightSpace) * (glm::round(toLightSpace * (wanted - center) / texel) * texel);
+    const Vec3 at = toLightSpace * center;
     viewProjection = glm::orthoLH_NO(at.x - radius, at.x + radius, at.y - radius, at.y + radius,
                                      at.z - kReach, at.z + kReach) *
                      glm::mat4_cast(toLightSpace);

@@ -23,6 +23,7 @@ private:
     GlTexture depth;
     int resolution = 0;
     int allocated = 0;
+    Vec3 center;
     float radius = 0;
     Mat4 viewProjection{1};
 };
