@@ -39,7 +39,8 @@ void Place(Camera& camera, const Viewpoint& view) {
 void CloseInOnEffects(Object& subject) {
     Bounds bounds;
     for (const Effect* effect : subject.GetAllInChildren<Effect>()) bounds.Include(effect->WorldBounds());
-    if (!bounds.IsEmpty()) Place(*Camera::Main(), FramePoint(bounds.Center(), glm::length(bounds.Size()), {{25, 0}}));
+    if (!bounds.IsEmpty())
+        Place(*Camera::Main(), FramePoint(bounds.Center(), glm::length(bounds.Size()), {{25, 0}}));
 }
 
 class ShotCommand : public Command {
@@ -154,6 +155,8 @@ class ShotCommand : public Command {
         for (int i = 0; i < grid.x * grid.y; ++i) {
             const Viewpoint framed = FrameSubject(subject, {view.value_or(views[i]), Vec2(cell).x / cell.y});
             Place(camera, framed);
+            Vec3& light = Environment::Active()->GetLighting().lightDirection;
+            light = SkyDirection(90 - Angle(light, kUp), view.value_or(views[i]).y + 40);
             const float distance = glm::distance(framed.position, MeshBounds(subject).Center());
             if (quality.shadowDistance > 0) quality.shadowDistance = distance + 2 * glm::length(extent);
             sheet.Paste(camera.Capture(cell * 2).Halved(), cell * IVec2(i % grid.x, i / grid.x));

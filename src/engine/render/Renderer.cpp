@@ -100,8 +100,8 @@ void Renderer::State::DrawTargets(std::span<const Camera* const> cameras) {
 void Renderer::State::DrawWorld(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size) {
     const Quality& quality = world.Get<Quality>();
     const IVec2 inner = glm::max(IVec2(Vec2(size) * std::clamp(quality.renderScale, 0.1f, 2.0f)), 1);
-    const unsigned features =
-        (quality.edgeSmoothing ? kSmoothed : 0u) | (quality.postProcessing ? kGraded : 0u) | (inner != size ? kScaled : 0u);
+    const unsigned features = (quality.edgeSmoothing ? kSmoothed : 0u) |
+                              (quality.postProcessing ? kGraded : 0u) | (inner != size ? kScaled : 0u);
     if (cameras.empty() || (features == 0 && quality.multisamples <= 1)) {
         return DrawCameras(cameras, framebuffer, size);
     }
