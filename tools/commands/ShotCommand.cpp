@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "ClipStrip.h"
 #include "Command.h"
 #include "Offscreen.h"
 #include "app/Application.h"
@@ -54,6 +55,7 @@ class ShotCommand : public Command {
         flags.Option("--seconds", seconds, "How long to run first");
         flags.Option("--scene", options.scene, "The scene in which to show a template or model");
         flags.Option("--camera", cameraName, "The object through which to look");
+        flags.Option("--clip", clips, "Shows a strip of this clip; \"a,b\" lays b over a");
         AddVector(flags, "--from", from, "Where a free camera stands");
         AddVector(flags, "--to", to, "What it looks at");
         flags.Option("--fov", fieldOfView, "Its field of view, in degrees");
@@ -82,6 +84,10 @@ class ShotCommand : public Command {
             world.FindObject("Floor")->SetPosition(kUp * std::min(MeshBounds(*subject).min.y, 0.0f));
         Settle(world);
 
+        if (subject && !clips.empty()) {
+            SavePng(ClipStrip(*subject, clips, view.value_or(Vec2(5, 70)), options.size), file);
+            return 0;
+        }
         const bool isAimed = from || !cameraName.empty();
         if (isAimed) {
             Aim(world);
@@ -168,6 +174,7 @@ class ShotCommand : public Command {
     std::string file;
     std::string preset = "high";
     std::string cameraName;
+    std::string clips;
     float hour = -1;
     float seconds = 0;
     float fieldOfView = 60;
