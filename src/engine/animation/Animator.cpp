@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <numbers>
+
 #include "engine/Engine.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Rig.h"
@@ -48,7 +50,7 @@ void Animator::Describe(Type<Animator>& type) {
     type.Field("parameters", &Animator::parameters);
     type.Field("overrides", &Animator::overrides);
     type.Field("speed", &Animator::speed);
-    type.Field("startPhase", &Animator::startPhase);
+    type.Field("staggered", &Animator::staggered);
     type.Field("realTime", &Animator::realTime);
     type.Operation("SetFloat", &Animator::SetFloat);
     type.Operation("SetInt", &Animator::SetInt);
@@ -73,7 +75,7 @@ void Animator::OnDisable() {
     GetWorld().Get<AnimationSystem>().animators.Remove(*this);
     if (GetObject().IsActive()) return;
     clipPhase.reset();
-    for (LayerPlayer& layer : layers) layer.Restart(startPhase);
+    for (LayerPlayer& layer : layers) layer.Restart(StartPhase());
     for (std::size_t i = 0; i < inputs.values.size(); ++i) {
         if (graph->Parameters()[i].isTrigger) inputs.values[i] = 0;
     }
@@ -100,7 +102,13 @@ void Animator::Prepare() const {
         const auto given = parameters.find(parameter.name);
         inputs.values.push_back(given == parameters.end() ? parameter.initial : given->second);
     }
-    for (const AnimationGraph::Layer& layer : graph->Layers()) layers.emplace_back(layer).Restart(startPhase);
+    for (const AnimationGraph::Layer& layer : graph->Layers())
+        layers.emplace_back(layer).Restart(StartPhase());
+}
+
+double Animator::StartPhase() const {
+    // Multiples of the golden ratio spread evenly, and take nothing from the world's random numbers.
+    return staggered ? std::fmod(Id() * std::numbers::phi, 1.0) : 0;
 }
 
 void Animator::SetGraph(const AnimationGraph* value) {
@@ -183,8 +191,9 @@ void Animator::Animate() {
     const float seconds = (realTime ? Time::RealDelta() : Time::Delta()) * std::max(speed, 0.0f);
     std::vector<Overlaid> played = std::exchange(overlays, {});
     if (clip) {
-        const PhaseSpan span{clipPhase.value_or(startPhase + PhaseSpan::kBeforeStart),
-                             clipPhase.value_or(startPhase) + static_cast<double>(seconds) / clip->Length()};
+        const PhaseSpan span{
+            clipPhase.value_or(StartPhase() + PhaseSpan::kBeforeStart),
+            clipPhase.value_or(StartPhase()) + static_cast<double>(seconds) / clip->Length()};
         clipPhase = span.to;
         played.insert(played.begin(), {clip, span, 1});
     }

@@ -93,6 +93,7 @@ private:
 
     /// Operations may be called before any hook has run, so the players are made on first use.
     void Prepare() const;
+    double StartPhase() const;
     Object& Root() const { return root ? *root : GetObject(); }
     LayerPlayer& LayerAt(int layer) const;
     void Enter(std::string_view state, float fadeSeconds, float phase);
@@ -108,7 +109,8 @@ private:
     std::map<std::string, float> parameters;
     ClipOverrides overrides;
     float speed = 1;
-    float startPhase = 0;
+    /// Starts part of the way in, by an amount of its own, so that a crowd does not breathe in step.
+    bool staggered = false;
     bool realTime = false;
 
     mutable bool isPrepared = false;
