@@ -45,6 +45,7 @@ void Layout::AddModel(const Model& model, ModelVariant given, Frame frame) {
     for (const auto& [name, paint] : definition.colors) scope.all.colors.emplace(name, Resolve(paint, given));
     scope.all.texts.insert(definition.texts.begin(), definition.texts.end());
     frame.style.shade *= definition.shade;
+    met.push_back(&definition);
     open.push_back(&model);
     AddShapes(definition.shapes, scope, frame);
     open.pop_back();
@@ -95,25 +96,29 @@ void Layout::AddCopies(const Shape& written, const Scope& scope, const Frame& fr
 void Layout::AddGroup(const Group& group, const Scope& scope, const Frame& frame) {
     AddShapes(group.shapes, scope, frame);
     if (!group.model) return;
-    Problems& problems = content.GetProblems();
     if (std::ranges::count(open, group.model) > 0) {
-        return problems.Add(group.source, fmt::format("\"{}\" uses itself", group.model->Id()));
+        return content.GetProblems().Add(group.source, fmt::format("\"{}\" uses itself", group.model->Id()));
     }
-    const Definition& used = group.model->GetDefinition();
     ModelVariant given = scope.given;
-    for (const auto& [name, paint] : group.colors) {
-        if (!used.colors.contains(name) && !Palette::Find(content, name)) {
-            problems.Add(group.source, fmt::format("\"{}\" has no colour \"{}\"", group.model->Id(), name));
-        }
-        given.colors[name] = Resolve(paint, scope.all);
-    }
-    for (const auto& [name, text] : group.texts) {
-        if (!used.texts.contains(name)) {
-            problems.Add(group.source, fmt::format("\"{}\" has no text \"{}\"", group.model->Id(), name));
-        }
-        given.texts[name] = Substituted(text, scope.all.texts);
-    }
+    for (const auto& [name, paint] : group.colors) given.colors[name] = Resolve(paint, scope.all);
+    for (const auto& [name, text] : group.texts) given.texts[name] = Substituted(text, scope.all.texts);
+    const std::size_t first = met.size();
     AddModel(*group.model, std::move(given), frame);
+    // Further levels leave shapes out, and with them models that may have the names.
+    if (detail == Detail::Near) CheckNames(group, std::span(met).subspan(first));
+}
+
+void Layout::CheckNames(const Group& group, std::span<const Definition* const> used) const {
+    const auto check = [&](const std::string& name, auto names, std::string_view what) {
+        if (std::ranges::any_of(used, [&](const Definition* one) { return (one->*names).contains(name); }))
+            return;
+        content.GetProblems().Add(group.source,
+                                  fmt::format("\"{}\" has no {} \"{}\"", group.model->Id(), what, name));
+    };
+    for (const auto& [name, paint] : group.colors) {
+        if (!Palette::Find(content, name)) check(name, &Definition::colors, "colour");
+    }
+    for (const auto& [name, text] : group.texts) check(name, &Definition::texts, "text");
 }
 
 void Layout::AddForm(const Form& form, const Scope& scope, Frame frame) {

@@ -61,6 +61,7 @@ private:
     void AddShapes(const std::vector<ShapePtr>& shapes, const Scope& scope, const Frame& frame);
     void AddCopies(const Shape& written, const Scope& scope, const Frame& frame);
     void AddGroup(const Group& group, const Scope& scope, const Frame& frame);
+    void CheckNames(const Group& group, std::span<const Definition* const> used) const;
     void AddForm(const Form& form, const Scope& scope, Frame frame);
     void Restyle(Frame& frame, const Shape& shape, const Scope& scope) const;
     Color Resolve(const Paint& paint, const ModelVariant& names) const;
@@ -73,7 +74,9 @@ private:
     std::map<std::pair<const Form*, Texts>, Piece> pieces;
     std::map<std::string, Source> morphs;
     std::string_view morph;
+    /// The models being unfolded, outermost first, and all that have been.
     std::vector<const Model*> open;
+    std::vector<const Definition*> met;
     std::vector<Placed> placed;
 };
 
