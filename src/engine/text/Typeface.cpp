@@ -237,19 +237,20 @@ float Typeface::Kerning(int left, int right) const {
     return entry->second;
 }
 
-GlyphBitmap Typeface::Render(int glyph, float pixelsPerEm, float grow) const {
+GlyphBitmap Typeface::Render(int glyph, const GlyphRaster& raster) const {
     Loaded& font = Font();
     const FT_GlyphSlot slot = font.Load(glyph);
     if (!slot) return {};
-    if (IsColored()) return Rescaled(*slot, pixelsPerEm / font.em);
+    if (IsColored()) return Rescaled(*slot, raster.em / font.em);
 
-    const auto scale = static_cast<FT_Fixed>(pixelsPerEm * kSubpixels / font.em * 0x10000);
+    const auto scale = static_cast<FT_Fixed>(raster.em * kSubpixels / font.em * 0x10000);
     const FT_Matrix toPixels{scale, 0, 0, scale};
     FT_Outline_Transform(&slot->outline, &toPixels);
+    FT_Outline_Translate(&slot->outline, std::lround(raster.shift * kSubpixels), 0);
     FT_Glyph shape = nullptr;
     if (FT_Get_Glyph(slot, &shape) != 0) return {};
-    if (FT_Stroker stroker = nullptr; grow > 0 && FT_Stroker_New(font.library.get(), &stroker) == 0) {
-        FT_Stroker_Set(stroker, std::lround(grow * kSubpixels), FT_STROKER_LINECAP_ROUND,
+    if (FT_Stroker stroker = nullptr; raster.grow > 0 && FT_Stroker_New(font.library.get(), &stroker) == 0) {
+        FT_Stroker_Set(stroker, std::lround(raster.grow * kSubpixels), FT_STROKER_LINECAP_ROUND,
                        FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&shape, stroker, false, true);
         FT_Stroker_Done(stroker);

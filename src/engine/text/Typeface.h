@@ -17,6 +17,17 @@ struct Glyph {
     int index = 0;
 };
 
+/// How a glyph becomes pixels; all in pixels.
+struct GlyphRaster {
+    float em = 16;
+    /// Thickens it all round.
+    float grow = 0;
+    /// Moves it to the right, for a pen that stands between two pixels.
+    float shift = 0;
+
+    auto operator<=>(const GlyphRaster&) const = default;
+};
+
 /// A glyph as pixels: RGBA with straight alpha, top row first. Plain glyphs are white.
 struct GlyphBitmap {
     IVec2 size;
@@ -48,8 +59,7 @@ public:
     /// What to add to the advance of `left` when `right` follows it.
     float Kerning(int left, int right) const;
 
-    /// The glyph with `pixelsPerEm` to the em, thickened all round by `grow` pixels.
-    GlyphBitmap Render(int glyph, float pixelsPerEm, float grow = 0) const;
+    GlyphBitmap Render(int glyph, const GlyphRaster& raster) const;
     /// The glyph's contours, which stray at most about `tolerance` from its curves.
     std::vector<Contour> Outline(int glyph, float tolerance = 0.01f) const;
 

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/DrawListSource.h"
+#include "engine/widgets/LayoutBox.h"
+
+namespace varuk {
+
+class Camera;
+
+enum class CanvasSpace { Screen, World };
+
+/// A widget as its canvas shows it.
+struct ShownWidget {
+    const LayoutBox* box = nullptr;
+    Rect rect;
+    /// From its own space to the canvas's, which on the screen is pixels.
+    Mat4 toCanvas{1};
+    Look look;
+    /// The index of the nearest widget that clips it, or -1.
+    int clipper = -1;
+    /// Set when it clips what lies below it.
+    std::optional<float> clipRadius;
+
+    Object& GetObject() const { return box->widget->GetObject(); }
+    bool IsVisible() const { return look.alpha > 0.004f; }
+};
+
+/// The root of a tree of widgets, which it lays out and draws again only after a change.
+///
+/// On the screen it is at least 1280 by 720 units, and longer in the direction in which the screen has room
+/// over; it sets its object's pose. In the world it has its widget's size, and its object's scale says how long
+/// a unit is. A canvas below another is an ordinary widget, lifted by `sortOrder` above the rest and out of masks.
+class Canvas final : public WidgetElement, private DrawListSource {
+public:
+    static constexpr float kDesignWidth = 1280;
+    static constexpr float kDesignHeight = 720;
+
+    static void Describe(Type<Canvas>& type);
+
+    /// Pixels to the unit on the screen.
+    static float ScreenScale();
+
+    bool IsInWorld() const { return space == CanvasSpace::World; }
+    int SortOrder() const { return sortOrder; }
+    void SetSortOrder(int value);
+    /// The camera through which one in the world is tapped: the main camera unless another is set.
+    Handle<Camera> GetCamera() const;
+    void SetCamera(Camera* value);
+
+    // For the engine.
+
+    bool IsOutermost() const { return GetWidget().GetCanvas() == this; }
+    /// Catches up with all changes, also to the poses of its objects.
+    void Refresh();
+    /// As of the last refresh, each before its children.
+    const std::vector<ShownWidget>& Shown() const { return shown; }
+    /// Indices into those, from the back to the front.
+    const std::vector<int>& PaintOrder() const { return paintOrder; }
+    /// Whether a point of the canvas lies on the widget and within its masks.
+    bool Covers(const ShownWidget& widget, Vec2 canvasPoint) const;
+    /// What its masks leave of a rectangle of the canvas.
+    Rect Clipped(const ShownWidget& widget, Rect canvasRect) const;
+
+    /// From the canvas's space to the world's.
+    Mat4 ToWorld() const { return IsInWorld() ? GetObject().Matrix() : Mat4(1); }
+    /// The pixels around a rectangle on the plane z = 0 of `toWorld`; empty when it is behind the camera.
+    Rect ToScreen(const Rect& rect, const Mat4& toWorld) const;
+    /// The point of that plane which a pixel shows.
+    std::optional<Vec2> FromScreen(Vec2 screenPoint, const Mat4& toWorld) const;
+    /// How far off the canvas is under that pixel, if the pointer can work it there; 0 on the screen.
+    std::optional<float> ReachAt(Vec2 screenPoint) const;
+
+private:
+    friend class Widget;
+    friend class WidgetElement;
+
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+
+        static Pose Of(const Object& object);
+        bool operator==(const Pose&) const = default;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Affect(Look& look) const override { look.layer += sortOrder; }
+    CanvasPlacement Placement() const override;
+    void Draw(DrawList& list) override;
+
+    /// Makes sure that the object's widget is laid out, also if it is hidden.
+    void LayOutFor(const Object& object);
+    void LayOut(const Object* forced);
+    void CoverScreen();
+    void Show(const LayoutBox& box, ShownWidget widget);
+    bool HasAnyMoved() const;
+    void PaintAll(Painter& painter);
+
+    CanvasSpace space = CanvasSpace::Screen;
+    int sortOrder = 0;
+    Handle<Camera> camera;
+    /// In the world: from how many metres it can be tapped, whether it shows through walls, and the pixels to
+    /// the unit with which its text is drawn.
+    float reach = 4;
+    bool onTop = false;
+    float sharpness = 1.5f;
+
+    LayoutBox root;
+    std::vector<ShownWidget> shown;
+    std::vector<Pose> poses;
+    std::vector<int> paintOrder;
+    IVec2 screenSize;
+    DrawList picture;
+    int atlasGeneration = 0;
+    bool isLayoutStale = true;
+    bool isPictureStale = true;
+    bool isLayingOut = false;
+};
+
+}  // namespace varuk
