@@ -23,7 +23,7 @@ LayoutBox LayoutBox::Gather(Widget& widget, const Object* forced) {
         auto* element = component != &widget ? dynamic_cast<WidgetElement*>(component) : nullptr;
         if (!element || !element->IsEnabled()) continue;
         box.elements.emplace_back(element);
-        if (auto* layout = dynamic_cast<Layout*>(element)) box.layout = layout;
+        if (auto* layout = dynamic_cast<WidgetLayout*>(element)) box.layout = layout;
     }
     for (Object* child : widget.GetObject().Children()) {
         if (child->IsActiveSelf() || (forced && forced->IsWithin(*child))) {

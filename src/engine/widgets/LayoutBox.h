@@ -6,7 +6,7 @@
 
 namespace varuk {
 
-class Layout;
+class WidgetLayout;
 
 /// A shown widget while it is being laid out. All widths are settled before any height, since a text's height
 /// follows from its width; each axis is measured from the leaves up and then arranged from the root down.
@@ -33,7 +33,7 @@ struct LayoutBox {
 
     Handle<Widget> widget;
     std::vector<Handle<WidgetElement>> elements;
-    Handle<Layout> layout;
+    Handle<WidgetLayout> layout;
     std::vector<LayoutBox> children;
 
     std::array<Span, 2> span;

@@ -5,7 +5,7 @@
 namespace varuk {
 
 /// Places the children of its widget.
-class Layout : public WidgetElement {
+class WidgetLayout : public WidgetElement {
 public:
     /// Gives each member its size and corner along the axis.
     virtual void Arrange(LayoutBox& box, Axis axis) = 0;
@@ -14,7 +14,7 @@ public:
 };
 
 /// What rows and columns share.
-class LineLayout : public Layout {
+class LineLayout : public WidgetLayout {
 public:
     static void Describe(Type<LineLayout>& type);
 
@@ -44,7 +44,7 @@ public:
 };
 
 /// Puts its children in equal cells, row by row from the top.
-class Grid : public Layout {
+class Grid : public WidgetLayout {
 public:
     static void Describe(Type<Grid>& type);
 

@@ -129,13 +129,13 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
     }
 }
 
-void Painter::DrawIcon(Glyph glyph, const Rect& square, Color color) {
+void Painter::DrawIcon(Glyph glyph, const Rect& square, Color color, float grow) {
     // An icon fills the em above its baseline; an emoji is wider, and its middle lies this high.
     constexpr float kEmojiMiddle = 0.34f;
     const float advance = glyph.face->Advance(glyph.index);
     const float size = std::round(square.Size().x) / std::max(advance, 0.1f);
     const float middle = glyph.face->IsColored() ? kEmojiMiddle : 0.5f;
-    DrawRaster(glyph, square.Center() - Vec2(advance / 2, middle) * size, size, color, 0);
+    DrawRaster(glyph, square.Center() - Vec2(advance / 2, middle) * size, size, color, grow);
 }
 
 void Painter::DrawBoxSprite(const Sprite& sprite, const Rect& rect, Color tint) {

@@ -33,6 +33,8 @@ public:
     void DrawGradient(const Rect& rect, const std::array<Color, 4>& corners);
     /// A glyph with colours of its own takes only the alpha. `grow` thickens it all round.
     void DrawGlyph(Glyph glyph, Vec2 pen, float size, Color color, float grow = 0);
+    /// An icon or emoji that fills the square.
+    void DrawIcon(Glyph glyph, const Rect& square, Color color, float grow = 0);
     void DrawTexture(const Rect& rect, const Texture& texture, Color color);
     /// Boxes and sliced pictures fill the rectangle; other sprites keep their shape, in its middle.
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color color);
@@ -41,7 +43,6 @@ private:
     Color Seen(Color color) const;
     Rect Snapped(const Rect& rect) const;
     void DrawRaster(Glyph glyph, Vec2 pen, float size, Color color, float grow);
-    void DrawIcon(Glyph glyph, const Rect& square, Color color);
     void DrawBoxSprite(const Sprite& sprite, const Rect& rect, Color tint);
     void DrawSliced(const Texture& texture, const Insets& slice, const Rect& rect, Color color);
 

@@ -73,6 +73,10 @@ const Sprite* Sprite::Find(const Content& content, std::string_view name) {
     return made[std::string(name)] = static_cast<const Sprite*>(content.Unnamed(TypeOf<Sprite>(), fields));
 }
 
+std::string Sprite::Name() const {
+    return !Id().empty() ? Id() : icon + emoji + (picture ? picture->Id() : "");
+}
+
 Glyph Sprite::GetGlyph() const {
     if (!icon.empty()) return IconGlyph(GetContent(), icon);
     return emoji.empty() ? Glyph{} : EmojiGlyph(GetContent(), emoji);

@@ -21,6 +21,8 @@ public:
     /// By ID or short form; null when that names nothing.
     static const Sprite* Find(const Content& content, std::string_view name);
 
+    /// Its ID, or else what it shows.
+    std::string Name() const;
     /// Without a face unless it is an icon or an emoji.
     Glyph GetGlyph() const;
     /// Null unless it is a picture.

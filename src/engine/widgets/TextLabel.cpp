@@ -12,6 +12,7 @@ namespace varuk {
 void TextLabel::Describe(Type<TextLabel>& type) {
     type.Base<Graphic>();
     type.Field("text", &TextLabel::text);
+    type.Field("icon", &TextLabel::icon);
     type.Field("font", &TextLabel::font);
     type.Field("size", &TextLabel::size);
     type.Field("minSize", &TextLabel::minSize);
@@ -30,6 +31,10 @@ VARUK_REGISTER(TextLabel);
 
 void TextLabel::SetText(std::string_view value) {
     if (Assign(text, value)) Forget();
+}
+
+void TextLabel::SetIcon(const Sprite* value) {
+    if (Assign(icon, value)) Forget();
 }
 
 void TextLabel::SetFontSize(float value) {
@@ -55,7 +60,10 @@ const RichText& TextLabel::Parsed() {
     const Content& content = GetWorld().GetContent();
     const RichTextContext context{[&](std::string_view name) { return Palette::Find(content, name); },
                                   [&](std::string_view name) { return Sprite::Find(content, name); }, size};
-    return parsed.emplace(rich ? ParseRichText(text, context) : PlainText(text));
+    parsed = rich ? ParseRichText(text, context) : PlainText(text);
+    if (icon && !text.empty()) parsed->insert(parsed->begin(), {U' '});
+    if (icon) parsed->insert(parsed->begin(), {.sprite = icon});
+    return *parsed;
 }
 
 int TextLabel::CharacterCount() {
@@ -106,7 +114,7 @@ std::string TextLabel::ShownText() {
     for (const TextLayout::Item& item : Typeset().items) {
         if (left-- == 0) break;
         const Sprite* sprite = item.character.sprite;
-        shown += sprite ? "[" + sprite->Id() + "]" : Utf8::Encode({&item.character.code, 1});
+        shown += sprite ? "[" + sprite->Name() + "]" : Utf8::Encode({&item.character.code, 1});
     }
     return shown;
 }
@@ -144,10 +152,15 @@ void TextLabel::PaintPass(Painter& painter, const Rect& rect, std::optional<Colo
 
             if (item.glyph.face && !(backing && item.glyph.face->IsColored())) {
                 painter.DrawGlyph(item.glyph, pen, item.size, ink, backing ? outline : 0);
-            } else if (const Sprite* sprite = item.character.sprite; sprite && !backing) {
+            } else if (const Sprite* sprite = item.character.sprite) {
                 const Vec2 corner = pen + Vec2(0, item.size * capHeight - item.advance) / 2.0f;
-                const bool takesInk = !sprite->icon.empty() && sprite->color == kWhite;
-                painter.DrawSprite(*sprite, {corner, corner + item.advance}, takesInk ? ink : kWhite.WithAlpha(Alpha()));
+                const Rect square{corner, corner + item.advance};
+                // An icon without a colour of its own is drawn like a letter.
+                if (!sprite->icon.empty() && (backing || sprite->color == kWhite)) {
+                    painter.DrawIcon(sprite->GetGlyph(), square, ink, backing ? outline : 0);
+                } else if (!backing) {
+                    painter.DrawSprite(*sprite, square, kWhite.WithAlpha(Alpha()));
+                }
             }
         }
     }

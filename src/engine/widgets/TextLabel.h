@@ -17,6 +17,8 @@ public:
 
     const std::string& Text() const { return text; }
     void SetText(std::string_view value);
+    /// Stands before the text; null for none.
+    void SetIcon(const Sprite* value);
     float FontSize() const { return size; }
     void SetFontSize(float value);
 
@@ -55,6 +57,7 @@ private:
     void PaintPass(Painter& painter, const Rect& rect, std::optional<Color> backing);
 
     std::string text;
+    const Sprite* icon = nullptr;
     /// Without one, the typeface called "regular".
     const Typeface* font = nullptr;
     float size = 22;

@@ -7,6 +7,9 @@ namespace varuk {
 class Painter;
 struct LayoutBox;
 
+/// Whether a setter raises its control's event.
+enum class Notify { Listeners, Nobody };
+
 /// What a widget hands down to all below it.
 struct Look {
     float alpha = 1;
@@ -17,7 +20,7 @@ struct Look {
     bool catchesPointer = true;
     /// Higher layers of a canvas cover lower ones.
     int layer = 0;
-    /// Moves the picture, but not the area that the pointer hits; in the canvas's space.
+    /// Moves the picture, in canvas units, but not the area that the pointer hits.
     Vec2 nudge;
 };
 

@@ -41,6 +41,7 @@ Widgets::~Widgets() = default;
 void Widgets::Run(Phase phase) {
     if (phase == Phase::Pointer) router->Run();
     if (phase != Phase::Layout) return;
+    beforeLayout.Raise();
     Canvases();
     screenAtlas->Trim();
     worldAtlas->Trim();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/RenderScene.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/World.h"
 
 namespace varuk {
@@ -32,6 +33,9 @@ public:
     bool IsOverUi(Vec2 screenPoint) { return HitAt(screenPoint).object != nullptr; }
     /// Whether the mouse or any finger was over UI at the start of this frame; with an ID, that pointer alone.
     bool IsPointerOverUi(std::optional<int> pointerId = {}) const;
+
+    /// Each frame, once the cameras have moved: for widgets that follow something in the world.
+    Event<> beforeLayout;
 
     // For the engine.
 
