@@ -1,6 +1,7 @@
 // The commands that only look.
 
 #include "drive/Driver.h"
+#include "drive/WidgetVerbs.h"
 #include "engine/Engine.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Scenes.h"
@@ -20,6 +21,7 @@ Driver::Answer See(Driver& driver, Words& words) {
     const Object* player = world.FindWithTag("Player");
     Driver::Answer answer{Say("scene", world.Get<Scenes>().ActiveName()),
                           Say("player", player ? std::optional(player->Position()) : std::nullopt)};
+    std::ranges::move(SeeWidgets(), std::back_inserter(answer));
     if (world.Get<Host>().IsQuitting()) answer.push_back(Say("quit", true));
     return answer;
 }

@@ -150,7 +150,14 @@ void Painter::DrawBoxSprite(const Sprite& sprite, const Rect& rect, Color tint) 
     }
     const Rect whole = Snapped(rect);
     DrawBox(whole, base);
-    if (sprite.lip > 0) DrawBox({{whole.min.x, whole.min.y + sprite.lip}, whole.max}, face);
+    const Rect top{{whole.min.x, whole.min.y + sprite.lip}, whole.max};
+    if (sprite.lip > 0) DrawBox(top, face);
+    if (sprite.gloss > 0) {
+        constexpr float kInset = 3;
+        const Color sheen = kWhite.WithAlpha(sprite.gloss * face.fill.a);
+        DrawBox({top.min + kInset, top.max - kInset},
+                {.fill = sheen, .fillBottom = sheen.WithAlpha(0), .radius = glm::max(sprite.radius - kInset, 0.0f)});
+    }
 }
 
 void Painter::DrawSliced(const Texture& texture, const Insets& slice, const Rect& rect, Color color) {

@@ -58,6 +58,7 @@ void Sprite::Describe(Type<Sprite>& type) {
     type.Field("border", &Sprite::border);
     type.Field("borderColor", &Sprite::borderColor);
     type.Field("lip", &Sprite::lip);
+    type.Field("gloss", &Sprite::gloss);
     type.Field("shadow", &Sprite::shadow);
     type.Field("shadowColor", &Sprite::shadowColor);
     type.Field("shadowOffset", &Sprite::shadowOffset);

@@ -47,6 +47,8 @@ public:
     Color borderColor;
     /// The height of a darker edge below, which makes it look thick.
     float lip = 0;
+    /// The alpha of a sheen that fades downwards.
+    float gloss = 0;
     /// The width of the shadow's soft edge.
     float shadow = 0;
     Color shadowColor = kBlack.WithAlpha(0.25f);

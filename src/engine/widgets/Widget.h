@@ -74,6 +74,7 @@ public:
 private:
     friend struct LayoutBox;
     friend class Canvas;
+    friend class Type<Widget>;
 
     void OnCreate() override;
     void OnEnable() override { Invalidate(); }
