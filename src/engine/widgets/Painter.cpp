@@ -8,10 +8,13 @@ namespace {
 /// Small glyphs are made for this many pen positions within a pixel, so that they are spaced evenly.
 constexpr float kPenSteps = 3;
 constexpr float kLargestSteppedEm = 40;
+/// In ems: makes icons as round and heavy as the letters beside them.
+constexpr float kIconThickening = 0.016f;
 
 /// Darker, and richer rather than greyer.
 Color Deepened(Color color) {
-    const auto deepen = [](float channel) { return channel * (0.52f + 0.3f * channel); };
+    const float most = std::max({color.r, color.g, color.b, 0.01f});
+    const auto deepen = [most](float channel) { return channel * Lerp(0.35f, 0.79f, channel * channel / (most * most)); };
     return {deepen(color.r), deepen(color.g), deepen(color.b), color.a};
 }
 
@@ -135,6 +138,7 @@ void Painter::DrawIcon(Glyph glyph, const Rect& square, Color color, float grow)
     const float advance = glyph.face->Advance(glyph.index);
     const float size = std::round(square.Size().x) / std::max(advance, 0.1f);
     const float middle = glyph.face->IsColored() ? kEmojiMiddle : 0.5f;
+    if (!glyph.face->IsColored()) grow += size * kIconThickening;
     DrawRaster(glyph, square.Center() - Vec2(advance / 2, middle) * size, size, color, grow);
 }
 
@@ -157,6 +161,10 @@ void Painter::DrawBoxSprite(const Sprite& sprite, const Rect& rect, Color tint) 
         const Color sheen = kWhite.WithAlpha(sprite.gloss * face.fill.a);
         DrawBox({top.min + kInset, top.max - kInset},
                 {.fill = sheen, .fillBottom = sheen.WithAlpha(0), .radius = glm::max(sprite.radius - kInset, 0.0f)});
+    }
+    if (const Sprite* emblem = sprite.emblem) {
+        const Vec2 half = top.Size() * 0.28f;
+        DrawSprite(*emblem, {top.Center() - half, top.Center() + half}, tint);
     }
 }
 

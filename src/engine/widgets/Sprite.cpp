@@ -59,6 +59,7 @@ void Sprite::Describe(Type<Sprite>& type) {
     type.Field("borderColor", &Sprite::borderColor);
     type.Field("lip", &Sprite::lip);
     type.Field("gloss", &Sprite::gloss);
+    type.Field("emblem", &Sprite::emblem);
     type.Field("shadow", &Sprite::shadow);
     type.Field("shadowColor", &Sprite::shadowColor);
     type.Field("shadowOffset", &Sprite::shadowOffset);
@@ -91,6 +92,7 @@ void Sprite::Validate(Validation& validation) const {
     validation.Require(!icon.empty() + !emoji.empty() + (picture != nullptr) <= 1, "it is more than one of icon, emoji and picture");
     validation.Require(icon.empty() || GetGlyph().face, "there is no icon called " + icon);
     validation.Require(emoji.empty() || GetGlyph().face, emoji + " is not a single emoji of the font");
+    validation.Require(!emblem || !emblem->emblem, "its emblem has an emblem");
     validation.Require(!slice || picture, "only a picture can be sliced");
 }
 

@@ -53,6 +53,8 @@ public:
     float shadow = 0;
     Color shadowColor = kBlack.WithAlpha(0.25f);
     Vec2 shadowOffset;
+    /// Stands in its middle, as on a coin.
+    const Sprite* emblem = nullptr;
 };
 
 template <>
