@@ -61,7 +61,8 @@ Driver::Answer Audit(Driver&, Words& words) {
     return {Say("findings", AuditLayout())};
 }
 
-const bool registered = Driver::Register({"tap", "TEXT | NAME | X Y", &Tap}) && Driver::Register({"audit", "", &Audit});
+const bool registered =
+    Driver::Register({"tap", "TEXT | NAME | X Y", &Tap}) && Driver::Register({"audit", "", &Audit});
 
 }  // namespace
 
@@ -73,8 +74,9 @@ Driver::Answer SeeWidgets() {
     std::vector<Node> targets;
     for (const TapTarget& target : TapTargets()) {
         if (target.whyNot.starts_with("covered")) continue;
-        targets.push_back(Node::Map({Say("name", ShortPath(*target.object)), Say("text", target.text),
-                                     target.position ? Say("at", glm::round(*target.position)) : Say("whyNot", target.whyNot)}));
+        targets.push_back(Node::Map(
+            {Say("name", ShortPath(*target.object)), Say("text", target.text),
+             target.position ? Say("at", glm::round(*target.position)) : Say("whyNot", target.whyNot)}));
     }
     return {Say("texts", texts), {"tappable", Node::List(std::move(targets))}};
 }

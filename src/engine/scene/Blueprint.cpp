@@ -166,7 +166,9 @@ void BlueprintBuilder::ApplyComponent(const Node::Entry& entry, Blueprint& bluep
         return;
     }
     const Node fields = entry.value.IsNull() ? Node::Map({}, entry.source) : entry.value;
-    const auto isRelated = [type](const auto& plan) { return plan.type->IsA(*type) || type->IsA(*plan.type); };
+    const auto isRelated = [type](const auto& plan) {
+        return plan.type->IsA(*type) || type->IsA(*plan.type);
+    };
     auto inherited = std::ranges::find(plans, type, &Blueprint::ComponentPlan::type);
     if (inherited == plans.end()) inherited = std::ranges::find_if(plans, isRelated);
     if (inherited == plans.end()) {

@@ -29,7 +29,9 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(Glyph glyph, const GlyphRaster& raster)
     // One clear pixel all round keeps the edges smooth when the glyph is turned or scaled.
     const Vec2 low = Vec2(corner - 1) / float{kPageSize};
     const Vec2 high = Vec2(corner + bitmap.size + 1) / float{kPageSize};
-    entry = {pages.back().get(), {{low.x, high.y}, {high.x, low.y}}, {bitmap.bearing - 1, bitmap.bearing + bitmap.size + 1}};
+    entry = {pages.back().get(),
+             {{low.x, high.y}, {high.x, low.y}},
+             {bitmap.bearing - 1, bitmap.bearing + bitmap.size + 1}};
     return entry;
 }
 

@@ -22,7 +22,8 @@ std::string_view ValueOf(std::string_view tag) {
 
 /// Joiners, variation selectors and control characters have no shape of their own.
 bool IsInvisible(char32_t code) {
-    return (code < ' ' && code != '\n' && code != '\t') || code == 0x200D || (code >= 0xFE00 && code <= 0xFE0F);
+    return (code < ' ' && code != '\n' && code != '\t') || code == 0x200D ||
+           (code >= 0xFE00 && code <= 0xFE0F);
 }
 
 template <class T>
@@ -37,7 +38,8 @@ public:
 
     RichText Run(std::string_view text) {
         while (!text.empty()) {
-            const auto end = text.starts_with('<') ? text.substr(0, kLongestTag).find_first_of("<>", 1) : text.npos;
+            const auto end =
+                text.starts_with('<') ? text.substr(0, kLongestTag).find_first_of("<>", 1) : text.npos;
             if (end != text.npos && text[end] == '>' && Apply(text.substr(1, end - 1))) {
                 text.remove_prefix(end + 1);
             } else {
@@ -50,7 +52,8 @@ public:
 private:
     bool Add(char32_t code, const Sprite* sprite = nullptr) {
         if (IsInvisible(code)) return true;
-        result.push_back({code == '\t' ? U' ' : code, sprite, {}, boldDepth > 0, scales.empty() ? 1 : scales.back()});
+        result.push_back(
+            {code == '\t' ? U' ' : code, sprite, {}, boldDepth > 0, scales.empty() ? 1 : scales.back()});
         if (!colors.empty()) result.back().color = colors.back();
         return true;
     }

@@ -33,10 +33,13 @@ public:
     Typesetter(const RichText& text, const Typesetting& setting, float size) : setting(setting) {
         layout.size = size;
         Shape(text);
-        for (int first = 0; first < std::ssize(items); first = layout.lines.back().end) AddLine(first, LineEnd(first));
+        for (int first = 0; first < std::ssize(items); first = layout.lines.back().end)
+            AddLine(first, LineEnd(first));
     }
 
-    bool Fits() const { return !layout.breaksWord && glm::all(glm::lessThanEqual(layout.extent, setting.room + kSlack)); }
+    bool Fits() const {
+        return !layout.breaksWord && glm::all(glm::lessThanEqual(layout.extent, setting.room + kSlack));
+    }
 
     TextLayout Finish() {
         if (setting.ellipsis) Cut();
@@ -48,7 +51,8 @@ private:
         for (const RichCharacter& character : text) {
             const Item item = Shaped(character, *setting.face, layout.size);
             if (item.glyph.face && !items.empty() && items.back().glyph.face == item.glyph.face) {
-                items.back().advance += item.size * item.glyph.face->Kerning(items.back().glyph.index, item.glyph.index);
+                items.back().advance +=
+                    item.size * item.glyph.face->Kerning(items.back().glyph.index, item.glyph.index);
             }
             items.push_back(item);
         }
@@ -74,7 +78,8 @@ private:
             if (items[i].character.code == '\n') return i + 1;
             if (MayBreakBefore(i)) lastBreak = i;
             width += items[i].advance;
-            if (!setting.wrap || i == first || IsBlank(items[i]) || width <= setting.room.x + kSlack) continue;
+            if (!setting.wrap || i == first || IsBlank(items[i]) || width <= setting.room.x + kSlack)
+                continue;
             if (lastBreak > first) return lastBreak;
             layout.breaksWord = true;
             return i;
@@ -121,7 +126,8 @@ private:
         dots.sprite = nullptr;
         const Item ellipsis = Shaped(dots, *setting.face, layout.size);
         while (std::ssize(items) > first &&
-               (IsBlank(items.back()) || items.back().x + items.back().advance + ellipsis.advance > setting.room.x)) {
+               (IsBlank(items.back()) ||
+                items.back().x + items.back().advance + ellipsis.advance > setting.room.x)) {
             items.pop_back();
         }
         items.push_back(ellipsis);

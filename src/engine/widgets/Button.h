@@ -6,7 +6,8 @@
 
 namespace varuk {
 
-/// Raises `onClick`. It and all below it brighten under the pointer, sink when pressed and grey when unusable.
+/// Raises `onClick`. It and all below it brighten under the pointer, sink when pressed and grey when
+/// unusable.
 class Button : public WidgetElement, public IPressable, public IHoverable {
 public:
     static void Describe(Type<Button>& type);

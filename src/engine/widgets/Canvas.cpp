@@ -23,7 +23,8 @@ bool Holds(const ShownWidget& widget, Vec2 canvasPoint, float radius) {
     if (!point || !widget.rect.Contains(*point)) return false;
     const Vec2 half = widget.rect.Size() / 2.0f;
     radius = std::min({radius, half.x, half.y});
-    return glm::length(glm::max(glm::abs(*point - widget.rect.Center()) - half + radius, 0.0f)) <= radius + 0.01f;
+    return glm::length(glm::max(glm::abs(*point - widget.rect.Center()) - half + radius, 0.0f)) <=
+           radius + 0.01f;
 }
 
 }  // namespace
@@ -119,7 +120,8 @@ void Canvas::LayOut(const Object* forced) {
             root.Solve({});
         } else {
             root.Solve(Vec2(screenSize) / ScreenScale());
-            top.toCanvas = Compose(Vec3(Vec2(screenSize) * GetWidget().pivot.point, 0), Quat(1, 0, 0, 0), Vec3(ScreenScale()));
+            top.toCanvas = Compose(Vec3(Vec2(screenSize) * GetWidget().pivot.point, 0), Quat(1, 0, 0, 0),
+                                   Vec3(ScreenScale()));
         }
         Show(root, top);
     });
@@ -207,7 +209,8 @@ CanvasPlacement Canvas::Placement() const {
     placement.extent = GetWidget().LastRect();
     for (const ShownWidget& widget : shown) {
         const Rect bounds = BoundsOf(widget.rect, widget.toCanvas);
-        placement.extent = {glm::min(placement.extent.min, bounds.min), glm::max(placement.extent.max, bounds.max)};
+        placement.extent = {glm::min(placement.extent.min, bounds.min),
+                            glm::max(placement.extent.max, bounds.max)};
     }
     return placement;
 }
@@ -219,7 +222,9 @@ void Canvas::Draw(DrawList& list) {
     if (Assign(atlasGeneration, atlas.Generation()) || isPictureStale) {
         isPictureStale = false;
         picture.Clear();
-        Painter painter(picture, atlas, {.pixelsPerUnit = IsInWorld() ? sharpness : ScreenScale(), .isOnScreen = !IsInWorld()});
+        Painter painter(
+            picture, atlas,
+            {.pixelsPerUnit = IsInWorld() ? sharpness : ScreenScale(), .isOnScreen = !IsInWorld()});
         Guarded(this, [&] { PaintAll(painter); });
     }
     list = picture;
@@ -233,8 +238,10 @@ void Canvas::PaintAll(Painter& painter) {
     int clips = 0;
     for (int index : paintOrder) {
         const ShownWidget& widget = shown[index];
-        const Rect reached = BoundsOf({widget.rect.min - kOverhang, widget.rect.max + kOverhang}, widget.toCanvas);
-        if (widget.box->elements.empty() || !widget.IsVisible() || Clipped(widget, reached).IsEmpty()) continue;
+        const Rect reached =
+            BoundsOf({widget.rect.min - kOverhang, widget.rect.max + kOverhang}, widget.toCanvas);
+        if (widget.box->elements.empty() || !widget.IsVisible() || Clipped(widget, reached).IsEmpty())
+            continue;
 
         if (Assign(clipper, widget.clipper)) {
             for (; clips > 0; --clips) painter.PopClip();

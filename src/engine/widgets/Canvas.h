@@ -30,8 +30,9 @@ struct ShownWidget {
 /// The root of a tree of widgets, which it lays out and draws again only after a change.
 ///
 /// On the screen it is at least 1280 by 720 units, and longer in the direction in which the screen has room
-/// over; it sets its object's pose. In the world it has its widget's size, and its object's scale says how long
-/// a unit is. A canvas below another is an ordinary widget, lifted by `sortOrder` above the rest and out of masks.
+/// over; it sets its object's pose. In the world it has its widget's size, and its object's scale says how
+/// long a unit is. A canvas below another is an ordinary widget, lifted by `sortOrder` above the rest and out
+/// of masks.
 class Canvas final : public WidgetElement, private DrawListSource {
 public:
     static constexpr float kDesignWidth = 1280;

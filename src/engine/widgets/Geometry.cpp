@@ -8,8 +8,8 @@ namespace varuk {
 namespace {
 
 /// In rows of three from the bottom.
-constexpr std::array<std::string_view, 9> kAnchorNames{"BottomLeft", "Bottom",  "BottomRight", "Left",    "Center",
-                                                       "Right",      "TopLeft", "Top",         "TopRight"};
+constexpr std::array<std::string_view, 9> kAnchorNames{
+    "BottomLeft", "Bottom", "BottomRight", "Left", "Center", "Right", "TopLeft", "Top", "TopRight"};
 /// In the order of `Extent::Kind`.
 constexpr std::array<std::string_view, 3> kExtentNames{"auto", "fit", "fill"};
 
@@ -17,7 +17,8 @@ constexpr std::array<std::string_view, 3> kExtentNames{"auto", "fit", "fill"};
 
 Rect BoundsOf(const Rect& rect, const Mat4& transform) {
     const Vec2 center = transform * Vec4(rect.Center(), 0, 1);
-    const Vec2 reach = (glm::abs(Vec2(transform[0])) * rect.Size().x + glm::abs(Vec2(transform[1])) * rect.Size().y) / 2.0f;
+    const Vec2 reach =
+        (glm::abs(Vec2(transform[0])) * rect.Size().x + glm::abs(Vec2(transform[1])) * rect.Size().y) / 2.0f;
     return {center - reach, center + reach};
 }
 
@@ -25,7 +26,8 @@ template <>
 void CodecInSource<Anchor>::Read(Anchor& value, const Node& node, Reader& reader) {
     if (node.IsList()) return reader.Read(node, value.point);
     const auto index = std::ranges::find(kAnchorNames, node.Text()) - kAnchorNames.begin();
-    if (index == std::ssize(kAnchorNames)) return reader.Expected(node, "Center, Left, TopRight or the like, or [x, y]");
+    if (index == std::ssize(kAnchorNames))
+        return reader.Expected(node, "Center, Left, TopRight or the like, or [x, y]");
     value.point = Vec2(index % 3, index / 3) / 2.0f;
 }
 
@@ -38,7 +40,8 @@ template <>
 void CodecInSource<Insets>::Read(Insets& value, const Node& node, Reader& reader) {
     std::vector<float> sides;
     reader.Read(node, sides);
-    if (sides.empty() || sides.size() == 3 || sides.size() > 4) return reader.Expected(node, "1, 2 or 4 numbers");
+    if (sides.empty() || sides.size() == 3 || sides.size() > 4)
+        return reader.Expected(node, "1, 2 or 4 numbers");
     const auto side = [&](std::size_t index) { return sides[index % sides.size()]; };
     value = {{side(0), side(3)}, {side(2), side(1)}};
 }
@@ -68,7 +71,8 @@ void CodecInSource<Extent>::Read(Extent& value, const Node& node, Reader& reader
 template <>
 Node CodecInSource<Extent>::Write(const Extent& value, Purpose purpose) {
     if (value.kind == Extent::Kind::Fixed) return Codec<float>::Write(value.value, purpose);
-    if (value.kind == Extent::Kind::Share) return Node::Scalar(Node::Kind::Text, fmt::format("{}%", value.value * 100));
+    if (value.kind == Extent::Kind::Share)
+        return Node::Scalar(Node::Kind::Text, fmt::format("{}%", value.value * 100));
     return Node::Scalar(Node::Kind::Text, std::string(kExtentNames[static_cast<int>(value.kind)]));
 }
 

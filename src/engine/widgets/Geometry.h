@@ -8,8 +8,8 @@ namespace varuk {
 /// Indexes a `Vec2`.
 enum Axis { kAcross = 0, kUpright = 1 };
 
-/// A point of a rectangle, from (0, 0) at its lower left to (1, 1). Content gives `[x, y]` or one of `Center`,
-/// `Left`, `Right`, `Top`, `Bottom`, `TopLeft`, `TopRight`, `BottomLeft` and `BottomRight`.
+/// A point of a rectangle, from (0, 0) at its lower left to (1, 1). Content gives `[x, y]` or one of
+/// `Center`, `Left`, `Right`, `Top`, `Bottom`, `TopLeft`, `TopRight`, `BottomLeft` and `BottomRight`.
 struct Anchor {
     Vec2 point{0.5f};
 

@@ -50,8 +50,10 @@ void ImageBox::Paint(Painter& painter, const Rect& rect) {
         if (fill > 0.5f) PaintWedge(painter, rect, start + 0.5f, start + fill);
         return;
     }
-    const Vec2 direction = std::array<Vec2, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}[static_cast<int>(fillFrom)];
-    painter.PushHalfPlane(rect.Center() + direction * rect.Size() * (fill - 0.5f), {direction.y, -direction.x});
+    const Vec2 direction =
+        std::array<Vec2, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}[static_cast<int>(fillFrom)];
+    painter.PushHalfPlane(rect.Center() + direction * rect.Size() * (fill - 0.5f),
+                          {direction.y, -direction.x});
     PaintWhole(painter, rect);
     painter.PopClip();
 }

@@ -1,5 +1,7 @@
 #include "engine/widgets/LayoutBox.h"
 
+#include <utility>
+
 #include "engine/widgets/Layouts.h"
 
 namespace varuk {
@@ -119,7 +121,8 @@ void LayoutBox::Apply() {
         Object& object = child.GetObject();
         const Vec2 place = box.corner + child.pivot.point * box.size - widget->pivot.point * size;
         const bool isPinned = layout && layout->PinsMembers() && !box.Wishes().free;
-        if (child.WasMoved() && !isPinned) child.offset = Vec2(object.LocalPosition()) - place;
+        const bool wasPinned = std::exchange(child.isPinned, isPinned);
+        if (!isPinned && (wasPinned || child.WasMoved())) child.offset = Vec2(object.LocalPosition()) - place;
 
         child.placedAt = place + child.offset;
         if (child.WasMoved()) object.SetLocalPosition(Vec3(child.placedAt, object.LocalPosition().z));

@@ -121,7 +121,8 @@ void LineLayout::Arrange(LayoutBox& box, Axis axis) {
     const float total = TotalLength(slots) + gaps;
     float distance = 0;
     for (std::size_t i = 0; i < members.size(); ++i) {
-        members[i]->Occupy(axis, StartOf(box, axis, align, total, distance, slots[i].length), slots[i].length);
+        members[i]->Occupy(axis, StartOf(box, axis, align, total, distance, slots[i].length),
+                           slots[i].length);
         distance += slots[i].length + gap;
     }
 }

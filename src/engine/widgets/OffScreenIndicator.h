@@ -42,7 +42,8 @@ private:
     std::string unit;
 };
 
-/// Marks each target that the main camera sees within its widget, and points from the widget's edge to the rest.
+/// Marks each target that the main camera sees within its widget, and points from the widget's edge to the
+/// rest.
 class OffScreenIndicator : public WidgetElement {
 public:
     static void Describe(Type<OffScreenIndicator>& type);

@@ -77,7 +77,8 @@ void KeyHint::SetAction(std::string_view name) {
 void KeyHint::Refresh() {
     Input& input = The<Input>();
     if (!action.empty()) label->SetText(input.Action(action).BindingLabel(input.LastDevice()));
-    const bool isTouch = input.LastDevice() == Device::Touch || (The<Display>().IsMobile() && input.LastDevice() != Device::Gamepad);
+    const bool isTouch = input.LastDevice() == Device::Touch ||
+                         (The<Display>().IsMobile() && input.LastDevice() != Device::Gamepad);
     cap->SetActive(!isTouch && !label->Text().empty());
 }
 

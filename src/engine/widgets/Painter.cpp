@@ -14,7 +14,9 @@ constexpr float kIconThickening = 0.016f;
 /// Darker, and richer rather than greyer.
 Color Deepened(Color color) {
     const float most = std::max({color.r, color.g, color.b, 0.01f});
-    const auto deepen = [most](float channel) { return channel * Lerp(0.35f, 0.79f, channel * channel / (most * most)); };
+    const auto deepen = [most](float channel) {
+        return channel * Lerp(0.35f, 0.79f, channel * channel / (most * most));
+    };
     return {deepen(color.r), deepen(color.g), deepen(color.b), color.a};
 }
 
@@ -26,7 +28,8 @@ Rect FittedInto(const Rect& rect, Vec2 shape) {
     return {rect.Center() - half, rect.Center() + half};
 }
 
-Painter::Painter(DrawList& list, GlyphAtlas& atlas, Target target) : list(list), atlas(atlas), target(target) {
+Painter::Painter(DrawList& list, GlyphAtlas& atlas, Target target)
+    : list(list), atlas(atlas), target(target) {
     list.SetPixelSize(target.isOnScreen ? 1 : 2 / target.pixelsPerUnit);
 }
 
@@ -111,7 +114,8 @@ void Painter::DrawRaster(Glyph glyph, Vec2 pen, float size, Color color, float g
     if (look.isGreyed && glyph.face->IsColored()) color.a *= 0.5f;
     const GlyphAtlas::Entry& entry = atlas.Get(glyph, raster);
     if (!entry.texture) return;
-    list.AddQuad({pen + entry.pixels.min * pixel, pen + entry.pixels.max * pixel}, Seen(color), entry.texture, entry.uv);
+    list.AddQuad({pen + entry.pixels.min * pixel, pen + entry.pixels.max * pixel}, Seen(color), entry.texture,
+                 entry.uv);
 }
 
 void Painter::DrawTexture(const Rect& rect, const Texture& texture, Color color) {
@@ -143,7 +147,9 @@ void Painter::DrawIcon(Glyph glyph, const Rect& square, Color color, float grow)
 }
 
 void Painter::DrawBoxSprite(const Sprite& sprite, const Rect& rect, Color tint) {
-    BoxStyle face{.fill = sprite.color * tint, .radius = sprite.radius, .borderWidth = sprite.border,
+    BoxStyle face{.fill = sprite.color * tint,
+                  .radius = sprite.radius,
+                  .borderWidth = sprite.border,
                   .borderColor = sprite.borderColor * tint};
     if (sprite.colorBottom) face.fillBottom = *sprite.colorBottom * tint;
     BoxStyle base = sprite.lip > 0 ? BoxStyle{.fill = Deepened(face.fill), .radius = sprite.radius} : face;
@@ -159,8 +165,9 @@ void Painter::DrawBoxSprite(const Sprite& sprite, const Rect& rect, Color tint) 
     if (sprite.gloss > 0) {
         constexpr float kInset = 3;
         const Color sheen = kWhite.WithAlpha(sprite.gloss * face.fill.a);
-        DrawBox({top.min + kInset, top.max - kInset},
-                {.fill = sheen, .fillBottom = sheen.WithAlpha(0), .radius = glm::max(sprite.radius - kInset, 0.0f)});
+        DrawBox({top.min + kInset, top.max - kInset}, {.fill = sheen,
+                                                       .fillBottom = sheen.WithAlpha(0),
+                                                       .radius = glm::max(sprite.radius - kInset, 0.0f)});
     }
     if (const Sprite* emblem = sprite.emblem) {
         const Vec2 half = top.Size() * 0.28f;
@@ -170,13 +177,14 @@ void Painter::DrawBoxSprite(const Sprite& sprite, const Rect& rect, Color tint) 
 
 void Painter::DrawSliced(const Texture& texture, const Insets& slice, const Rect& rect, Color color) {
     const Vec2 squeeze = glm::min(rect.Size() / glm::max(slice.Sum(), 1.0f), 1.0f);
-    const Vec2 points[] = {rect.min, rect.min + slice.low * squeeze, rect.max - slice.high * squeeze, rect.max};
+    const Vec2 points[] = {rect.min, rect.min + slice.low * squeeze, rect.max - slice.high * squeeze,
+                           rect.max};
     const Vec2 pixels = texture.Size();
     const Vec2 shares[] = {Vec2(0), slice.low / pixels, 1.0f - slice.high / pixels, Vec2(1)};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            list.AddQuad({{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}}, Seen(color), &texture,
-                         {{shares[x].x, 1 - shares[y].y}, {shares[x + 1].x, 1 - shares[y + 1].y}});
+            list.AddQuad({{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}}, Seen(color),
+                         &texture, {{shares[x].x, 1 - shares[y].y}, {shares[x + 1].x, 1 - shares[y + 1].y}});
         }
     }
 }

@@ -3,7 +3,8 @@
 #include "engine/scene/Object.h"
 
 // A component below a canvas hears of the pointer by implementing these, and its widget then catches the
-// pointer. An event goes to the nearest object, from the widget that was hit upwards, that listens to its kind.
+// pointer. An event goes to the nearest object, from the widget that was hit upwards, that listens to its
+// kind.
 namespace varuk {
 
 enum class PointerButton { Primary, Secondary, Middle };

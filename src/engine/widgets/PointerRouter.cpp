@@ -50,7 +50,8 @@ void PointerRouter::Run() {
     const Display& display = The<Display>();
     std::vector<Pointer> pointers = input.Pointers();
     if (display.IsCursorLocked() && !display.IsMobile()) {
-        pointers.push_back({kAim, PhaseOf(input.Button(Controls::kMouseButton)), Vec2(display.Size()) / 2.0f});
+        pointers.push_back(
+            {kAim, PhaseOf(input.Button(Controls::kMouseButton)), Vec2(display.Size()) / 2.0f});
     }
 
     for (auto track = tracks.begin(); track != tracks.end();) {
@@ -61,13 +62,16 @@ void PointerRouter::Run() {
     for (const Pointer& pointer : pointers) {
         // Asked for anew each time, as the pointer before may have changed anything.
         std::vector<Canvas*> canvases = The<Widgets>().Canvases();
-        if (pointer.id == kAim) std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsInWorld(); });
+        if (pointer.id == kAim)
+            std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsInWorld(); });
         Follow(pointer, Widgets::HitAt(pointer.position, canvases));
     }
 }
 
 bool PointerRouter::IsOverUi(std::optional<int> pointerId) const {
-    return std::ranges::any_of(tracks, [&](const Track& track) { return track.isOverUi && track.id == pointerId.value_or(track.id); });
+    return std::ranges::any_of(tracks, [&](const Track& track) {
+        return track.isOverUi && track.id == pointerId.value_or(track.id);
+    });
 }
 
 void PointerRouter::Follow(const Pointer& pointer, const WidgetHit& hit) {
@@ -86,22 +90,26 @@ void PointerRouter::Follow(const Pointer& pointer, const WidgetHit& hit) {
     Work(track, PointerButton::Secondary, PhaseOf(input.Button("mouse/right")), hit);
     Work(track, PointerButton::Middle, PhaseOf(input.Button("mouse/middle")), hit);
     if (input.Wheel() != 0) {
-        Tell(NearestWith<IScrollable>(Listening(hit)), &IScrollable::OnScroll, {.id = track.id, .position = track.position, .wheel = input.Wheel()});
+        Tell(NearestWith<IScrollable>(Listening(hit)), &IScrollable::OnScroll,
+             {.id = track.id, .position = track.position, .wheel = input.Wheel()});
     }
 }
 
 void PointerRouter::Hover(Track& track, Object* target) {
     std::vector<Handle<Object>> now;
-    for (Object* object = NearestWith<IHoverable>(target); object; object = NearestWith<IHoverable>(object->Parent())) {
+    for (Object* object = NearestWith<IHoverable>(target); object;
+         object = NearestWith<IHoverable>(object->Parent())) {
         now.emplace_back(object);
     }
     const auto before = std::exchange(track.hovered, now);
     const PointerEvent event{.id = track.id, .position = track.position};
     for (const auto& object : before) {
-        if (std::ranges::count(now, object.Get(), &Handle<Object>::Get) == 0) Tell(object, &IHoverable::OnPointerExit, event);
+        if (std::ranges::count(now, object.Get(), &Handle<Object>::Get) == 0)
+            Tell(object, &IHoverable::OnPointerExit, event);
     }
     for (const auto& object : now) {
-        if (std::ranges::count(before, object.Get(), &Handle<Object>::Get) == 0) Tell(object, &IHoverable::OnPointerEnter, event);
+        if (std::ranges::count(before, object.Get(), &Handle<Object>::Get) == 0)
+            Tell(object, &IHoverable::OnPointerEnter, event);
     }
 }
 
@@ -166,7 +174,8 @@ void PointerRouter::OfferDrag(Gesture& gesture) {
 
     gesture.isDragging = true;
     event.dragged = taker;
-    if (gesture.pressed != taker) Tell(std::exchange(gesture.pressed, nullptr), &IPressable::OnPointerUp, event);
+    if (gesture.pressed != taker)
+        Tell(std::exchange(gesture.pressed, nullptr), &IPressable::OnPointerUp, event);
     Tell(event.dragged, &IDraggable::OnBeginDrag, event);
     Tell(event.dragged, &IDraggable::OnDrag, event);
 }

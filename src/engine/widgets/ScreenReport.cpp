@@ -39,7 +39,8 @@ struct Sight {
     /// Its label, if that shows anything.
     TextLabel* Text() const {
         TextLabel* label = widget.GetObject().Get<TextLabel>();
-        return label && label->IsRunning() && label->Alpha() > 0 && label->CharacterCount() > 0 ? label : nullptr;
+        return label && label->IsRunning() && label->Alpha() > 0 && label->CharacterCount() > 0 ? label
+                                                                                                : nullptr;
     }
 };
 
@@ -54,7 +55,8 @@ std::vector<Sight> AllInSight() {
 }
 
 bool IsTarget(const Object& object) {
-    return !ListenersOn<IPressable>(object).empty() || (!ListenersOn<IDraggable>(object).empty() && !object.Get<ScrollView>());
+    return !ListenersOn<IPressable>(object).empty() ||
+           (!ListenersOn<IDraggable>(object).empty() && !object.Get<ScrollView>());
 }
 
 bool IsSwitchedOff(const Object& object) {
@@ -70,7 +72,8 @@ void FindWayTo(const Rect& pixels, TapTarget& target) {
         for (float x : {0.5f, 0.25f, 0.75f, 0.03f, 0.97f}) {
             const Vec2 point = pixels.min + pixels.Size() * Vec2(x, y);
             const WidgetHit hit = Widgets::HitAt(point, canvases);
-            if (hit.object == target.object || PressedBy(hit.object) == target.object || hit.dragArea == target.object) {
+            if (hit.object == target.object || PressedBy(hit.object) == target.object ||
+                hit.dragArea == target.object) {
                 target.position = point;
                 return target.whyNot.clear();
             }
@@ -98,7 +101,8 @@ TapTarget Examine(const Sight& sight) {
 
 /// Whether the widget under the text's middle is drawn over it.
 bool IsCovered(const std::vector<Sight>& sights, const Sight& text, Object* hit) {
-    const auto cover = std::ranges::find(sights, hit, [](const Sight& sight) { return &sight.widget.GetObject(); });
+    const auto cover =
+        std::ranges::find(sights, hit, [](const Sight& sight) { return &sight.widget.GetObject(); });
     if (cover == sights.end()) return false;
     if (&cover->canvas != &text.canvas) return &*cover < &text;
     return std::pair(cover->widget.look.layer, &*cover) > std::pair(text.widget.look.layer, &text);
@@ -126,7 +130,8 @@ std::string FaultOfText(const Sight& sight, TextLabel& label) {
     const Rect rect = label.TextRect();
     if (layout.isCut || IsCutByMask(sight, rect)) return "is cut off";
     if (layout.breaksWord) return "breaks a word";
-    if (std::ranges::any_of(layout.items, [](const auto& item) { return item.glyph.face && item.glyph.index == 0; })) {
+    if (std::ranges::any_of(layout.items,
+                            [](const auto& item) { return item.glyph.face && item.glyph.index == 0; })) {
         return "has a character that no font has";
     }
     if (!IsWithin(rect, sight.widget.rect)) return "overflows its box";
@@ -139,7 +144,8 @@ std::string FaultOfText(const Sight& sight, TextLabel& label) {
 
 std::string FaultOfTarget(const Sight& sight) {
     const Vec2 size = sight.widget.rect.Size() * sight.Scale();
-    if (std::min(size.x, size.y) < kSmallestTarget - 0.5f) return fmt::format("is only {:.0f} by {:.0f}", size.x, size.y);
+    if (std::min(size.x, size.y) < kSmallestTarget - 0.5f)
+        return fmt::format("is only {:.0f} by {:.0f}", size.x, size.y);
     const Rect pixels = sight.Unclipped(sight.widget.rect);
     const bool isBackdrop = IsWithin(Screen(), pixels);
     return pixels.IsEmpty() || isBackdrop || IsWithin(pixels, Screen()) ? "" : "reaches beyond the screen";
@@ -149,7 +155,8 @@ std::string FaultOfTarget(const Sight& sight) {
 bool IsOverfull(const LayoutBox& box) {
     if (!box.layout || !box.layout->PinsMembers()) return false;
     return std::ranges::any_of(box.Members(), [&](const LayoutBox* member) {
-        return !member->Wishes().origin && !IsWithin({member->corner, member->corner + member->size}, {Vec2(0), box.size});
+        return !member->Wishes().origin &&
+               !IsWithin({member->corner, member->corner + member->size}, {Vec2(0), box.size});
     });
 }
 

@@ -36,8 +36,8 @@ TapTarget TapTargetOf(Object& object);
 std::vector<TapTarget> TapTargets();
 
 /// One line for each shown text that is cut off, overflows its box or the screen or is too small to read,
-/// for each touch target that is too small or reaches beyond the screen, and for each overfull layout. Sizes count
-/// in canvas units, which on a 16:9 screen of 720 lines are pixels.
+/// for each touch target that is too small or reaches beyond the screen, and for each overfull layout. Sizes
+/// count in canvas units, which on a 16:9 screen of 720 lines are pixels.
 std::vector<std::string> AuditLayout();
 
 }  // namespace varuk

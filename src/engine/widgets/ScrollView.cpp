@@ -54,7 +54,8 @@ void ScrollView::Arrange(LayoutBox& box, Axis axis) {
     const float room = box.Room(axis);
     const float length = Scrolls(axis) ? std::max(room, Measure(box, axis).preferred) : room;
     const float start = box.Wishes().padding.low[axis] + (axis == kUpright ? room - length : 0);
-    for (LayoutBox* member : box.Members()) member->PlaceWithin(axis, start, length, axis == kUpright ? 1 : 0);
+    for (LayoutBox* member : box.Members())
+        member->PlaceWithin(axis, start, length, axis == kUpright ? 1 : 0);
 
     // When the content shrinks, what is left of it must not stay out of sight.
     const bool hasShrunk = length - room < travel[axis];
@@ -104,7 +105,8 @@ void ScrollView::OnFrame() {
     const float seconds = Time::RealDelta();
     if (!isDragged) Glide(seconds);
     if (Assign(lastDistance, Distance())) onScrolled.Raise(Progress());
-    if (isDragged && seconds > 0) velocity = Lerp(velocity, std::exchange(dragStep, {}) / seconds, 25 * seconds);
+    if (isDragged && seconds > 0)
+        velocity = Lerp(velocity, std::exchange(dragStep, {}) / seconds, 25 * seconds);
 }
 
 void ScrollView::Glide(float seconds) {
@@ -135,10 +137,12 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     const Rect rect = GetWidget().LocalRect();
     for (Axis axis : {kAcross, kUpright}) {
         const Rect thumb = Thumb(rect, axis);
-        if (thumb.IsEmpty() || !Rect{thumb.min - kBarWidth, thumb.max + kBarWidth}.Contains(lastGrip)) continue;
+        if (thumb.IsEmpty() || !Rect{thumb.min - kBarWidth, thumb.max + kBarWidth}.Contains(lastGrip))
+            continue;
         isOnBar = true;
         gearing = {};
-        gearing[axis] = -kOnwards[axis] * travel[axis] / (rect.Size()[axis] - 2 * kBarInset - thumb.Size()[axis]);
+        gearing[axis] =
+            -kOnwards[axis] * travel[axis] / (rect.Size()[axis] - 2 * kBarInset - thumb.Size()[axis]);
     }
 }
 
@@ -173,7 +177,8 @@ Rect ScrollView::Thumb(const Rect& rect, Axis axis) const {
 }
 
 void ScrollView::Paint(Painter& painter, const Rect& rect) {
-    for (Axis axis : {kAcross, kUpright}) painter.DrawBox(Thumb(rect, axis), {.fill = barColor, .radius = Vec4(kBarWidth)});
+    for (Axis axis : {kAcross, kUpright})
+        painter.DrawBox(Thumb(rect, axis), {.fill = barColor, .radius = Vec4(kBarWidth)});
 }
 
 }  // namespace varuk

@@ -69,7 +69,8 @@ void Slider::OnDrag(const PointerEvent& event) {
     Widget& track = Widget::Of(*handle->Parent());
     const auto point = track.FromScreen(event.position);
     const Rect rect = track.LocalRect();
-    if (point && interactable && event.IsPrimary()) SetFraction(InverseLerp(rect.min.x, rect.max.x, point->x));
+    if (point && interactable && event.IsPrimary())
+        SetFraction(InverseLerp(rect.min.x, rect.max.x, point->x));
 }
 
 }  // namespace varuk

@@ -25,7 +25,9 @@ Glyph EmojiGlyph(const Content& content, std::string_view text) {
 
 /// The fields that a short form stands for; null when it names nothing.
 Node Expand(const Content& content, std::string_view name) {
-    const auto field = [](std::string key, Node value) { return Node::Map({{std::move(key), std::move(value)}}); };
+    const auto field = [](std::string key, Node value) {
+        return Node::Map({{std::move(key), std::move(value)}});
+    };
     const auto slash = name.find('/');
     const Node rest = Node::Scalar(Node::Kind::Text, std::string(name.substr(slash + 1)));
     if (slash == name.npos) return EmojiGlyph(content, name).face ? field("emoji", rest) : Node{};
@@ -34,7 +36,8 @@ Node Expand(const Content& content, std::string_view name) {
     if (kind == "icon" && IconGlyph(content, rest.Text()).face) return field("icon", rest);
     if (kind == "picture" && content.Find<Picture>(rest.Text())) return field("picture", rest);
     if (kind == "model" && content.Find<Model>(rest.Text())) return field("picture", field("model", rest));
-    if (kind == "template" && content.Find<Template>(rest.Text())) return field("picture", field("template", rest));
+    if (kind == "template" && content.Find<Template>(rest.Text()))
+        return field("picture", field("template", rest));
     return {};
 }
 
@@ -89,7 +92,8 @@ const Texture* Sprite::GetTexture() const {
 }
 
 void Sprite::Validate(Validation& validation) const {
-    validation.Require(!icon.empty() + !emoji.empty() + (picture != nullptr) <= 1, "it is more than one of icon, emoji and picture");
+    validation.Require(!icon.empty() + !emoji.empty() + (picture != nullptr) <= 1,
+                       "it is more than one of icon, emoji and picture");
     validation.Require(icon.empty() || GetGlyph().face, "there is no icon called " + icon);
     validation.Require(emoji.empty() || GetGlyph().face, emoji + " is not a single emoji of the font");
     validation.Require(!emblem || !emblem->emblem, "its emblem has an emblem");

@@ -11,9 +11,9 @@ namespace varuk {
 class Picture;
 class Texture;
 
-/// Something small and flat that an image or a text can show: an icon of the icon font, an emoji, a picture, or,
-/// with none of these, a rounded box. Where content expects one it takes an ID, the fields in place, or a short
-/// form: `icon/close`, `🐟`, `picture/<ID>`, `model/<ID>` or `template/<ID>`.
+/// Something small and flat that an image or a text can show: an icon of the icon font, an emoji, a picture,
+/// or, with none of these, a rounded box. Where content expects one it takes an ID, the fields in place, or a
+/// short form: `icon/close`, `🐟`, `picture/<ID>`, `model/<ID>` or `template/<ID>`.
 class Sprite : public Asset {
 public:
     static void Describe(Type<Sprite>& type);

@@ -11,7 +11,8 @@ namespace varuk {
 class TextLabel;
 struct TextEdit;
 
-/// One line that the player types. A press gives it the keyboard; Enter, Escape or a press elsewhere ends that.
+/// One line that the player types. A press gives it the keyboard; Enter, Escape or a press elsewhere ends
+/// that.
 class TextField : public WidgetElement, public IPressable {
 public:
     static void Describe(Type<TextField>& type);

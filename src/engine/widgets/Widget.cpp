@@ -80,6 +80,7 @@ Vec2 Widget::AnchoredPosition() {
 }
 
 void Widget::SetAnchoredPosition(Vec2 value) {
+    isPinned = false;
     Change(placedAt, Vec2(GetObject().LocalPosition()));
     Change(offset, value);
 }

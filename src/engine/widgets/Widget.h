@@ -29,8 +29,8 @@ struct Sizing {
 };
 
 /// An object's rectangle on a canvas. Every object below a canvas has one: where content gives none, it gets
-/// one that fills its parent. The layout sets the object's position; on the screen, world positions are pixels.
-/// Moving the object changes the anchored position, unless a row, column or grid places it.
+/// one that fills its parent. The layout sets the object's position; on the screen, world positions are
+/// pixels. Moving the object changes the anchored position, unless a row, column or grid places it.
 class Widget final : public Component, private Sizing {
 public:
     static void Describe(Type<Widget>& type);
@@ -95,6 +95,8 @@ private:
     Vec2 laidOutSize;
     /// The local position that the layout last gave the object.
     Vec2 placedAt;
+    /// Whether a row, column or grid did. One that is taken out of it stays where it is.
+    bool isPinned = false;
 };
 
 }  // namespace varuk

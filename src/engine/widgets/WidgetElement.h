@@ -24,8 +24,8 @@ struct Look {
     Vec2 nudge;
 };
 
-/// A component that has a say in how its widget is measured or drawn. A class that overrides the create, enable
-/// or disable hook calls its base's first.
+/// A component that has a say in how its widget is measured or drawn. A class that overrides the create,
+/// enable or disable hook calls its base's first.
 class WidgetElement : public Component {
 public:
     static void Describe(Type<WidgetElement>& type);

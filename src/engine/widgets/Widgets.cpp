@@ -54,7 +54,9 @@ GlyphAtlas& Widgets::AtlasFor(CanvasSpace space) {
 std::vector<Canvas*> Widgets::Canvases() {
     std::vector<Canvas*> outermost(canvases.All().rbegin(), canvases.All().rend());
     std::erase_if(outermost, [](const Canvas* canvas) { return !canvas->IsOutermost(); });
-    std::ranges::stable_sort(outermost, {}, [](const Canvas* canvas) { return std::pair(canvas->IsInWorld(), -canvas->SortOrder()); });
+    std::ranges::stable_sort(outermost, {}, [](const Canvas* canvas) {
+        return std::pair(canvas->IsInWorld(), -canvas->SortOrder());
+    });
     for (Canvas* canvas : outermost) canvas->Refresh();
     return outermost;
 }

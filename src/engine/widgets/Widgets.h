@@ -31,7 +31,8 @@ public:
 
     WidgetHit HitAt(Vec2 screenPoint);
     bool IsOverUi(Vec2 screenPoint) { return HitAt(screenPoint).object != nullptr; }
-    /// Whether the mouse or any finger was over UI at the start of this frame; with an ID, that pointer alone.
+    /// Whether the mouse or any finger was over UI at the start of this frame; with an ID, that pointer
+    /// alone.
     bool IsPointerOverUi(std::optional<int> pointerId = {}) const;
 
     /// Each frame, once the cameras have moved: for widgets that follow something in the world.

@@ -40,7 +40,8 @@ TEST_F(TextTest, WhatIsNoTagOrNoCharacterIsShownAndHarmsNothing) {
         {"<sprite=\"Uang\" index=0> 5<sprite=icon/star>", "[Uang] 5[star]"},
         {"KEY <menu-play> NOT FOUND!", "KEY <menu-play> NOT FOUND!"},
         {"1 < 2 <b>é</b> <", "1 < 2 é <"},
-        {"<><#12><color=><size=-3><size=><sprite=\"none\"><sprite=\"", "<><#12><color=><size=-3><size=><sprite=\"none\"><sprite=\""},
+        {"<><#12><color=><size=-3><size=><sprite=\"none\"><sprite=\"",
+         "<><#12><color=><size=-3><size=><sprite=\"none\"><sprite=\""},
         {"<color=#ff00", "<color=#ff00"},
         {"é€🐟\uFE0F<br>", "é€🐟\n"},
         {"a\xFF\xE2\x82<b>z\xF0", "a��z�"},
@@ -50,7 +51,8 @@ TEST_F(TextTest, WhatIsNoTagOrNoCharacterIsShownAndHarmsNothing) {
 }
 
 TEST_F(TextTest, TagsNestAndRestore) {
-    const auto& items = Showing("<#FF0000>a<color=ui-leaf><b><size=40>b</size></b></color>c</color>d").Typeset().items;
+    const auto& items =
+        Showing("<#FF0000>a<color=ui-leaf><b><size=40>b</size></b></color>c</color>d").Typeset().items;
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[0].character.color, (Color{1, 0, 0}));
     EXPECT_NE(items[1].character.color, items[0].character.color);

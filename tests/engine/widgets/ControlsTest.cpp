@@ -149,7 +149,8 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersAndGivesTheKeyboardBack) {
     EXPECT_EQ(Find<TextLabel>("Typed").ShownText(), "é🐟<b>x");
     EXPECT_FALSE(Find("Placeholder").IsActive());
 
-    for (const char* key : {"home", "backspace", "right", "delete", "end", "right", "delete", "backspace", "return"}) {
+    for (const char* key :
+         {"home", "backspace", "right", "delete", "end", "right", "delete", "backspace", "return"}) {
         Press(std::string("key/") + key);
     }
     EXPECT_THAT(*submitted, ElementsAre("é<b>"));

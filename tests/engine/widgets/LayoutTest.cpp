@@ -25,8 +25,10 @@ protected:
         float area = 0;
         for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
             const auto corner = [&](int n) { return list.Vertices()[list.Indices()[i + n]]; };
-            const Vec3 normal = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
-            area += std::abs(normal.z) / 2 * (corner(0).color.a + corner(1).color.a + corner(2).color.a) / (3 * 255);
+            const Vec3 normal =
+                glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            area += std::abs(normal.z) / 2 * (corner(0).color.a + corner(1).color.a + corner(2).color.a) /
+                    (3 * 255);
         }
         return area;
     }
@@ -168,7 +170,8 @@ TEST_F(LayoutTest, TheAuditFindsWhatAPlayerCouldNotReadOrTap) {
         {"Widget: {anchor: Left, offset: [-20, 0]}, TextLabel: {text: Outside}", "overflows the screen"},
         {"scale: 0.5, TextLabel: {text: Tiny}", "is only 11.0 high"},
         {"TextLabel: {text: 魚}", "no font has"},
-        {"Widget: {size: 30}, Mask: {}, children: {Widget: {size: 200}, TextLabel: {text: Masked}}", "is cut off"},
+        {"Widget: {size: 30}, Mask: {}, children: {Widget: {size: 200}, TextLabel: {text: Masked}}",
+         "is cut off"},
         {"Widget: {size: [200, 40]}, Button: {}", "is only 200 by 40"},
         {"Widget: {size: 100}, Row: {}, children: {Widget: {width: 150}}", "do not fit"},
     };

@@ -12,7 +12,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Writes down what it hears.
-class Listener : public Component, public IPressable, public IHoverable, public IDraggable, public IDropTarget {
+class Listener : public Component,
+                 public IPressable,
+                 public IHoverable,
+                 public IDraggable,
+                 public IDropTarget {
 public:
     std::vector<std::string>* heard = nullptr;
 
@@ -21,7 +25,9 @@ private:
 
     void OnPointerDown(const PointerEvent&) override { Note("down"); }
     void OnPointerUp(const PointerEvent&) override { Note("up"); }
-    void OnPointerClick(const PointerEvent& event) override { Note(event.IsPrimary() ? "click" : "other click"); }
+    void OnPointerClick(const PointerEvent& event) override {
+        Note(event.IsPrimary() ? "click" : "other click");
+    }
     void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
     void OnPointerExit(const PointerEvent&) override { Note("exit"); }
     void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
@@ -32,7 +38,8 @@ private:
 class PointerTest : public WidgetTest {
 protected:
     void ShowSlots() {
-        Show(" [{name: A, Widget: {anchor: Left, size: 100}}, {name: B, Widget: {anchor: Right, size: 100}}]");
+        Show(
+            " [{name: A, Widget: {anchor: Left, size: 100}}, {name: B, Widget: {anchor: Right, size: 100}}]");
         for (const char* name : {"A", "B"}) Find(name).Add<Listener>().heard = &heard;
     }
     void CountClicksOf(std::string_view path) {
@@ -60,7 +67,9 @@ TEST_F(PointerTest, HitsFollowMasksGroupsTurnsAndLayers) {
         {"Widget: {size: 100}, Mask: {}, children: {" + wide + "}", {45, 45}, "Front"},
         {"Widget: {size: 100}, Mask: {}, children: {" + wide + "}", {55, 0}, "Back"},
         {"Widget: {size: 100}, Mask: {radius: 50}, children: {" + wide + "}", {45, 45}, "Back"},
-        {"Widget: {size: 100}, Mask: {}, children: {Widget: {size: 300}, Mask: {}, children: {" + wide + "}}", {55, 0}, "Back"},
+        {"Widget: {size: 100}, Mask: {}, children: {Widget: {size: 300}, Mask: {}, children: {" + wide + "}}",
+         {55, 0},
+         "Back"},
         {"Widget: {size: 100}, Mask: {}, children: {Canvas: {sortOrder: 1}, " + wide + "}", {55, 0}, "Front"},
         {"Canvas: {sortOrder: -1}, " + wide, {0, 0}, "Back"},
         {"WidgetGroup: {blocks: false}, children: {" + wide + "}", {0, 0}, "Back"},
@@ -128,7 +137,8 @@ TEST_F(PointerTest, OnlyAWholeTapOnAUsableButtonClicks) {
 TEST_F(PointerTest, EventsComeInOrder) {
     ShowSlots();
     Drag(At("A"), At("B"));
-    EXPECT_THAT(heard, ElementsAre("A enter", "A down", "A exit", "A begin", "B enter", "A up", "B gets A", "A end", "B exit"));
+    EXPECT_THAT(heard, ElementsAre("A enter", "A down", "A exit", "A begin", "B enter", "A up", "B gets A",
+                                   "A end", "B exit"));
 
     heard.clear();
     Send(MouseMoveEvent{At("A")});

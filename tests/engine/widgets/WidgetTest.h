@@ -19,7 +19,9 @@ protected:
     }
 
     Rect RectOf(std::string_view path) { return Widget::Of(Find(path)).ScreenRect(); }
-    Vec2 At(std::string_view path, Vec2 share = Vec2(0.5f)) { return RectOf(path).min + RectOf(path).Size() * share; }
+    Vec2 At(std::string_view path, Vec2 share = Vec2(0.5f)) {
+        return RectOf(path).min + RectOf(path).Size() * share;
+    }
 
     /// Runs the frame that sees the event.
     void Send(InputEvent event) {
