@@ -41,6 +41,23 @@ TEST_F(DriverTest, CommandsActThroughTheDevices) {
     EXPECT_THAT(Run("get Fish Stall/Oil Lamp DrivenProbe"), HasSubstr(R"("heldFrames":30)"));
 }
 
+TEST_F(WorldTest, TheDriverTapsByTextNameOrPlaceAndOnlyWhatAPlayerCould) {
+    StartWithRealContent();
+    Spawn("ui/sheet");
+    const auto run = [&](std::string_view line) { return FormatJson(Driver(*world).Run(line)); };
+    EXPECT_THAT(run("tap Language"), HasSubstr(R"("ok":true)"));
+    EXPECT_THAT(run("tap Close"), HasSubstr("covered by"));
+    EXPECT_THAT(run("see"), testing::Not(HasSubstr("Fresh tombi")));
+    EXPECT_THAT(run("tap Bahasa Melayu"), HasSubstr(R"("ok":true)"));
+    EXPECT_THAT(run("see"), testing::AllOf(HasSubstr("Fresh tombi"), HasSubstr("Bahasa Melayu")));
+
+    run("tap Language");
+    run("tap 5 5");
+    EXPECT_THAT(run("see"), HasSubstr("Fresh tombi"));
+    EXPECT_THAT(run("tap Decor"), HasSubstr("Tabs/tab"));
+    EXPECT_THAT(run("tap Popup"), HasSubstr("hidden"));
+}
+
 TEST_F(DriverTest, FindListsEveryMatchWithTheShownOnesFirst) {
     stall.SetActive(false);
     world->Create("Oil Lamp");

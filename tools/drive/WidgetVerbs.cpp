@@ -20,14 +20,20 @@ std::optional<Vec2> AsPoint(const std::string& text) {
     return words >> point.x >> point.y && words.eof() ? std::optional(point) : std::nullopt;
 }
 
+/// With or without the sprite that may stand before it.
+bool Reads(std::string_view shown, std::string_view what) {
+    const auto iconEnd = shown.starts_with('[') ? shown.find("] ") : shown.npos;
+    return shown == what || (iconEnd != shown.npos && shown.substr(iconEnd + 2) == what);
+}
+
 /// The objects that show exactly that text, or else those that have that name or path.
 std::vector<Object*> Meant(const Driver& driver, const std::string& what) {
     std::vector<Object*> objects;
     for (const TapTarget& target : TapTargets()) {
-        if (target.text == what) objects.push_back(target.object);
+        if (Reads(target.text, what)) objects.push_back(target.object);
     }
     for (const SeenText& seen : VisibleTexts()) {
-        if (seen.text == what && TapTargetOf(*seen.object).position) objects.push_back(seen.object);
+        if (Reads(seen.text, what) && TapTargetOf(*seen.object).position) objects.push_back(seen.object);
     }
     try {
         std::ranges::copy(driver.FindAll(what), std::back_inserter(objects));

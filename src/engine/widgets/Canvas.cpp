@@ -98,7 +98,7 @@ void Canvas::CoverScreen() {
 }
 
 void Canvas::LayOutFor(const Object& object) {
-    if (isLayingOut) return;
+    if (isBusy) return;
     if (!IsInWorld()) CoverScreen();
     if (!object.IsActive()) {
         LayOut(&object);
@@ -109,7 +109,7 @@ void Canvas::LayOutFor(const Object& object) {
 }
 
 void Canvas::LayOut(const Object* forced) {
-    isLayingOut = true;
+    isBusy = true;
     root = LayoutBox::Gather(GetWidget(), forced);
     shown.clear();
     poses.clear();
@@ -128,7 +128,7 @@ void Canvas::LayOut(const Object* forced) {
     paintOrder.resize(shown.size());
     std::iota(paintOrder.begin(), paintOrder.end(), 0);
     std::ranges::stable_sort(paintOrder, {}, [&](int index) { return shown[index].look.layer; });
-    isLayingOut = isLayoutStale = false;
+    isBusy = isLayoutStale = false;
     isPictureStale = true;
 }
 
@@ -225,7 +225,9 @@ void Canvas::Draw(DrawList& list) {
         Painter painter(
             picture, atlas,
             {.pixelsPerUnit = IsInWorld() ? sharpness : ScreenScale(), .isOnScreen = !IsInWorld()});
+        isBusy = true;
         Guarded(this, [&] { PaintAll(painter); });
+        isBusy = false;
     }
     list = picture;
 }

@@ -118,7 +118,8 @@ private:
     int atlasGeneration = 0;
     bool isLayoutStale = true;
     bool isPictureStale = true;
-    bool isLayingOut = false;
+    /// While the tree is being laid out or painted, nothing may rebuild it.
+    bool isBusy = false;
 };
 
 }  // namespace varuk

@@ -152,7 +152,9 @@ void Painter::DrawBoxSprite(const Sprite& sprite, const Rect& rect, Color tint) 
                   .borderWidth = sprite.border,
                   .borderColor = sprite.borderColor * tint};
     if (sprite.colorBottom) face.fillBottom = *sprite.colorBottom * tint;
-    BoxStyle base = sprite.lip > 0 ? BoxStyle{.fill = Deepened(face.fill), .radius = sprite.radius} : face;
+    // Both have the corners of the face, which is lower than the whole.
+    const Vec4 radius = glm::min(sprite.radius, (rect.Size().y - sprite.lip) / 2);
+    BoxStyle base = sprite.lip > 0 ? BoxStyle{.fill = Deepened(face.fill), .radius = radius} : face;
     if (sprite.shadow > 0) {
         base.shadowColor = sprite.shadowColor.WithAlpha(sprite.shadowColor.a * tint.a);
         base.shadowBlur = sprite.shadow;

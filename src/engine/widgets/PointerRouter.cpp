@@ -26,6 +26,12 @@ Object* NearestWith(Object* object) {
     return object;
 }
 
+/// Presses and hovering go no further up than a widget that blocks.
+Object* NextUp(const Object& object) {
+    const auto widget = object.Get<Widget>();
+    return widget && widget->Blocks() ? nullptr : object.Parent().Get();
+}
+
 Object* Listening(const WidgetHit& hit) {
     return hit.isInteractable ? hit.object.Get() : nullptr;
 }
@@ -38,11 +44,8 @@ PointerPhase PhaseOf(const ButtonState& button) {
 }  // namespace
 
 Object* PressedBy(Object* hit) {
-    for (Object* object = hit; object; object = object->Parent()) {
-        if (!ListenersOn<IPressable>(*object).empty()) return object;
-        if (const auto widget = object->Get<Widget>(); widget && widget->Blocks()) break;
-    }
-    return nullptr;
+    while (hit && ListenersOn<IPressable>(*hit).empty()) hit = NextUp(*hit);
+    return hit;
 }
 
 void PointerRouter::Run() {
@@ -97,9 +100,8 @@ void PointerRouter::Follow(const Pointer& pointer, const WidgetHit& hit) {
 
 void PointerRouter::Hover(Track& track, Object* target) {
     std::vector<Handle<Object>> now;
-    for (Object* object = NearestWith<IHoverable>(target); object;
-         object = NearestWith<IHoverable>(object->Parent())) {
-        now.emplace_back(object);
+    for (Object* object = target; object; object = NextUp(*object)) {
+        if (!ListenersOn<IHoverable>(*object).empty()) now.emplace_back(object);
     }
     const auto before = std::exchange(track.hovered, now);
     const PointerEvent event{.id = track.id, .position = track.position};

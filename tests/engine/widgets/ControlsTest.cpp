@@ -38,6 +38,20 @@ protected:
     }
 };
 
+class FancyButton : public Button {};
+VARUK_REGISTER(FancyButton);
+
+TEST_F(ControlsTest, ADerivedClassTakesTheInheritedButtonsPlaceAndFields) {
+    StartWithRealContent(R"(
+- {Template: fancy, from: ui/button, with: {onClick: Destroy}, FancyButton: {}}
+- {Template: test, from: fancy, Button: {interactable: false}})");
+    const auto buttons = Spawn("test").GetAll<Button>();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->GetType().name, "FancyButton");
+    EXPECT_FALSE(buttons[0]->onClick.IsEmpty());
+    EXPECT_FALSE(buttons[0]->IsInteractable());
+}
+
 TEST_F(ControlsTest, ADragThatStartsOnAButtonScrollsAndGlidesOn) {
     ScrollView& list = ShowList();
     int clicks = 0;
