@@ -87,7 +87,7 @@ private:
 /// The IDs of all assets of a class: `type.Field("sound", &Door::sound).Names(AssetIds<Sound>())`.
 template <class T>
 const NameSet& AssetIds() {
-    static const NameSet set{TypeOf<T>().name, [](const Content& content, std::string_view id) {
+    static const NameSet set{PlainTypeName(typeid(T)), [](const Content& content, std::string_view id) {
                                  return content.Find<T>(id) != nullptr;
                              }};
     return set;

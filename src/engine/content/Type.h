@@ -33,7 +33,7 @@ class Type {
 public:
     explicit Type(TypeInfo& info) : info(info) {}
 
-    /// Takes over all that a base class describes. `Component` and `Asset` go without saying.
+    /// Takes over all that a base class describes. `Asset` and the `ImpliedBase` go without saying.
     template <class B>
     void Base() {
         info.base = &TypeOf<B>();
@@ -117,7 +117,8 @@ TypeInfo MakeTypeInfo() {
     TypeInfo info{PlainTypeName(typeid(T))};
     Type<T> type(info);
     if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>) {
-        type.template Base<Component>();
+        using Implied = typename T::ImpliedBase;
+        type.template Base<std::conditional_t<std::is_same_v<Implied, T>, Component, Implied>>();
         DescribeComponent<T>(info);
     } else if constexpr (std::is_base_of_v<Asset, T> && !std::is_same_v<Asset, T>) {
         info.isAsset = true;

@@ -24,7 +24,7 @@ struct ValueType {
 
 /// A set of names that a text must belong to, such as the IDs of all sounds.
 struct NameSet {
-    std::string_view what;
+    std::string what;
     bool (*contains)(const Content& content, std::string_view name);
 };
 

@@ -21,6 +21,9 @@ enum class ObjectChange {
 /// Behaviour attached to an object. Override the hooks that are needed, privately; only those cost anything.
 class Component : public Entity {
 public:
+    /// The description that a derived class extends unless it names another with `Base`.
+    using ImpliedBase = Component;
+
     static void Describe(Type<Component>& type);
 
     /// Once, inside the call that makes or first activates the object, after content has filled the fields.
