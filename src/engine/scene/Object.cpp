@@ -259,6 +259,12 @@ Component& Object::Attach(const TypeInfo& componentType) {
     return component;
 }
 
+Component& Object::Add(const TypeInfo& componentType) {
+    Component& component = Attach(componentType);
+    Awaken(component);
+    return component;
+}
+
 void Object::Awaken(Component& component) {
     world->lifecycle->Settle({&component});
 }

@@ -116,6 +116,8 @@ public:
         return Add<T>([](T&) {});
     }
 
+    Component& Add(const TypeInfo& componentType);
+
     const std::vector<Component*>& Components() const { return components; }
 
     template <class T>

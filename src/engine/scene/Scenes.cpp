@@ -56,7 +56,9 @@ void Scenes::LoadNow(std::string_view name, LoadMode mode) {
     if (mode == LoadMode::Single) {
         std::vector<std::string> leaving = loaded;
         if (!IsLoaded(active)) leaving.push_back(active);
+        isReplacing = true;
         UnloadNow(leaving);
+        isReplacing = false;
         active = scene.Id();
         FrameClock& clock = world.Get<FrameClock>();
         clock.sceneLoadedAt = clock.now;

@@ -54,6 +54,8 @@ public:
     /// In the order of loading. A scene is listed from before its first hook.
     const std::vector<std::string>& LoadedNames() const { return loaded; }
     bool IsLoaded(std::string_view name) const;
+    /// Whether a single load is clearing away the old scenes.
+    bool IsReplacing() const { return isReplacing; }
     /// The scenes that have an order, by that order.
     std::vector<const Scene*> Ordered() const;
 
@@ -78,6 +80,7 @@ private:
     std::string active = "Untitled";
     std::vector<std::string> loaded;
     std::deque<Request> requests;
+    bool isReplacing = false;
 };
 
 }  // namespace varuk
