@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "engine/audio/Speakers.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/CloudSave.h"
@@ -74,12 +75,16 @@ void Application::Play() {
     const Display& display = world.Get<Display>();
     const Host& host = world.Get<Host>();
     window.emplace(WindowOptions{.title = kTitle, .size = display.Size()});
+    const std::unique_ptr<Speakers> speakers = Speakers::Open();
+    if (!speakers) Log::Info("No sound card was found: playing without sound");
     FramePacer pacer;
     while (!host.IsQuitting()) {
         const float seconds = pacer.NextFrame(host.IsPaused() ? kPausedFrameRate : display.FrameRateCap());
         window->Exchange(world);
+        if (speakers) speakers->SetSuspended(host.IsPaused());
         if (host.IsPaused()) continue;
         world.Advance(seconds);
+        if (speakers) speakers->Follow(world.Get<Audio>());
         world.Get<Renderer>().DrawFrame();
         window->Present();
     }

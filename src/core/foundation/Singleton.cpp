@@ -39,7 +39,8 @@ Handle<Manager> Manager::CopyTemplate(const Registration& registration, bool act
 Handle<Manager> Manager::MakeBare(const Registration& registration, std::string_view kind) {
     const std::string& name = registration.type->name;
     if (registration.type != &TypeOf<DontDestroy>()) {
-        Log::Error("{} was made bare: it has no template, or is barred from \"{}\"", name, The<Scenes>().ActiveName());
+        Log::Error("{} was made bare: it has no template, or is barred from \"{}\"", name,
+                   The<Scenes>().ActiveName());
     }
     Object& object = World::Current().Create(fmt::format("{} ({})", name, kind));
     return static_cast<Manager&>(object.Add(*registration.type));
@@ -59,7 +60,8 @@ Handle<Manager> PersistentManager::FindOrMake(Registration& registration) {
 
     instance = CopyTemplate(registration, true);
     if (!instance) instance = MakeBare(registration, "Singleton");
-    if (registration.type != &TypeOf<DontDestroy>()) DontDestroy::Instance()->AttachObject(instance->GetObject());
+    if (registration.type != &TypeOf<DontDestroy>())
+        DontDestroy::Instance()->AttachObject(instance->GetObject());
     return instance;
 }
 

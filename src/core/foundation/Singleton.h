@@ -116,7 +116,8 @@ private:
 template <class T>
 using Singleton = ManagerOf<T, PersistentManager>;
 
-/// Kept across scenes while those loaded fit its `scenePermission` and `sceneSelection`; made again after that.
+/// Kept across scenes while those loaded fit its `scenePermission` and `sceneSelection`; made again after
+/// that.
 template <class T>
 using SingletonSceneSpecific = ManagerOf<T, SceneRestrictedManager>;
 

@@ -32,7 +32,8 @@ void Audio::Stop(int id) {
 }
 
 bool Audio::IsPlaying(std::string_view soundId) const {
-    return std::ranges::any_of(voices, [&](const Voice& v) { return !v.isPaused && v.sound->Id() == soundId; });
+    return std::ranges::any_of(voices,
+                               [&](const Voice& v) { return !v.isPaused && v.sound->Id() == soundId; });
 }
 
 Audio::Heard Audio::Hear(const Voice& voice) const {
@@ -56,7 +57,8 @@ void Audio::Run(Phase phase) {
     if (phase == Phase::Input) {
         std::erase_if(voices, [](Voice& voice) {
             if (!voice.isPaused) voice.time += Time::RealDelta() * voice.playback.pitch;
-            if (voice.playback.loop && !voice.isOneShot) voice.time = Repeat(voice.time, voice.sound->Length());
+            if (voice.playback.loop && !voice.isOneShot)
+                voice.time = Repeat(voice.time, voice.sound->Length());
             return voice.time >= voice.sound->Length();
         });
     } else if (phase == Phase::Sound) {

@@ -39,7 +39,8 @@ void AddReverb(std::vector<float>& mix, float room) {
 
 void FadeOutEnd(std::vector<float>& mix) {
     const std::size_t count = std::min(mix.size() / 8, SampleCount(0.05f));
-    for (std::size_t i = 0; i < count; ++i) mix[mix.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(count);
+    for (std::size_t i = 0; i < count; ++i)
+        mix[mix.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(count);
 }
 
 }  // namespace

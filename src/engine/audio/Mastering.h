@@ -21,7 +21,8 @@ std::size_t SampleCount(float seconds);
 void MixAt(std::vector<float>& mix, std::span<const float> part, float seconds, float gain);
 /// How long that share of reverberation is heard after the sound itself.
 float ReverbSeconds(float room);
-/// The level of the loudest fifth of a second in decibels, with the bass counted for as little as it is heard.
+/// The level of the loudest fifth of a second in decibels, with the bass counted for as little as it is
+/// heard.
 float Loudness(std::span<const float> samples);
 /// Gives a raw mix its room, length and level, and ends that neither click nor clip.
 void Master(std::vector<float>& mix, const MasterSettings& settings);

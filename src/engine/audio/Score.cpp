@@ -33,7 +33,8 @@ void AddLine(Score& score, const Node& line, Reader& reader) {
             continue;
         }
         if (word == "-") {
-            for (Score::Note& note : score.notes) note.steps += note.begin + note.steps == score.Steps() ? 1 : 0;
+            for (Score::Note& note : score.notes)
+                note.steps += note.begin + note.steps == score.Steps() ? 1 : 0;
         } else if (word != "." && !AddChord(score, word)) {
             reader.Report(line, fmt::format("\"{}\" is not a note", word));
         }

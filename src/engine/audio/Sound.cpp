@@ -36,7 +36,8 @@ void Sound::Validate(Validation& validation) const {
     validation.Require(tempo > 0 && Length() > 0 && Length() < 600, "it must last between 0 and 600 seconds");
     for (const SoundLayer& layer : layers) layer.Validate(validation);
     for (const Track& track : tracks) {
-        validation.Require(!track.instrument || !track.instrument->layers.empty(), "an instrument needs layers");
+        validation.Require(!track.instrument || !track.instrument->layers.empty(),
+                           "an instrument needs layers");
         validation.Require(track.step > 0 && track.start >= 0, "a track cannot run backwards");
     }
 }
@@ -76,7 +77,8 @@ void Sound::MixTrack(const Track& track, std::vector<float>& mix) const {
     std::map<std::pair<float, float>, std::vector<float>> tones;
     RandomStream touch(track.notes.notes.size());
     for (int round = 0; round < track.times; ++round) {
-        const float roundBegins = track.start * 60 / tempo + static_cast<float>(round) * track.notes.Steps() * stepSeconds;
+        const float roundBegins =
+            track.start * 60 / tempo + static_cast<float>(round) * track.notes.Steps() * stepSeconds;
         for (const Score::Note& note : track.notes.notes) {
             std::vector<float>& tone = tones[{note.ratio, note.steps}];
             const float ratio = note.ratio * std::exp2(track.transpose / 12);

@@ -99,7 +99,8 @@ private:
         for (std::size_t i = 0; i < samples.size() && gain > 1e-5f; ++i, gain *= fall) {
             if (i % kControlBlock == 0) {
                 const float bend = layer.vibrato.y * std::sin(2 * kPi * layer.vibrato.x * TimeOf(i));
-                increment = layer.pitch.At(TimeOf(i) / seconds) * ratio * multiple * std::exp2(bend / 12) / kRate;
+                increment =
+                    layer.pitch.At(TimeOf(i) / seconds) * ratio * multiple * std::exp2(bend / 12) / kRate;
             }
             if (increment < kHighest / kRate) samples[i] += gain * Oscillate(layer.wave, phase, increment);
             phase = Repeat(phase + increment, 1);
@@ -113,7 +114,8 @@ private:
         const float part = period - static_cast<float>(whole);
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const auto back = [&](std::size_t n) { return samples[i - whole - n]; };
-            samples[i] = i < whole + 2 ? random.Range(-1.5f, 1.5f) : ((1 - part) * back(0) + back(1) + part * back(2)) / 2;
+            samples[i] = i < whole + 2 ? random.Range(-1.5f, 1.5f)
+                                       : ((1 - part) * back(0) + back(1) + part * back(2)) / 2;
         }
     }
 
@@ -123,7 +125,8 @@ private:
         const float shift = layer.wave == SoundLayer::Wave::Noise ? ratio : 1;
         Filter filter;
         for (std::size_t i = 0; i < samples.size(); ++i) {
-            if (i % kControlBlock == 0) filter.Tune(frequency.At(TimeOf(i) / seconds) * shift, layer.resonance);
+            if (i % kControlBlock == 0)
+                filter.Tune(frequency.At(TimeOf(i) / seconds) * shift, layer.resonance);
             samples[i] = filter.Process(samples[i]).*output;
         }
     }
@@ -138,7 +141,8 @@ private:
             const float closing = Clamp01((time - seconds) / layer.release);
             // Equal power, so that a loop's release and attack cross without a dip.
             float envelope = level * std::sin(opening * kPi / 2) * std::cos(closing * kPi / 2);
-            if (layer.tremolo.y > 0) envelope *= 1 - layer.tremolo.y * (1 - std::cos(2 * kPi * layer.tremolo.x * time)) / 2;
+            if (layer.tremolo.y > 0)
+                envelope *= 1 - layer.tremolo.y * (1 - std::cos(2 * kPi * layer.tremolo.x * time)) / 2;
             if (layer.drive > 0) samples[i] = std::tanh(samples[i] * (1 + layer.drive));
             samples[i] *= envelope;
         }
@@ -218,7 +222,8 @@ void SoundLayer::MixInto(std::vector<float>& mix, float ratio, float held, Rando
         const float early = i > 0 ? scatter * random.Value() : 0;
         const float semitones = rise * count + scatter * random.Range(-6.0f, 6.0f);
         const float level = gain * std::pow(fade, count) * (1 - scatter * random.Range(0.0f, 0.8f));
-        const std::vector<float> stroke = Stroke(*this, ratio * std::exp2(semitones / 12), seconds).Render(random);
+        const std::vector<float> stroke =
+            Stroke(*this, ratio * std::exp2(semitones / 12), seconds).Render(random);
         MixAt(mix, stroke, at + (count - early) * every, level);
     }
 }

@@ -49,6 +49,11 @@ public:
         });
     }
 
+    void SetSuspended(bool value) {
+        if (std::exchange(isSuspended, value) == value) return;
+        value ? alcDevicePauseSOFT(handle) : alcDeviceResumeSOFT(handle);
+    }
+
     std::vector<Vec2> Record(float seconds) {
         std::vector<Vec2> frames(SampleCount(seconds));
         alcRenderSamplesSOFT(handle, frames.data(), static_cast<ALCsizei>(frames.size()));
@@ -71,7 +76,8 @@ private:
         Buffer& buffer = buffers[&sound];
         if (buffer.name != 0) return buffer.name;
         if (sound.Length() > kLongestAwaited) {
-            if (!buffer.making.valid()) buffer.making = std::async(std::launch::async, [&sound] { sound.Samples(); });
+            if (!buffer.making.valid())
+                buffer.making = std::async(std::launch::async, [&sound] { sound.Samples(); });
             if (buffer.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return 0;
         }
         std::vector<ALshort> samples;
@@ -107,6 +113,7 @@ private:
 
     ALCdevice* handle;
     ALCcontext* context;
+    bool isSuspended = false;
     std::map<const Sound*, Buffer> buffers;
     /// By voice ID.
     std::map<int, Channel> channels;
@@ -122,14 +129,23 @@ std::unique_ptr<Speakers> Speakers::Open() {
 }
 
 std::unique_ptr<Speakers> Speakers::OpenInMemory() {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,    ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY,            Sound::kSampleRate, 0};
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                             ALC_STEREO_SOFT,
+                             ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,
+                             ALC_FREQUENCY,
+                             Sound::kSampleRate,
+                             0};
     auto device = Device::Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
     return std::unique_ptr<Speakers>(device ? new Speakers(std::move(device)) : nullptr);
 }
 
 void Speakers::Follow(const Audio& audio) {
     device->Follow(audio);
+}
+
+void Speakers::SetSuspended(bool value) {
+    device->SetSuspended(value);
 }
 
 std::vector<Vec2> Speakers::Record(float seconds) {

@@ -18,6 +18,8 @@ public:
 
     /// Call after each frame. The sounds' content must outlive the speakers.
     void Follow(const Audio& audio);
+    /// Holds all sound where it is, for as long as no frames run.
+    void SetSuspended(bool value);
     /// The next stretch of what speakers in memory play, as (left, right).
     std::vector<Vec2> Record(float seconds);
 

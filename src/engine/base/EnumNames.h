@@ -18,7 +18,8 @@ namespace detail {
 
 template <auto Value>
 consteval std::string_view SpelledName() {
-    // The compiler spells "... [with auto Value = Fruit::Apple; ...]", or "(Fruit)7" for a value with no name.
+    // The compiler spells "... [with auto Value = Fruit::Apple; ...]", or "(Fruit)7" for a value with no
+    // name.
     std::string_view text = __PRETTY_FUNCTION__;
     text.remove_prefix(text.find("Value = ") + 8);
     text = text.substr(0, text.find_first_of(";]"));

@@ -112,7 +112,9 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < max.x && p.y < max.y; }
-    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Intersection(const Rect& other) const {
+        return {glm::max(min, other.min), glm::min(max, other.max)};
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -32,12 +32,12 @@ struct CodecInSource {
 };
 
 /// Declares that a source file defines `CodecInSource<T>::Read` and `Write` as explicit specialisations.
-#define VARUK_CODEC(T)                                                      \
-    template <>                                                             \
+#define VARUK_CODEC(T)                                                       \
+    template <>                                                              \
     void CodecInSource<T>::Read(T& value, const Node& node, Reader& reader); \
-    template <>                                                             \
-    Node CodecInSource<T>::Write(const T& value, Purpose purpose);          \
-    template <>                                                             \
+    template <>                                                              \
+    Node CodecInSource<T>::Write(const T& value, Purpose purpose);           \
+    template <>                                                              \
     struct Codec<T> : CodecInSource<T> {}
 
 VARUK_CODEC(bool);
@@ -64,8 +64,12 @@ VARUK_CODEC(Node);
 template <class T>
 inline constexpr ValueType kValueType{
     typeid(T),
-    [](void* value, const Node& node, Reader& reader) { Codec<T>::Read(*static_cast<T*>(value), node, reader); },
-    [](const void* value, Purpose purpose) { return Codec<T>::Write(*static_cast<const T*>(value), purpose); },
+    [](void* value, const Node& node, Reader& reader) {
+        Codec<T>::Read(*static_cast<T*>(value), node, reader);
+    },
+    [](const void* value, Purpose purpose) {
+        return Codec<T>::Write(*static_cast<const T*>(value), purpose);
+    },
 };
 
 namespace detail {
@@ -78,7 +82,8 @@ std::span<const Node> ItemsOf(const Node& node, Reader& reader);
 /// Described records.
 template <class T>
 struct Codec {
-    static_assert(requires { &T::Describe; }, "this type has neither a Describe function nor a Codec");
+    static_assert(
+        requires { &T::Describe; }, "this type has neither a Describe function nor a Codec");
 
     static void Read(T& value, const Node& node, Reader& reader) { TypeOf<T>().Read(&value, node, reader); }
     static Node Write(const T& value, Purpose purpose) { return TypeOf<T>().Write(&value, purpose); }

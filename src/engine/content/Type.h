@@ -106,7 +106,8 @@ void DescribeComponent(TypeInfo& info) {
     if constexpr (!requires { { &T::OnObjectChanged } -> InheritedHook; }) info.hooks |= TypeInfo::ObjectChanged;
     // clang-format on
     info.isComponent = true;
-    if constexpr (std::is_default_constructible_v<T>) info.newComponent = []() -> Component* { return new T; };
+    if constexpr (std::is_default_constructible_v<T>)
+        info.newComponent = []() -> Component* { return new T; };
     if constexpr (requires { T::Instance().Get(); }) {
         info.sharedInstance = []() -> Component* { return T::Instance().Get(); };
     }

@@ -48,7 +48,8 @@ decltype(auto) Pick(Items& items) {
 
 template <class Items>
 void Shuffle(Items& items) {
-    for (std::size_t left = std::size(items); left > 1; --left) std::swap(items[left - 1], items[Index(left)]);
+    for (std::size_t left = std::size(items); left > 1; --left)
+        std::swap(items[left - 1], items[Index(left)]);
 }
 
 }  // namespace Random

@@ -1,6 +1,5 @@
-#include "core/foundation/Singleton.h"
-
 #include "core/foundation/SimpleFSM.h"
+#include "core/foundation/Singleton.h"
 #include "engine/scene/Probe.h"
 
 namespace varuk {
@@ -92,8 +91,9 @@ using SimpleFSMTest = WorldTest;
 TEST_F(SimpleFSMTest, ExitRunsOnlyOnAChangeAfterTheFirstEntry) {
     enum class Pan { Empty, Frying };
     simpleFSM<Pan> fsm;
-    fsm.Initialize({{Pan::Empty, {.OnEnter = Journal::Noting("+empty"), .OnExit = Journal::Noting("-empty")}},
-                    {Pan::Frying, {Journal::Noting("+frying"), Journal::Noting("sizzle"), Journal::Noting("-frying")}}});
+    fsm.Initialize(
+        {{Pan::Empty, {.OnEnter = Journal::Noting("+empty"), .OnExit = Journal::Noting("-empty")}},
+         {Pan::Frying, {Journal::Noting("+frying"), Journal::Noting("sizzle"), Journal::Noting("-frying")}}});
     fsm.ChangeState(Pan::Frying);
     RunFrames();
     fsm.Update();

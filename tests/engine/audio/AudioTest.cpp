@@ -26,7 +26,7 @@ protected:
         speakers.Follow(The<Audio>());
         speakers.Record(0.05f);  // lets a change of gain settle
         Vec2 energy;
-        for (const Vec2 frame : speakers.Record(0.1f)) energy += frame * frame;
+        for (const Vec2& frame : speakers.Record(0.1f)) energy += frame * frame;
         return energy;
     }
 };
@@ -97,8 +97,8 @@ TEST_F(AudioTest, NotesSoundAtTheirPitchAndMoment) {
 TEST(ScoreTest, WrongNotesAndUnevenBarsAreMistakes) {
     const auto content = std::make_shared<Content>(Content::Files{
         {"a.yaml", "- {Sound: a, tracks: {instrument: {layers: {at: 0}}, notes: 'C4 H4 | C4 |'}}"}});
-    EXPECT_THAT(CheckContent(content).problems,
-                testing::ElementsAre("a.yaml:1: \"H4\" is not a note", "a.yaml:1: its bars differ in length"));
+    EXPECT_THAT(CheckContent(content).problems, testing::ElementsAre("a.yaml:1: \"H4\" is not a note",
+                                                                     "a.yaml:1: its bars differ in length"));
 }
 
 TEST(LongSoundTest, EverySoundOfTheGameIsDistinctEvenlyLoudAndFreeOfClicks) {
@@ -106,12 +106,14 @@ TEST(LongSoundTest, EverySoundOfTheGameIsDistinctEvenlyLoudAndFreeOfClicks) {
     for (const Sound* sound : RealContent()->All<Sound>()) {
         SCOPED_TRACE(sound->Id());
         const std::vector<float>& samples = sound->Samples();
-        EXPECT_THAT(Loudness(samples), testing::AllOf(testing::Gt(kCommonLevel - 14), testing::Lt(kCommonLevel + 5)));
+        EXPECT_THAT(Loudness(samples),
+                    testing::AllOf(testing::Gt(kCommonLevel - 14), testing::Lt(kCommonLevel + 5)));
         EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) < 0.9f; }));
 
         // From the last sample to the first is no greater a jump than the waveform makes by itself.
         float steepest = 0.001f;
-        for (std::size_t i = 1; i < 200; ++i) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+        for (std::size_t i = 1; i < 200; ++i)
+            steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
         EXPECT_LE(std::abs(samples.front() - samples.back()), steepest * 1.5f);
         const auto [twin, isNew] = seen.emplace(samples, sound->Id());
         EXPECT_TRUE(isNew) << "sounds like " << twin->second;
