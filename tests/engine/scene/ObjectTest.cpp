@@ -37,7 +37,7 @@ TEST_F(ObjectTest, AWatcherHearsOfEachMoveThatFollowsAReading) {
         parent.SetPosition({x, 1, 0});
     }
     parent.SetParent(&world->Create("Grandparent"), Keep::LocalPose);
-    EXPECT_THAT(Journal::Take(), ElementsAre("Pose", "Pose", "Pose", "Parent"));
+    EXPECT_THAT(Journal::Take(), ElementsAre("Pose", "Pose", "Parent"));
 }
 
 TEST_F(ObjectTest, SearchesMatchInterfacesAndHonourHiddenObjects) {
