@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "core/foundation/Singleton.h"
+#include "core/texts/SubstituteText.h"
+#include "core/texts/TextTable.h"
+
+namespace varuk {
+
+/// Looks texts up by their IDs. To show one, give the ID to a `LanguageText`, which follows the language.
+class LanguageLibraryManager : public Singleton<LanguageLibraryManager> {
+public:
+    /// In the shown language unless one is given. An ID that no row has is logged as an error.
+    static std::string GetText(std::string_view key, std::optional<Language> language = {});
+    /// The same without the error; tells whether the ID exists.
+    static bool GetText(std::string_view key, std::string& value, std::optional<Language> language = {});
+    static bool HasText(std::string_view key);
+
+    void Initialize();
+
+private:
+    void InitializeAwake() override { Initialize(); }
+
+    const TextTable* table = nullptr;
+};
+
+/// The text in the shown language, with its tokens replaced: `Translate("day-number", {{"{value}", 3}})`.
+std::string Translate(std::string_view textId, const Substitutes& substitutes = {});
+
+}  // namespace varuk
