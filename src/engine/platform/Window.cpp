@@ -101,7 +101,7 @@ Window::Window(const WindowOptions& options) {
     state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                          SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y,
                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
-    if (!state->window) Fail("open a window");
+    if (!state->window) Fail("open a window for OpenGL ES 3.0");
     state->context.reset(SDL_GL_CreateContext(state->window.get()));
     if (!state->context) Fail("start OpenGL ES 3.0");
 }

@@ -56,7 +56,7 @@ void LightPools::Paint() {
     for (int i = 0; i < kTexels * kTexels; ++i) {
         // Overlapping pools level off and keep their hue.
         const Vec4 sum = sums[i];
-        const Vec3 light = Vec3(sum) / (1 + 0.55f * std::max({sum.r, sum.g, sum.b})) / kBrightest;
+        const Vec3 light = Vec3(sum) / (0.7f + std::max({sum.r, sum.g, sum.b}));
         image.At(i % kTexels, i / kTexels) = Pixel::From({light.r, light.g, light.b, sum.w / kHighest});
     }
 }

@@ -15,7 +15,7 @@ class LightPools {
 public:
     static constexpr float kSide = 128;
     /// The map's colour is the light divided by this, and its alpha the height that the light reaches.
-    static constexpr float kBrightest = 1.5f;
+    static constexpr float kBrightest = 1.4f;
     static constexpr float kHighest = 16;
 
     struct Lamp {

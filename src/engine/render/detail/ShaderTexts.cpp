@@ -153,7 +153,8 @@ void main() {
     }
     lamplight = max(lamplight, 0.0);
 #endif
-    rgb += albedo * lamplight;
+    // A lamp drives out the blue of the night, or the two together would make white.
+    rgb += albedo * (lamplight - ambientEquator.rgb * (0.85 * max(lamplight.r, lamplight.b)));
 #endif
 
     float alpha = shaded.a;
