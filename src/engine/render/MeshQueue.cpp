@@ -30,6 +30,13 @@ Mat4 Shrinking(const Bounds& bounds, float factor) {
     return glm::translate(glm::scale(glm::translate(Mat4(1), base), Vec3(factor)), -base);
 }
 
+/// The box together with its shadow on the ground, which is near y = 0.
+Bounds WithShadow(Bounds bounds, Vec3 toLight) {
+    const Vec3 fall = toLight * (-(std::max(bounds.max.y, 0.0f) + 2) / std::max(toLight.y, 0.1f));
+    bounds.Include(Bounds{bounds.min + fall, bounds.max + fall});
+    return bounds;
+}
+
 /// Pixels behind what is drawn already cost next to nothing, so the ground and the skyline go last.
 float DrawOrder(const MeshDraw& draw) {
     const Vec3 size = draw.bounds.Size();
@@ -70,6 +77,7 @@ void MeshQueue::Gather(std::span<MeshRenderer* const> renderers, const View& vie
     JoinPieces(seenPieces, opaque);
     JoinPieces(castingPieces, casters);
     std::ranges::stable_sort(opaque, {}, DrawOrder);
+    std::ranges::stable_sort(casters, std::greater(), [](const MeshDraw& draw) { return draw.bounds.max.y; });
 }
 
 void MeshQueue::Consider(const MeshRenderer& renderer, const View& view, const Frustum& frustum) {
@@ -78,7 +86,8 @@ void MeshQueue::Consider(const MeshRenderer& renderer, const View& view, const F
     const Bounds bounds = member ? member->bounds : renderer.WorldBounds();
     const bool isSeen = frustum.Touches(bounds);
     const bool casts = view.shadows && renderer.castShadows && !isSkyline && view.shadows->Touches(bounds) &&
-                       bounds.Size().y > kLowestCaster;
+                       bounds.Size().y > kLowestCaster &&
+                       (isSeen || frustum.Touches(WithShadow(bounds, view.toLight)));
     if (!isSeen && !casts) return;
 
     Prominence prominence =

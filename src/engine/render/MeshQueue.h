@@ -21,6 +21,9 @@ struct SurfaceLook {
 
 /// One draw call.
 struct MeshDraw {
+    /// From the mesh's space to the world's, unless it has joints.
+    Mat4 Matrix() const { return renderer ? fade * renderer->GetObject().Matrix() : Mat4(1); }
+
     std::shared_ptr<const Mesh> mesh;
     StaticCells::Run run;
     /// Null for a merged mesh.
@@ -31,6 +34,8 @@ struct MeshDraw {
     Bounds bounds;
     float distance = 0;
     bool isSkyline = false;
+    /// Whether the run is of a `TriangleSieve`'s indices rather than the mesh's.
+    bool isSifted = false;
 };
 
 /// Works out which triangles a camera and the sun have to draw, and in which order.
@@ -45,6 +50,7 @@ public:
         bool areLampsLit = true;
         /// What the shadow map covers, if one is drawn.
         std::optional<Frustum> shadows;
+        Vec3 toLight = kUp;
     };
 
     void Gather(std::span<MeshRenderer* const> renderers, const View& view);
@@ -53,6 +59,7 @@ public:
     std::vector<MeshDraw> opaque;
     /// In no order.
     std::vector<MeshDraw> blended;
+    /// High to low.
     std::vector<MeshDraw> casters;
 
 private:

@@ -206,6 +206,7 @@ void Renderer::DrawFrame() {
     state->PaintPictures(kPicturesPerFrame);
     state->gpu.stats = {};
     state->DrawScreen(0, state->world.Get<Display>().Size());
+    state->gpu.sieve.Sweep();
     state->gpu.meshes.Sweep();
     state->gpu.textures.Sweep();
 }

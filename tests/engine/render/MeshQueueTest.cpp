@@ -1,5 +1,6 @@
 #include "engine/render/MeshQueue.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/TriangleSieve.h"
 #include "support/WorldTest.h"
 
 namespace varuk {
@@ -87,9 +88,13 @@ TEST_F(MeshQueueTest, MergedMeshesCanStillBeHiddenMovedTintedAndDestroyed) {
     EXPECT_THAT(Gather(), ElementsAre(12, 24));
 }
 
-TEST_F(MeshQueueTest, WhatIsOutOfViewStillCastsAShadow) {
+TEST_F(MeshQueueTest, WhatIsOutOfViewCastsOnlyAShadowThatFallsIntoIt) {
     view.shadows = Frustum(
         Viewpoint{{0, 0, -7}, Quat(1, 0, 0, 0), {.farClip = 4, .orthographic = true}}.ViewProjection());
+    Gather();
+    EXPECT_TRUE(queue.casters.empty());
+
+    view.toLight = glm::normalize(Vec3(0, 0.2f, -1));
     Gather();
     ASSERT_EQ(queue.casters.size(), 1u);
     EXPECT_EQ(queue.casters[0].renderer, &Find<MeshRenderer>("Behind"));
@@ -109,6 +114,31 @@ TEST_F(MeshQueueTest, BoundsFollowJointsAndAMaterialCoversSlots) {
     EXPECT_THAT(Gather(), ElementsAre(36));
     ASSERT_EQ(queue.blended.size(), 1u);
     EXPECT_EQ(queue.blended[0].run.count, 72u);
+}
+
+TEST_F(MeshQueueTest, SieveKeepsOnlyFacesThatMayBeSeen) {
+    const auto sift = [&] {
+        Gather();
+        TriangleSieve sieve;
+        sieve.Begin(view.viewpoint.ViewProjection(), Vec4(view.viewpoint.position, 1), queue.opaque);
+        sieve.Sift(queue.opaque);
+        return sieve.Indices().size() / 3;
+    };
+    // The front and the left of each crate, the mirrored one too.
+    EXPECT_EQ(sift(), 12u);
+
+    // A wall that reaches from behind the eye to beyond the crates, just to its right.
+    Object& wall = Find("Behind");
+    wall.SetPosition({0.3f, 0, 2});
+    wall.SetLocalScale({-0.1f, 9, 12});
+    EXPECT_EQ(sift(), 2u);
+
+    wall.SetLocalScale({-0.1f, 9, -1});
+    EXPECT_EQ(sift(), 16u) << "a crate that peeps round an edge is kept";
+
+    wall.SetLocalScale({0.1f, 9, 12});
+    Find<MeshRenderer>("Behind").SetColor(kWhite.WithAlpha(0.5f));
+    EXPECT_EQ(sift(), 12u) << "glass hides nothing";
 }
 
 TEST(ProminenceTest, SmallThingsShrinkAwayAtTheFarClipAndBuildingsStay) {

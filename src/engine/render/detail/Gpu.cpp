@@ -1,8 +1,15 @@
 #include "engine/render/detail/Gpu.h"
 
 namespace varuk {
+namespace {
+
+constexpr std::uint32_t kTrianglesPerFlush = 12000;
+
+}  // namespace
 
 Gpu::Gpu() {
+    isSoftware =
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     using Corner = DrawList::Vertex;
     glBindVertexArray(sheetLayout);
     glBindBuffer(GL_ARRAY_BUFFER, sheetVertices);
@@ -16,10 +23,10 @@ Gpu::Gpu() {
 }
 
 void Gpu::Prepare(const MeshDraw& draw, ShaderKind kind, unsigned features) {
-    const Mat4 matrix = draw.renderer ? draw.fade * draw.renderer->GetObject().Matrix() : Mat4(1);
+    const Mat4 matrix = draw.Matrix();
     const bool isSkinned = draw.renderer && !draw.mesh->joints.empty();
     shaders.Use(kind, features | (isSkinned ? kSkinned : 0u));
-    meshes.Bind(draw.mesh, draw.renderer);
+    meshes.Bind(draw);
     glFrontFace(glm::determinant(glm::mat3(matrix)) < 0 ? GL_CCW : GL_CW);
     if (!isSkinned) return shaders.Set(Uniform::matrix, matrix);
 
@@ -38,6 +45,13 @@ void Gpu::Submit(std::uint32_t first, std::uint32_t count) {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(first * sizeof(std::uint32_t)));
     ++stats.drawCalls;
     stats.triangles += count / 3;
+
+    // A software driver fills pixels on other threads, but starts only when it is flushed.
+    unflushed += count / 3;
+    if (isSoftware && unflushed > kTrianglesPerFlush) {
+        glFlush();
+        unflushed = 0;
+    }
 }
 
 void Gpu::Draw(const DrawList& list, const Mat4& toClipSpace) {

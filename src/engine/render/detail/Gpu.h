@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
-#include "engine/render/MeshQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TriangleSieve.h"
 #include "engine/render/detail/GpuMeshes.h"
 #include "engine/render/detail/GpuTextures.h"
 #include "engine/render/detail/Shaders.h"
@@ -23,6 +23,7 @@ public:
     void DrawCover();
 
     Shaders shaders;
+    TriangleSieve sieve;
     GpuMeshes meshes;
     GpuTextures textures;
     DrawStats stats;
@@ -30,6 +31,8 @@ public:
 private:
     void Submit(std::uint32_t first, std::uint32_t count);
 
+    bool isSoftware = false;
+    std::uint32_t unflushed = 0;
     GlVertexArray sheetLayout;
     GlVertexArray emptyLayout;
     GlBuffer sheetVertices;

@@ -2,13 +2,10 @@
 
 #include <glm/gtc/packing.hpp>
 
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/detail/Shaders.h"
 
 namespace varuk {
 namespace {
-
-constexpr int kLongestIdle = 3600;
 
 struct PackedVertex {
     Vec3 position;
@@ -21,18 +18,16 @@ struct PackedVertex {
 
 }  // namespace
 
-void GpuMeshes::Upload(Entry& entry) {
+GpuMeshes::Copy::Copy(const Mesh& mesh) {
     std::vector<PackedVertex> packed;
-    packed.reserve(entry.mesh->vertices.size());
-    for (const Vertex& v : entry.mesh->vertices) {
+    packed.reserve(mesh.vertices.size());
+    for (const Vertex& v : mesh.vertices) {
         const std::uint32_t normal = glm::packSnorm4x8(Vec4(v.normal, 0));
         packed.push_back(
             {v.position, normal, v.uv, v.color, {v.glow, v.nightGlow, v.gloss, v.jointBlend}, v.joints});
     }
-    const std::span indices(entry.mesh->indices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, entry.vertices);
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span(packed).size_bytes(), packed.data(), GL_STATIC_DRAW);
 
     constexpr std::size_t kStride = sizeof(PackedVertex);
@@ -44,9 +39,9 @@ void GpuMeshes::Upload(Entry& entry) {
     SetAttribute(kJoints, 2, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, joints));
 }
 
-bool GpuMeshes::Morph(const Mesh& mesh, const MeshRenderer& renderer) {
+bool GpuMeshes::ApplyMorphs(const Mesh& mesh, const MeshRenderer& renderer) {
     positions.clear();
-    for (const varuk::Morph& morph : mesh.morphs) {
+    for (const Morph& morph : mesh.morphs) {
         const float weight = renderer.MorphWeight(morph.name);
         if (weight == 0) continue;
         if (positions.empty()) {
@@ -57,30 +52,30 @@ bool GpuMeshes::Morph(const Mesh& mesh, const MeshRenderer& renderer) {
     return !positions.empty();
 }
 
-void GpuMeshes::Bind(const std::shared_ptr<const Mesh>& mesh, const MeshRenderer* renderer) {
-    Entry& entry = entries[mesh.get()];
-    entry.idleFrames = 0;
-    glBindVertexArray(entry.layout);
-    if (!entry.mesh) {
-        entry.mesh = mesh;
-        Upload(entry);
+void GpuMeshes::SetSiftedIndices(std::span<const std::uint32_t> indices) {
+    glBindVertexArray(uploading);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, siftedIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+}
+
+void GpuMeshes::Bind(const MeshDraw& draw) {
+    Copy& copy = copies.Of(draw.mesh);
+    glBindVertexArray(copy.layout);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, draw.isSifted ? siftedIndices : copy.indices);
+    if (!draw.isSifted && !std::exchange(copy.hasIndices, true)) {
+        const std::span indices(draw.mesh->indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
     }
 
-    const bool wasMorphed = std::exchange(entry.isMorphed, renderer && Morph(*mesh, *renderer));
-    if (entry.isMorphed) {
-        glBindBuffer(GL_ARRAY_BUFFER, entry.morphed);
+    const bool wasMorphed =
+        std::exchange(copy.isMorphed, draw.renderer && ApplyMorphs(*draw.mesh, *draw.renderer));
+    if (copy.isMorphed) {
+        glBindBuffer(GL_ARRAY_BUFFER, copy.morphed);
         glBufferData(GL_ARRAY_BUFFER, std::span(positions).size_bytes(), positions.data(), GL_STREAM_DRAW);
         SetAttribute(kPosition, 3, GL_FLOAT, sizeof(Vec3), 0);
     } else if (wasMorphed) {
-        glBindBuffer(GL_ARRAY_BUFFER, entry.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
         SetAttribute(kPosition, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
-    }
-}
-
-void GpuMeshes::Sweep() {
-    for (auto it = entries.begin(); it != entries.end();) {
-        const bool isOrphan = it->second.mesh.use_count() == 1;
-        it = isOrphan || ++it->second.idleFrames > kLongestIdle ? entries.erase(it) : std::next(it);
     }
 }
 

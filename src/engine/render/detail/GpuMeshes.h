@@ -1,39 +1,39 @@
 #pragma once
 
-#include <memory>
-#include <unordered_map>
-
+#include "engine/render/MeshCache.h"
+#include "engine/render/MeshQueue.h"
 #include "engine/render/detail/Gl.h"
 
 namespace varuk {
 
-class MeshRenderer;
-
 /// The driver's copies of meshes.
 class GpuMeshes {
 public:
-    /// Binds the mesh, in the form that the renderer's morph weights give it; the renderer may be null.
-    void Bind(const std::shared_ptr<const Mesh>& mesh, const MeshRenderer* renderer);
-    /// Once a frame: frees what has not been drawn for long.
-    void Sweep();
+    /// What the runs of sifted draws refer to from now on.
+    void SetSiftedIndices(std::span<const std::uint32_t> indices);
+    /// Binds the draw's mesh, in the form that its renderer's morph weights give it.
+    void Bind(const MeshDraw& draw);
+    /// Once a frame.
+    void Sweep() { copies.Sweep(); }
 
 private:
-    struct Entry {
-        /// Keeps the address from being used again.
-        std::shared_ptr<const Mesh> mesh;
+    struct Copy {
+        explicit Copy(const Mesh& mesh);
+
         GlVertexArray layout;
         GlBuffer vertices;
         GlBuffer indices;
         GlBuffer morphed;
+        bool hasIndices = false;
         bool isMorphed = false;
-        int idleFrames = 0;
     };
 
-    static void Upload(Entry& entry);
     /// Fills `positions`, unless all weights are 0.
-    bool Morph(const Mesh& mesh, const MeshRenderer& renderer);
+    bool ApplyMorphs(const Mesh& mesh, const MeshRenderer& renderer);
 
-    std::unordered_map<const Mesh*, Entry> entries;
+    MeshCache<Copy> copies;
+    GlVertexArray uploading;
+    GlBuffer siftedIndices;
     std::vector<Vec3> positions;
 };
 

@@ -77,6 +77,8 @@ void main() {
     // Rises early, so that a low sun still warms the ground.
     float sun = max(toLight, 0.0);
     sun *= 1.7 - 0.7 * sun;
+    // Pale walls keep their colour in full sun.
+    sun = min(sun, (1.13 - ambient.g) / max(lightColor.g, 0.01));
 
     vec3 toEye = normalize(eye.xyz - world);
     float highlight = max(dot(n, normalize(toEye + lightDirection.xyz)), 0.0);

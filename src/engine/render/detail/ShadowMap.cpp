@@ -12,6 +12,7 @@ constexpr float kReach = 45;
 
 void ShadowMap::Aim(const Viewpoint& view, Vec3 toLight, const Quality& quality) {
     resolution = std::clamp(quality.shadowResolution, 64, 2048);
+    direction = toLight;
     radius = quality.shadowDistance * 0.62f;
     const Vec3 wanted = view.position + view.Forward() * (quality.shadowDistance - radius);
 
@@ -38,7 +39,11 @@ void ShadowMap::Allocate() {
     glReadBuffer(GL_NONE);
 }
 
-void ShadowMap::Draw(Gpu& gpu, std::span<const MeshDraw> casters) {
+void ShadowMap::Draw(Gpu& gpu, std::vector<MeshDraw>& casters) {
+    gpu.sieve.Begin(viewProjection, Vec4(direction, 0), casters);
+    gpu.sieve.Sift(casters);
+    gpu.meshes.SetSiftedIndices(gpu.sieve.Indices());
+
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, depth);

@@ -12,7 +12,7 @@ public:
     void Aim(const Viewpoint& view, Vec3 toLight, const Quality& quality);
     Frustum Coverage() const { return Frustum(viewProjection); }
     /// Leaves the map bound to its unit.
-    void Draw(Gpu& gpu, std::span<const MeshDraw> casters);
+    void Draw(Gpu& gpu, std::vector<MeshDraw>& casters);
     /// Fills in what surfaces need to look shadows up.
     void Describe(ViewBlock& block) const;
 
@@ -24,6 +24,7 @@ private:
     int resolution = 0;
     int allocated = 0;
     Vec3 center;
+    Vec3 direction;
     float radius = 0;
     Mat4 viewProjection{1};
 };

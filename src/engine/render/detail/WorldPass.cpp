@@ -67,9 +67,17 @@ void WorldPass::Gather() {
         if (!shadowMap) shadowMap.emplace();
         shadowMap->Aim(shot.viewpoint, shot.lighting.lightDirection, shot.quality);
         view.shadows = shadowMap->Coverage();
+        view.toLight = shot.lighting.lightDirection;
     }
     queue.Gather(scene.meshes.All(), view);
     if (view.shadows) shadowMap->Draw(gpu, queue.casters);
+
+    const Viewpoint& from = shot.viewpoint;
+    gpu.sieve.Begin(viewProjection,
+                    from.lens.orthographic ? Vec4(-from.Forward(), 0) : Vec4(from.position, 1), queue.opaque);
+    gpu.sieve.Sift(queue.opaque);
+    gpu.sieve.Sift(queue.blended);
+    gpu.meshes.SetSiftedIndices(gpu.sieve.Indices());
 
     if (!shot.hasLamps) return;
     pools.Update(scene.lights.All(), shot.viewpoint.position, shot.lighting.lamps);
@@ -191,12 +199,11 @@ float WorldPass::PresenceOf(const Effect& effect, const Bounds& bounds) const {
 }
 
 void WorldPass::DrawGroundShadows() {
-    const Frustum frustum(viewProjection);
     list.Clear();
     for (const Effect* effect : world.Get<RenderScene>().effects.All()) {
         if (!effect->IsGroundShadow()) continue;
         const Bounds bounds = effect->WorldBounds();
-        const float strength = frustum.Touches(bounds) ? PresenceOf(*effect, bounds) : 0;
+        const float strength = gpu.sieve.Shows(bounds) ? PresenceOf(*effect, bounds) : 0;
         if (strength <= 0) continue;
         effect->Draw(list, shot.viewpoint,
                      kWhite.WithAlpha(strength * (isShadowed ? kGroundShadowShare : 1)));
@@ -209,6 +216,9 @@ void WorldPass::DrawGroundShadows() {
 std::vector<WorldPass::Blended> WorldPass::SortBlended() const {
     const RenderScene& scene = world.Get<RenderScene>();
     const Frustum frustum(viewProjection);
+    const auto shows = [&](const Bounds& bounds, bool isOnTop) {
+        return frustum.Touches(bounds) && (isOnTop || gpu.sieve.Shows(bounds));
+    };
     const auto orderOf = [&](const Bounds& bounds, bool isOnTop) {
         return (isOnTop ? 1e4f : 0) - glm::distance(bounds.Center(), shot.viewpoint.position);
     };
@@ -219,14 +229,14 @@ std::vector<WorldPass::Blended> WorldPass::SortBlended() const {
     for (const Effect* effect : scene.effects.All()) {
         if (effect->IsGroundShadow()) continue;
         const Bounds bounds = effect->WorldBounds();
-        if (!frustum.Touches(bounds) || PresenceOf(*effect, bounds) <= 0) continue;
+        if (!shows(bounds, effect->onTop) || PresenceOf(*effect, bounds) <= 0) continue;
         items.push_back({.order = orderOf(bounds, effect->onTop), .effect = effect});
     }
     for (DrawListSource* canvas : scene.canvases.All()) {
         const CanvasPlacement placement = canvas->Placement();
         if (!placement.toWorld || !shot.mask.Contains(placement.layer)) continue;
         const Bounds bounds = BoundsOf(placement);
-        if (frustum.Touches(bounds))
+        if (shows(bounds, placement.onTop))
             items.push_back({.order = orderOf(bounds, placement.onTop), .canvas = canvas});
     }
     std::ranges::stable_sort(items, {}, &Blended::order);
