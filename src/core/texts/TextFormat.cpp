@@ -20,7 +20,7 @@ std::string CurrencyDigit(double value, bool roundToNoDecimals) {
     // Halves go away from zero, as on a receipt.
     const double rounded = roundToNoDecimals ? std::round(value) : std::round(value * 100) / 100;
     std::string text = fmt::format("{:.{}f}", std::abs(rounded), roundToNoDecimals ? 0 : 2);
-    for (auto at = std::min(text.find('.'), text.size()); at > 3;) text.insert(at -= 3, ",");
+    for (auto at = std::min(text.find('.'), text.size()); at > 3;) text.insert(at -= 3, 1, ',');
     return rounded < 0 ? "-" + text : text;
 }
 
