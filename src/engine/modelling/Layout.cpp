@@ -1,5 +1,7 @@
 #include "engine/modelling/detail/Layout.h"
 
+#include <numeric>
+
 #include <fmt/format.h>
 
 #include "engine/content/Content.h"
@@ -35,7 +37,7 @@ Layout::Layout(std::span<const Model* const> models, Detail detail, const ModelV
 
 std::vector<Placed> Layout::Unfold(std::string_view morphName) {
     morph = morphName;
-    for (const Model* model : models) AddModel(*model, variant, {});
+    for (const Model* model : models) AddModel(*model, variant, {.level = detail});
     return std::exchange(placed, {});
 }
 
@@ -60,7 +62,7 @@ void Layout::AddShapes(const std::vector<ShapePtr>& shapes, const Scope& scope, 
 }
 
 void Layout::AddCopies(const Shape& written, const Scope& scope, const Frame& frame) {
-    if (written.detail && *written.detail < detail) return;
+    if (written.detail && *written.detail < frame.level) return;
     const std::uint32_t seed = MixSeed(frame.seed, written.seed);
     for (Vec3 reflection : written.Reflections()) {
         Frame side = frame;
@@ -105,7 +107,7 @@ void Layout::AddGroup(const Group& group, const Scope& scope, const Frame& frame
     const std::size_t first = met.size();
     AddModel(*group.model, std::move(given), frame);
     // Further levels leave shapes out, and with them models that may have the names.
-    if (detail == Detail::Near) CheckNames(group, std::span(met).subspan(first));
+    if (frame.level == Detail::Near) CheckNames(group, std::span(met).subspan(first));
 }
 
 void Layout::CheckNames(const Group& group, std::span<const Definition* const> used) const {
@@ -122,17 +124,21 @@ void Layout::CheckNames(const Group& group, std::span<const Definition* const> u
 }
 
 void Layout::AddForm(const Form& form, const Scope& scope, Frame frame) {
-    const FormContext context{detail, scope.all.texts, content};
+    const FormContext context{frame.level, scope.all.texts, content};
     const Piece& piece =
-        pieces.try_emplace({&form, form.ReadsTexts() ? scope.all.texts : Texts{}}, form, context)
+        pieces.try_emplace({&form, frame.level, form.ReadsTexts() ? scope.all.texts : Texts{}}, form, context)
             .first->second;
     // Lettering changes places in a mirror, but must still read from left to right.
     if (form.ReadsTexts() && glm::determinant(frame.matrix) < 0) {
         const Vec3 reading = glm::abs(form.Orientation() * kRight);
         frame.matrix *= Compose(piece.bounds.Center() * reading * 2.f, {}, 1.f - reading * 2.f);
     }
-    placed.push_back(
-        {&form, &piece, frame.matrix, std::move(frame.style), Resolve(piece.pattern, scope), frame.seed});
+    std::vector<Color> pattern = Resolve(piece.pattern, scope);
+    if (piece.isBlurred && !pattern.empty()) {
+        pattern = {std::accumulate(pattern.begin(), pattern.end(), kClear) * (1.f / pattern.size())};
+        pattern.front().a = std::round(pattern.front().a * 255) / 255;
+    }
+    placed.push_back({&form, &piece, frame.matrix, std::move(frame.style), std::move(pattern), frame.seed});
 }
 
 void Layout::Restyle(Frame& frame, const Shape& shape, const Scope& scope) const {
@@ -144,6 +150,7 @@ void Layout::Restyle(Frame& frame, const Shape& shape, const Scope& scope) const
     style.shade = shape.shade.value_or(style.shade);
     if (shape.blend) style.blend = shape.blend;
     if (shape.section) style.section = *shape.section;
+    frame.level = std::max(frame.level, shape.finest);
     if (shape.detail) style.detail = shape.detail;
     if (shape.joint.empty()) return;
     style.joints = shape.joint;

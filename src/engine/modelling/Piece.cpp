@@ -109,6 +109,7 @@ void AddBackSide(Piece& piece) {
 Piece::Piece(const Form& form, const FormContext& context) : pattern(PatternOf(form)) {
     Surface surface = form.Build(context);
     Reshape(surface, form);
+    isBlurred = surface.isBlurred;
     bounds = surface.GetBounds();
     const Normals normals(surface, form.smooth ? (*form.smooth ? 180 : 0) : form.crease);
 
@@ -135,7 +136,7 @@ Piece::Piece(const Form& form, const FormContext& context) : pattern(PatternOf(f
         constexpr int kHalves[2][2][3] = {{{0, 2, 3}, {0, 1, 2}}, {{0, 1, 3}, {1, 2, 3}}};
         for (int half = face.Count() == 4 ? 0 : 1; half < 2; ++half) {
             for (int corner : kHalves[leansBack][half])
-                addCorner(i, face.points[corner], PatchOf(form, face.cell, half));
+                addCorner(i, face.points[corner], isBlurred ? 0 : PatchOf(form, face.cell, half));
         }
     }
     if (form.twoSided) AddBackSide(*this);

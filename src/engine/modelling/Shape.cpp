@@ -63,6 +63,7 @@ void Shape::Describe(Type<Shape>& type) {
     type.Field("blend", &Shape::blend);
     type.Field("section", &Shape::section);
     type.Field("detail", &Shape::detail);
+    type.Field("finest", &Shape::finest);
     type.Field("joint", &Shape::joint);
 }
 

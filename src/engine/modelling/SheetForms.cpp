@@ -52,11 +52,15 @@ struct Sheet : Form {
             corners.value_or(std::array<Vec3, 4>{{{-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h, 0}, {-h.x, h.y, 0}}});
         const Vec3 front = Normalized(glm::cross(c[3] - c[1], c[2] - c[0]));
         const Vec3 down = glm::inverse(Orientation()) * -kUp;
-        // Cells that carry a pattern or an edge must stay the same at every distance.
+        // Cells that carry a pattern or an edge stay as they are until they are too small to tell apart.
+        constexpr float kFinestCell[kDetailCount] = {0, 0.1f, 0.26f};
+        const float cell = std::max(glm::distance(c[0], c[1]) / cells.x, glm::distance(c[0], c[3]) / cells.y);
+        const bool blurred = cell < kFinestCell[static_cast<int>(context.detail)];
         const bool patterned =
             !(stripes.empty() && bands.empty() && checks.empty() && zigzag.empty()) || scallop != 0;
-        const IVec2 count =
+        IVec2 count =
             patterned ? IVec2(cells) : IVec2(context.Segments(cells.x, 2), context.Segments(cells.y, 2));
+        if (blurred) count = glm::min(count, 2);
 
         Surface surface = Lattice(count, [&](IVec2, Vec2 uv) {
             const float wave = std::sin(2 * kPi * folds.x * uv.x + uv.y) * folds.y * (1 - 0.75f * uv.y);
@@ -64,7 +68,8 @@ struct Sheet : Form {
                    down * (sag.x * Arch(uv.x) + sag.y * Arch(uv.y)) +
                    front * (billow * Arch(uv.x) * Arch(uv.y) + wave);
         });
-        if (scallop != 0)
+        surface.isBlurred = blurred;
+        if (scallop != 0 && !blurred)
             AddScallops(surface, count.x, Normalized(c[0] - c[3]) * scallop, context.Segments(4, 2));
         return surface;
     }

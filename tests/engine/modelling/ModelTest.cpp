@@ -143,6 +143,14 @@ TEST_F(ModelTest, SectionsPutOpaqueFirstAndFarLevelsDropSmallShapes) {
     EXPECT_EQ(Build(shapes, Detail::Far).sections[0].indexCount, 36);
 }
 
+TEST_F(ModelTest, FinePatternsBlurIntoTheirMeanColourFarAway) {
+    const std::string cloth = "{sheet: 2, cells: 10, checks: [red, blue], twoSided: false, shade: 0";
+    EXPECT_EQ(Build(cloth + "}", Detail::Middle).TriangleCount(), 200);
+    const Mesh& far = Build(cloth + ", finest: Far}");
+    EXPECT_EQ(far.TriangleCount(), 8);
+    for (const Vertex& vertex : far.vertices) EXPECT_THAT(vertex.color, ElementsAre(128, 0, 128, 255));
+}
+
 TEST_F(ModelTest, MirroredLimbsTakeTheOtherSidesJointsAndMorphs) {
     const Mesh& mesh = Build(
         "{tube: [[-1, 2, 0], [-1, 1, 0], [-1, 0, 0]], mirror: x, morph: {RaiseLeft: {at: [0, 3, 0]}},"

@@ -52,6 +52,7 @@ private:
     struct Frame {
         Mat4 matrix{1};
         Style style;
+        Detail level = Detail::Near;
         std::uint32_t seed = 0;
         /// Mirrored in X, where left and right change names.
         bool swapsSides = false;
@@ -71,7 +72,7 @@ private:
     Detail detail;
     const ModelVariant& variant;
     const Content& content;
-    std::map<std::pair<const Form*, Texts>, Piece> pieces;
+    std::map<std::tuple<const Form*, Detail, Texts>, Piece> pieces;
     std::map<std::string, Source> morphs;
     std::string_view morph;
     /// The models being unfolded, outermost first, and all that have been.

@@ -24,6 +24,7 @@ struct Piece {
     Bounds bounds;
     /// The colours that patches stand for; empty without a pattern.
     std::span<const Paint> pattern;
+    bool isBlurred = false;
     bool fades = false;
 };
 

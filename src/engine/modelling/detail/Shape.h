@@ -34,6 +34,8 @@ struct Shape : Placement {
     std::optional<std::string> section;
     /// The furthest level that shows the shape.
     std::optional<Detail> detail;
+    /// It is never built more finely than for this level.
+    Detail finest = Detail::Near;
     std::vector<JointStop> joint;
     /// The whole shape as it is under each morph.
     std::map<std::string, ShapePtr> morphs;

@@ -29,6 +29,8 @@ struct Surface {
 
     std::vector<Point> points;
     std::vector<Face> faces;
+    /// Whether its cells have been merged, so that a pattern shows as its mean colour.
+    bool isBlurred = false;
 
     int Add(Vec3 position, Vec2 uv = {}, float alpha = 1);
     /// Repeated corners are merged, so a quad may shrink to a triangle or to nothing.
