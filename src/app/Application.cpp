@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/SaveTables.h"
 #include "engine/audio/Speakers.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
@@ -41,6 +42,8 @@ Application::Application(const Options& options, std::shared_ptr<const Content> 
     : world(std::move(content), options.seed) {
     if (!options.dataDir.empty()) dataLock.emplace(options.dataDir);
     ProvideServices(options);
+    world.Get<LoadOrder>() = MakeLoadOrder();
+    world.Get<SaveOrder>() = MakeSaveOrder();
     LoadFirstScene(options);
 }
 

@@ -114,8 +114,8 @@ private:
 
     void Initialize();
     void LoadWallets(const LiveData& data);
-    Routine CallWhen(std::function<bool()> condition, Handle<const Lifetime> owner,
-                     std::function<void()> callback);
+    static Routine CallWhen(std::function<bool()> condition, Handle<const Lifetime> owner,
+                            std::function<void()> callback);
     Wallet& WalletOf(MoneyType type) { return const_cast<Wallet&>(std::as_const(*this).WalletOf(type)); }
     const Wallet& WalletOf(MoneyType type) const;
 

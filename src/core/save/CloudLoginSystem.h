@@ -38,7 +38,7 @@ private:
         Handle<TextLabel> timestampText;
         Handle<TextLabel> moneyText;
         Handle<TextLabel> diamondText;
-        Handle<TextLabel> rankText;
+        Handle<LanguageText> rankText;
     };
 
     void OnStart() override;

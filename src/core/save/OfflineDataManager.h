@@ -10,6 +10,8 @@
 
 namespace varuk {
 
+enum class LoggingInState;
+
 struct SaveOptions {
     /// Asks every manager for its state first.
     bool getAllData = true;
@@ -90,8 +92,8 @@ public:
     void SaveToCloud();
     /// Replaces the device's progress. Only in the main menu.
     void LoadFromCloudCallback(PlayerData_Storage cloudData);
-    /// For the main menu to call: takes up an account change that was reported elsewhere.
-    void ResumeAccountChange();
+    /// Ends the start-up wait, and takes up an account change that was reported elsewhere.
+    void OnMainMenuShown();
     void ClearTempCloudData() { tempCloudData.reset(); }
 
     // A spare copy in a file beside the preferences, and the connection test; in
@@ -113,7 +115,9 @@ private:
 
     PlayerData_Storage& Values() { return *this; }
     static std::string TimeStampNow();
-    static void ShowFailure(std::string_view textID);
+    static void ShowTrouble(std::string_view textID);
+    /// Replaces the live values, and lets the texts and the sound follow.
+    void Adopt(PlayerData_Storage data);
     void PullFromManagers();
     bool SaveDataLocally(std::string json);
     void RecoverFrom(const std::string& unreadable);
@@ -124,8 +128,11 @@ private:
     bool HasAccountChanged() const;
     void OnUserChange(const std::string& userID);
     void OnSynchronizeComplete(bool succeeded);
+    void ShowSynchronized(bool succeeded);
+    bool SendHeldCloudText();
     void ContinueSignIn();
-    void FinishSignIn();
+    void EndSignInStep(LoggingInState next);
+    void SignInWithLocalData();
     void FailSignIn(std::string_view textID);
     void TakeOverAccount();
 

@@ -25,6 +25,10 @@ struct SaveOrder {
     std::vector<SaveStep> general;
 };
 
+inline void RunSteps(const std::vector<SaveStep>& steps, LiveData& data) {
+    for (const SaveStep& step : steps) step(data);
+}
+
 /// A step that calls `action(manager, liveData)`, and is skipped in a scene without that manager.
 template <class M, class F>
 SaveStep StepOf(F action) {

@@ -51,6 +51,11 @@ std::string Folder::FreeName(const std::string& stem, const std::string& ending)
     return name;
 }
 
+void Folder::Replace(const std::string& name, std::string_view bytes) {
+    Rename(WriteDraft(name, bytes), name);
+    Sync(".");
+}
+
 std::string Folder::WriteDraft(const std::string& name, std::string_view bytes) {
     const std::string draft = name + ".new";
     try {

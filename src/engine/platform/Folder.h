@@ -39,6 +39,8 @@ public:
     std::string FreeName(const std::string& stem, const std::string& ending = "");
     /// Writes and syncs a file beside `name`, ready to be renamed to it, and gives that file's name.
     std::string WriteDraft(const std::string& name, std::string_view bytes);
+    /// Writes by way of a draft, so that the file is whole or as it was.
+    void Replace(const std::string& name, std::string_view bytes);
 };
 
 class DiskFolder : public Folder {

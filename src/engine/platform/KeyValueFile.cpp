@@ -61,6 +61,10 @@ std::optional<KeyValueFile::Values> KeyValueFile::ReadOrSetAside(const std::stri
     return values;
 }
 
+KeyValueFile::Values KeyValueFile::ReadLastGood() const {
+    return folder->Has(copyName) ? Parse(folder->Read(copyName)).value_or(Values{}) : Values{};
+}
+
 void KeyValueFile::Write(const Values& values) {
     const std::string draft = folder->WriteDraft(name, Format(values));
     if (folder->Has(name)) folder->Rename(name, copyName);

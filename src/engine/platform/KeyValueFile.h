@@ -28,6 +28,9 @@ public:
     /// Sets damaged files aside. Both throw a `FileError` when the folder fails them.
     Values Read();
     void Write(const Values& values);
+    /// The values before the last write; none when that copy is missing or damaged.
+    Values ReadLastGood() const;
+    Folder& GetFolder() const { return *folder; }
     /// Of the last read.
     Recovery GetRecovery() const { return recovery; }
 

@@ -15,6 +15,16 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
     return value ? *value : fallback;
 }
 
+std::string Preferences::LastGoodString(std::string_view key) const {
+    try {
+        const KeyValueFile::Values older = file.ReadLastGood();
+        if (const auto* value = FindValue<std::string>(older, key)) return *value;
+    } catch (const FileError& error) {
+        Log::Warning("The last good preferences were not read: {}", error.what());
+    }
+    return "";
+}
+
 void Preferences::Set(const std::string& key, KeyValueFile::Values::mapped_type value) {
     if (Has(key) && values[key] == value) return;
     values[key] = std::move(value);

@@ -22,6 +22,10 @@ public:
 
     /// Tells whether everything is on the disk now. After a failure the values stay, for the next try.
     bool Save();
+    /// The text as it was before the last write, for when the present one proves useless. Empty for none.
+    std::string LastGoodString(std::string_view key) const;
+    /// The data folder.
+    Folder& GetFolder() const { return file.GetFolder(); }
     /// What was found at the start.
     Recovery GetRecovery() const { return file.GetRecovery(); }
 

@@ -1,0 +1,32 @@
+#include "app/SaveTables.h"
+
+#include "core/game/CooldownManager.h"
+#include "core/game/GameManager.h"
+#include "core/save/LiveData.h"
+
+// One line a manager. The order matters: a manager may rely on those above it.
+namespace varuk {
+
+// clang-format off
+LoadOrder MakeLoadOrder() {
+    return {
+        .steps = {
+            StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
+        },
+        .onceLoaded = {
+            StepOf<GameManager>([](auto& game, LiveData&) { game.StartAreaMusic(); }),
+        },
+    };
+}
+
+SaveOrder MakeSaveOrder() {
+    return {
+        .steps = {
+            StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),
+        },
+        .general = {},
+    };
+}
+// clang-format on
+
+}  // namespace varuk

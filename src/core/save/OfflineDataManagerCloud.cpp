@@ -1,0 +1,195 @@
+#include <cmath>
+
+#include "core/game/GameManager.h"
+#include "core/save/CloudLoginSystem.h"
+#include "core/save/OfflineDataManager.h"
+#include "core/save/SaveJson.h"
+#include "engine/Engine.h"
+#include "engine/platform/CloudSave.h"
+#include "engine/platform/Preferences.h"
+
+// Only the main menu has a `CloudLoginSystem`, and only there may a cloud copy replace the live values.
+namespace varuk {
+namespace {
+
+constexpr float kStartUpSeconds = 1;
+constexpr float kSignInSeconds = 10;
+
+bool IsLoginState(LoggingInState state) {
+    const auto login = CloudLoginSystem::Existing();
+    return login && login->logInState == state;
+}
+
+bool IsSameProgress(const PlayerData_Storage& a, const PlayerData_Storage& b) {
+    return std::floor(a.totalLevelXP) == std::floor(b.totalLevelXP) &&
+           std::floor(a.money) == std::floor(b.money) && std::floor(a.moneyMp) == std::floor(b.moneyMp);
+}
+
+}  // namespace
+
+void OfflineDataManager::InitialLoadAfterLogin() {
+    if (The<Preferences>().GetString(kLocalDataKey).empty()) return Log::Info("NO LOCAL SAVE FOUND");
+    Log::Info("LOCAL SAVE EXISTS");
+    // The main menu may be up already, and has nothing to wait for.
+    isStartUpLoaderShown = !CloudLoginSystem::HasInstance();
+    if (isStartUpLoaderShown) void();
+    After(kStartUpSeconds, [this] {
+        isLoggedIn&& The<CloudSave>().IsAvailable() ? The<CloudSave>().Synchronize() : CloseStartUpLoader();
+    }).RealTime();
+}
+
+void OfflineDataManager::CloseStartUpLoader() {
+    if (std::exchange(isStartUpLoaderShown, false)) void();
+}
+
+void OfflineDataManager::OnMainMenuShown() {
+    CloseStartUpLoader();
+    if (HasAccountChanged()) The<CloudSave>().Synchronize();
+}
+
+// Writing
+
+void OfflineDataManager::SaveToCloud() {
+    CloudSave& cloud = The<CloudSave>();
+    if (!isLoggedIn) return;
+    heldCloudText = ToCloudJson(*this);
+    if (!SendHeldCloudText()) cloud.Synchronize();
+    if (GameManager::HasInstance()) void();
+}
+
+bool OfflineDataManager::SendHeldCloudText() {
+    CloudSave& cloud = The<CloudSave>();
+    if (!heldCloudText || cloud.UserId().empty() || HasAccountChanged()) return false;
+    cloud.SetText(kCloudDataKey, *std::exchange(heldCloudText, std::nullopt));
+    cloud.Synchronize();
+    return true;
+}
+
+// The service's answers
+
+bool OfflineDataManager::HasAccountChanged() const {
+    const std::string& user = The<CloudSave>().UserId();
+    return isLoggedIn && !user.empty() && user != loggedInUserId;
+}
+
+void OfflineDataManager::OnUserChange(const std::string& userID) {
+    Log::Info("LOGIN USER : {}", userID);
+    Log::Info("LOCAL DATA USER : {}", loggedInUserId);
+    if (loggedInUserId.empty()) Log::Info("SEBELOMNYA GAK NYIMPEN ID USER, TETEP PAKE LOCAL DATA");
+    // Progress that is tied to no account yet has none to change from.
+    if (loggedInUserId.empty() || !isLoggedIn) loggedInUserId = userID;
+    if (HasAccountChanged()) Log::Info("ID BEDA DENGAN SEBELOMNYA, AMBIL DARI CLOUD");
+}
+
+void OfflineDataManager::OnSynchronizeComplete(bool succeeded) {
+    CloseStartUpLoader();
+    if (IsLoginState(LoggingInState::TryLoggingIn)) {
+        return succeeded ? ContinueSignIn() : FailSignIn("cloud-unreachable");
+    }
+    if (!isLoggedIn) return;
+
+    if (succeeded && The<CloudSave>().GetRecovery() != Recovery::None) ShowTrouble("cloud-was-damaged");
+    if (succeeded && HasAccountChanged() && CloudLoginSystem::HasInstance()) return TakeOverAccount();
+    if (succeeded && SendHeldCloudText()) return;
+    if (succeeded) Log::Info("REGULAR SYNC, HARUSNYA GAK PERLU APA APA");
+    ShowSynchronized(succeeded && !HasAccountChanged());
+}
+
+void OfflineDataManager::ShowSynchronized(bool succeeded) {
+    if (!GameManager::HasInstance()) {
+        if (!succeeded && !HasAccountChanged()) ShowTrouble("cloud-sync-failed");
+    } else if (succeeded) {
+        void();
+    } else {
+        void();
+    }
+}
+
+// Signing in
+
+void OfflineDataManager::TryLoginAndCheckData() {
+    if (!IsLoginState(LoggingInState::NotLoggingIn) || isLoggedIn || !The<CloudSave>().IsAvailable()) return;
+    CloudLoginSystem::Existing()->logInState = LoggingInState::TryLoggingIn;
+    void();
+    signInTimeout = After(kSignInSeconds, [this] { FailSignIn("cloud-unreachable"); }).RealTime();
+    The<CloudSave>().Synchronize();
+}
+
+void OfflineDataManager::ContinueSignIn() {
+    const std::string json = The<CloudSave>().GetText(kCloudDataKey);
+    if (The<CloudSave>().GetRecovery() == Recovery::StartedEmpty) return FailSignIn("cloud-unreadable");
+    if (json.empty()) return SignInWithLocalData();
+
+    tempCloudData = ParseCloudJson(json);
+    if (!tempCloudData) return FailSignIn("cloud-unreadable");
+    if (The<CloudSave>().GetRecovery() != Recovery::None) ShowTrouble("cloud-was-damaged");
+    PlayerData_Storage device = Values();
+    device.timeStamp = TimeStampNow();
+    EndSignInStep(LoggingInState::WaitingUserConfirmation);
+    CloudLoginSystem::Existing()->ShowDataExistsConfirmPopup(*tempCloudData, device);
+}
+
+void OfflineDataManager::EndSignInStep(LoggingInState next) {
+    signInTimeout.Cancel();
+    void();
+    if (const auto login = CloudLoginSystem::Existing()) login->logInState = next;
+}
+
+void OfflineDataManager::FailSignIn(std::string_view textID) {
+    EndSignInStep(LoggingInState::NotLoggingIn);
+    if (const auto login = CloudLoginSystem::Existing()) login->ShowLoginFailedPopup(textID);
+}
+
+void OfflineDataManager::SignInWithLocalData() {
+    isLoggedIn = true;
+    loggedInUserId = The<CloudSave>().UserId();
+    tempCloudData.reset();
+    SaveAllData({.saveToCloud = true});
+    EndSignInStep(LoggingInState::NotLoggingIn);
+    CloudLoginSystem::Existing()->ShowLoginSuccessPopup();
+}
+
+void OfflineDataManager::ConfirmChooseLocalLogin() {
+    if (IsLoginState(LoggingInState::WaitingUserConfirmation)) SignInWithLocalData();
+}
+
+void OfflineDataManager::ConfirmChooseCloudLogin() {
+    if (!IsLoginState(LoggingInState::WaitingUserConfirmation) || !tempCloudData) return;
+    LoadFromCloudCallback(*std::exchange(tempCloudData, std::nullopt));
+    EndSignInStep(LoggingInState::NotLoggingIn);
+    CloudLoginSystem::Existing()->ShowLoginSuccessPopup();
+}
+
+void OfflineDataManager::LoadFromCloudCallback(PlayerData_Storage cloudData) {
+    if (!CloudLoginSystem::HasInstance()) return;
+    cloudData.isLoggedIn = true;
+    cloudData.loggedInUserId = The<CloudSave>().UserId();
+    cloudData.randomizedRedeemCodesList = randomizedRedeemCodesList;
+    cloudData.isWarnetOpen = isWarnetOpen;
+    Adopt(std::move(cloudData));
+    SaveAllData({.getAllData = false});
+}
+
+void OfflineDataManager::TakeOverAccount() {
+    const std::string json = The<CloudSave>().GetText(kCloudDataKey);
+    const std::optional<PlayerData_Storage> copy = ParseCloudJson(json);
+    if (!copy && !json.empty()) return CloudLoginSystem::Existing()->ShowLoginFailedPopup("cloud-unreadable");
+
+    heldCloudText.reset();
+    loggedInUserId = The<CloudSave>().UserId();
+    if (!copy) {
+        // As at a first sign-in: there is nothing to take over, and the device's progress may be the only
+        // copy.
+        SaveAllData({.saveToCloud = true});
+    } else if (IsSameProgress(*copy, *this)) {
+        // The copy is this device's own, carried over from the old account.
+        ResetAllData({.includeSave = true});
+    } else {
+        Log::Info("LOAD FROM CLOUD TOTAL XP : {}", copy->totalLevelXP);
+        LoadFromCloudCallback(*copy);
+    }
+    Log::Info("DONE LOAD DATA ACC BARU. ID {}", loggedInUserId);
+    CloudLoginSystem::Existing()->ShowAccountChangesDetectedPopup();
+}
+
+}  // namespace varuk
