@@ -1,0 +1,43 @@
+#include "engine/navigation/Navigation.h"
+#include "support/WorldTest.h"
+
+namespace varuk {
+namespace {
+
+using StallTest = WorldTest;
+
+TEST_F(StallTest, ThePlayerFitsThroughToEveryWorkPlaceAndIntoEveryRoom) {
+    StartWithRealContent(R"(
+- Scene: Plot Alone
+  objects:
+    - {name: Stall, from: town/stall}
+    - {name: Home, from: town/home}
+    - {name: Mesh, at: [0, 1, 16], NavSurface: {size: [20, 4, 21], settings: {radius: 0.37, height: 2.05, stepHeight: 0.1}}}
+)");
+    The<Scenes>().LoadNow("Plot Alone");
+
+    // Each place is given in the space of a prop.
+    const std::pair<const char*, Vec3> places[] = {
+        {"Stall/Kitchen/Rice Rack", {0, 0, -0.85}},
+        {"Stall/Kitchen/Cooler Box/Staff Place", {}},
+        {"Stall/Kitchen/Assembling Table/Staff Place", {}},
+        {"Stall/Kitchen/Sambal Table/Staff Place", {}},
+        {"Stall/Takeaway Counter/Staff Place", {}},
+        {"Stall/Report Table", {0, 0, -0.85}},
+        {"Stall/Delivery Spot", {}},
+        {"Stall/Area 2/Tables/Table 1/Seat 1", {0, 0, -0.3}},
+        {"Stall/Area 4/Tables/Table 1/Seat 3", {0, 0, -0.3}},
+        {"Home/House/Bed/Waking Place", {}},
+        {"Home/House/PC", {0, 0, -0.9}},
+        {"Home/House/Toilet", {0, 0, -0.9}},
+    };
+    for (const auto& [prop, offset] : places) {
+        const Vec3 goal = Find(prop).Position() + Find(prop).Rotation() * offset;
+        const NavPath path = Navigation::FindPath({0.5f, 0, 6}, goal);
+        ASSERT_EQ(path.state, PathState::Complete) << prop;
+        EXPECT_THAT(path.corners.back(), IsNear(goal, 0.25f)) << prop;
+    }
+}
+
+}  // namespace
+}  // namespace varuk
