@@ -94,6 +94,7 @@ private:
     std::optional<ReturnPoint> returnPoint;
     SceneArrival arrival;
     bool isInLoading = false;
+    Tween pendingClose;
 };
 
 }  // namespace varuk

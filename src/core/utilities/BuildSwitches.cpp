@@ -1,0 +1,66 @@
+#include "core/utilities/BuildSwitches.h"
+
+#include "core/game/GameManager.h"
+#include "core/save/OfflineDataManager.h"
+#include "engine/platform/Display.h"
+
+namespace varuk {
+namespace {
+
+constexpr int kMale = 0;
+
+}  // namespace
+
+void DemoVersionObjectActivator::Describe(Type<DemoVersionObjectActivator>& type) {
+    type.Field("objectsInDemo", &DemoVersionObjectActivator::objectsInDemo);
+}
+VARUK_REGISTER(DemoVersionObjectActivator);
+
+void InternalBuildObjectActivator::Describe(Type<InternalBuildObjectActivator>& type) {
+    type.Field("objectsInInternalBuild", &InternalBuildObjectActivator::objectsInInternalBuild);
+}
+VARUK_REGISTER(InternalBuildObjectActivator);
+
+void EventDemoBuildObjectActivator::Describe(Type<EventDemoBuildObjectActivator>& type) {
+    type.Field("objectsInEventDemoBuild", &EventDemoBuildObjectActivator::objectsInEventDemoBuild);
+}
+VARUK_REGISTER(EventDemoBuildObjectActivator);
+
+void MobilePCObjectActivator::Describe(Type<MobilePCObjectActivator>& type) {
+    type.Field("activeOnMobile", &MobilePCObjectActivator::activeOnMobile);
+    type.Field("activeOnPC", &MobilePCObjectActivator::activeOnPC);
+    type.Operation("SetState", &MobilePCObjectActivator::SetState);
+}
+VARUK_REGISTER(MobilePCObjectActivator);
+
+void MobilePCObjectActivator::OnStart() {
+    SetState(The<Display>().IsMobile());
+}
+
+void MobilePCObjectActivator::SetState(bool isMobile) {
+    SetAllActive(activeOnMobile, isMobile);
+    SetAllActive(activeOnPC, !isMobile);
+}
+
+void PlayerGenderObjectActivator::Describe(Type<PlayerGenderObjectActivator>& type) {
+    type.Field("objectsActiveIfMale", &PlayerGenderObjectActivator::objectsActiveIfMale);
+}
+VARUK_REGISTER(PlayerGenderObjectActivator);
+
+void PlayerGenderObjectActivator::OnStart() {
+    GameManager::WaitUntilInitialize(this, [this] {
+        objectsActiveIfMale.ActivateDeactivateObjects(OfflineDataManager::Instance()->gender == kMale);
+    });
+}
+
+void CheatsUiScript::Describe(Type<CheatsUiScript>& type) {
+    type.Field("cheatsPanel", &CheatsUiScript::cheatsPanel);
+}
+VARUK_REGISTER(CheatsUiScript);
+
+void CheatsUiScript::OnCreate() {
+    GetObject().Destroy();
+    if (cheatsPanel) cheatsPanel->SetActive(false);
+}
+
+}  // namespace varuk
