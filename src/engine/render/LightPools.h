@@ -14,8 +14,8 @@ class Light;
 class LightPools {
 public:
     static constexpr float kSide = 128;
-    /// The map's colour is the light divided by this, and its alpha the height that the light reaches.
-    static constexpr float kBrightest = 1.4f;
+    /// What a channel of 1 stands for: in the colour the light, and in alpha the height that it reaches.
+    static constexpr float kBrightest = 1.25f;
     static constexpr float kHighest = 16;
 
     struct Lamp {

@@ -14,6 +14,7 @@ void Picture::Describe(Type<Picture>& type) {
     type.Field("height", &Picture::height);
     type.Field("margin", &Picture::margin);
     type.Field("background", &Picture::background);
+    type.Field("rim", &Picture::rim);
     type.Field("flat", &Picture::flat);
     type.Field("repeat", &Picture::repeat);
 }

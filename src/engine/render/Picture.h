@@ -36,6 +36,8 @@ public:
     float height = 0.5f;
     float margin = 0.05f;
     Color background = kClear;
+    /// A thin line round the subject, which sets it off from any card. A flat picture has none.
+    Color rim{0.29f, 0.18f, 0.11f, 0.55f};
     /// Whether it shows the subject's colours as they are, without light and perspective.
     bool flat = false;
     bool repeat = false;

@@ -17,6 +17,7 @@ namespace {
 
 /// A screen full of new icons fills in over a few frames rather than holding one up.
 constexpr std::size_t kPicturesPerFrame = 4;
+constexpr int kMeshesPerFrame = 8;
 constexpr Quality kStudioQuality{.viewDistance = kInfinity, .detail = 100};
 
 /// Software drivers allocate and free large blocks in every frame. Keeping those in the heap, rather than
@@ -62,6 +63,8 @@ struct Renderer::State {
     void DrawWorld(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size);
     void DrawCameras(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size);
     void DrawCanvases(IVec2 size);
+    /// Has a few more meshes built, so that all are there soon after a load and not only when one is neared.
+    void BuildAhead();
     Image Paint(const Picture& picture);
     /// Tells whether there were any.
     bool PaintPictures(std::size_t most);
@@ -72,6 +75,7 @@ struct Renderer::State {
     Gpu gpu;
     WorldPass pass;
     DrawList list;
+    std::size_t nextToBuild = 0;
     std::unique_ptr<Framebuffer> scene;
     std::unique_ptr<Framebuffer> sceneSamples;
 };
@@ -158,6 +162,14 @@ void Renderer::State::DrawCanvases(IVec2 size) {
     }
 }
 
+void Renderer::State::BuildAhead() {
+    const auto& renderers = world.Get<RenderScene>().meshes.All();
+    for (int i = 0; i < kMeshesPerFrame && !renderers.empty(); ++i) {
+        const MeshRenderer& renderer = *renderers[nextToBuild++ % renderers.size()];
+        for (Detail detail : {Detail::Middle, Detail::Far}) renderer.GetMesh(detail);
+    }
+}
+
 Image Renderer::State::Paint(const Picture& picture) {
     // The content outlives this world, so the pointer need own nothing.
     World studio({std::shared_ptr<void>(), &world.GetContent()});
@@ -203,6 +215,7 @@ Renderer::Renderer(World& world) {
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
+    state->BuildAhead();
     state->PaintPictures(kPicturesPerFrame);
     state->gpu.stats = {};
     state->DrawScreen(0, state->world.Get<Display>().Size());

@@ -1,6 +1,8 @@
 #include "engine/render/Studio.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace varuk {
 namespace {
@@ -82,6 +84,14 @@ Viewpoint StagePicture(const Picture& picture) {
             renderer.SetModel(picture.model);
             renderer.SetVariant({.colors = picture.colors});
         });
+    }
+    for (GroundShadow* shadow : subject.GetAllInChildren<GroundShadow>()) shadow->SetEnabled(false);
+    if (!picture.flat) {
+        Outline& rim = subject.Add<Outline>();
+        rim.color = picture.rim;
+        rim.width = 5;
+        rim.fadeSeconds = 0;
+        rim.FadeIn();
     }
     const Framing framing{picture.view, picture.size.x / picture.size.y, picture.margin, picture.flat};
     return picture.focus ? FramePoint(subject.ToWorld(*picture.focus), picture.height, framing)

@@ -36,7 +36,7 @@ constexpr const char* kShowcase = R"(
     - {name: Eye, at: [0, 2, -4], Camera: {fieldOfView: 90, mask: {except: [HeldItem]}}}
     - {name: Hands, at: [0, 2, -4], Camera: {fieldOfView: 90, mask: HeldItem, clear: Depth, depth: 1}}
     - {name: Spy, at: [-3, 2, -0.5], Camera: {orthographic: true, orthographicSize: 0.4, studioLight: true, clear: Color, depth: -1}}
-    - {name: Ground, scale: [60, 0.1, 600], MeshRenderer: {model: test/block, static: true}}
+    - {name: Ground, MeshRenderer: {model: {shapes: [{box: [60, 0.1, 60], color: "#bbb", shade: 0}]}, static: true}}
     - {name: Hill, layer: Skyline, at: [0, 0, 500], scale: 90, MeshRenderer: {model: test/block}}
     - {name: Flag, at: [-3, 2, 0], MeshRenderer: {model: test/block, slots: {face: test/flag}}, Outline: {color: "#f0f", width: 12}}
     - {name: Puppet, at: [0, 2, 0], MeshRenderer: {model: test/puppet}, GroundShadow: {}, children: [{name: Head}]}

@@ -16,7 +16,10 @@ std::vector<MeshDraw> SilhouetteOf(const Outline& outline, const Shot& shot) {
         MeshDraw draw{.mesh = renderer->GetMesh(Prominence::Of(bounds, shot.viewpoint, rules).detail),
                       .renderer = renderer};
         for (const MeshSection& section : draw.mesh->sections) {
-            if (section.blend <= Blend::Transparent) draw.run.count += section.indexCount;
+            // Glass counts only where there is nothing else, since a painted shadow is see-through too.
+            const bool isBody =
+                section.blend == draw.mesh->sections[0].blend && section.blend <= Blend::Transparent;
+            if (isBody) draw.run.count += section.indexCount;
         }
         draws.push_back(std::move(draw));
     }

@@ -90,7 +90,9 @@ void main() {
     vec3 direct = (base * sun + shine.x) * lightColor.rgb * (1.0 - glow);
     shaded = vec4(mix(base * ambient + 0.3 * shine.y * ambientSky.rgb, base, glow), color.a * tint.a);
 #ifdef kShadowed
-    sunlight = direct;
+    // Some light gets through, or all that stands under a roof would look flat.
+    shaded.rgb += 0.3 * direct;
+    sunlight = 0.7 * direct;
     shadowUv = (toShadowMap * vec4(world + n * shadow.x, 1.0)).xyz;
 #else
     shaded.rgb += direct;
@@ -151,12 +153,12 @@ void main() {
         vec3 toLamp = lampPlaces[i].xyz - place;
         float squared = dot(toLamp, toLamp) + 0.01;
         float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
-        lamplight += lampColors[i].rgb * (reach * reach * dot(facing, toLamp) * inversesqrt(squared));
+        lamplight += lampColors[i].rgb * (reach * reach * (dot(facing, toLamp) * inversesqrt(squared) - 0.4));
     }
     lamplight = max(lamplight, 0.0);
 #endif
     // A lamp drives out the blue of the night, or the two together would make white.
-    rgb += albedo * (lamplight - ambientEquator.rgb * (0.85 * max(lamplight.r, lamplight.b)));
+    rgb += albedo * (lamplight - ambientEquator.rgb * (0.7 * max(lamplight.r, lamplight.b)));
 #endif
 
     float alpha = shaded.a;

@@ -8,7 +8,7 @@ namespace varuk {
 namespace {
 
 /// How much point lights add to the side of a thing that faces them, and take from the other.
-constexpr float kPointLightShare = 0.3f;
+constexpr float kPointLightShare = 0.26f;
 /// Ground shadows are fainter beside real ones.
 constexpr float kGroundShadowShare = 0.6f;
 
