@@ -21,43 +21,12 @@ std::optional<float> AlphaOf(const Object& object) {
     return {};
 }
 
-Vec3 ReadValue(Object& object, AnimationType type) {
-    switch (type) {
-        case AnimationType::LocalMovement:
-            return IsOnCanvas(object) ? Vec3(Widget::Of(object).AnchoredPosition(), 0) : object.LocalPosition();
-        case AnimationType::LocalRotate: return object.Euler();
-        case AnimationType::Scale: return object.LocalScale();
-        case AnimationType::Alpha:
-            if (const auto alpha = AlphaOf(object)) return Vec3(*alpha);
-            Log::Warning("No available alpha in {} to return.", object.Name());
-            break;
-        case AnimationType::None: break;
-    }
-    return Vec3(1);
-}
-
-void WriteValue(Object& object, AnimationType type, Vec3 value) {
-    switch (type) {
-        case AnimationType::LocalMovement:
-            if (IsOnCanvas(object)) return Widget::Of(object).SetAnchoredPosition(value);
-            return object.SetLocalPosition(value);
-        case AnimationType::LocalRotate: return object.SetEuler(value);
-        case AnimationType::Scale: return object.SetLocalScale(value);
-        case AnimationType::Alpha:
-            if (const auto group = object.Get<WidgetGroup>()) return group->SetAlpha(value.x);
-            if (const auto graphic = object.Get<Graphic>()) graphic->SetAlpha(value.x);
-            return;
-        case AnimationType::None: return;
-    }
-}
-
 void TweenValue(Object& object, const TweenAnimationData& data, Vec3 to) {
     const AnimationType type = data.AnimationTypeEnum;
-    const Vec3 from =
-        type == AnimationType::LocalRotate ? data.ValueFrom.value_or(Vec3(0)) : ReadValue(object, type);
-    Tween::Value(&object, from, to, data.Duration, [&object, type](Vec3 now) { WriteValue(object, type, now); })
-        .Easing(data.Easing)
-        .RealTime(data.IgnoreTimeScale);
+    const Vec3 from = type == AnimationType::LocalRotate ? data.ValueFrom.value_or(Vec3(0))
+                                                         : TweenAnimationController::ReadValue(object, type);
+    const auto apply = [&object, type](Vec3 now) { TweenAnimationController::WriteValue(object, type, now); };
+    Tween::Value(&object, from, to, data.Duration, apply).Easing(data.Easing).RealTime(data.IgnoreTimeScale);
 }
 
 /// Does what is due at the request, and gives what is due when the delay is over.
@@ -73,7 +42,7 @@ std::function<void()> Prepare(Object& object, const TweenAnimationData& data) {
         if (!data.ChangeBackToOrigValue) return;
         Tween::After(animated, data.Duration + kPauseBeforeChangingBack, [animated, data, before] {
             if (data.AnimationTypeEnum == AnimationType::Alpha) return TweenValue(*animated, data, before);
-            WriteValue(*animated, data.AnimationTypeEnum, before);
+            TweenAnimationController::WriteValue(*animated, data.AnimationTypeEnum, before);
         }).RealTime(data.IgnoreTimeScale);
     };
 }
@@ -99,7 +68,8 @@ void TweenAnimationAsset::Describe(Type<TweenAnimationAsset>& type) {
 }
 VARUK_REGISTER(TweenAnimationAsset);
 
-void TweenAnimationController::Animate(Object* object, const TweenAnimationData& data, RunningTweens running) {
+void TweenAnimationController::Animate(Object* object, const TweenAnimationData& data,
+                                       RunningTweens running) {
     if (!object || data.AnimationTypeEnum == AnimationType::None) return;
     if (running != RunningTweens::Keep) {
         Tween::CancelAll(*object, running == RunningTweens::Cancel ? Completion::Skip : Completion::Run);
@@ -135,6 +105,43 @@ Vec3 TweenAnimationController::ChangeObjValueFrom(Object* object, const TweenAni
         WriteValue(*object, data.AnimationTypeEnum, *data.ValueFrom);
     }
     return value;
+}
+
+Vec3 TweenAnimationController::ReadValue(Object& object, AnimationType type) {
+    switch (type) {
+        case AnimationType::LocalMovement:
+            return IsOnCanvas(object) ? Vec3(Widget::Of(object).AnchoredPosition(), 0)
+                                      : object.LocalPosition();
+        case AnimationType::LocalRotate:
+            return object.Euler();
+        case AnimationType::Scale:
+            return object.LocalScale();
+        case AnimationType::Alpha:
+            if (const auto alpha = AlphaOf(object)) return Vec3(*alpha);
+            Log::Warning("No available alpha in {} to return.", object.Name());
+            break;
+        case AnimationType::None:
+            break;
+    }
+    return Vec3(1);
+}
+
+void TweenAnimationController::WriteValue(Object& object, AnimationType type, Vec3 value) {
+    switch (type) {
+        case AnimationType::LocalMovement:
+            if (IsOnCanvas(object)) return Widget::Of(object).SetAnchoredPosition(value);
+            return object.SetLocalPosition(value);
+        case AnimationType::LocalRotate:
+            return object.SetEuler(value);
+        case AnimationType::Scale:
+            return object.SetLocalScale(value);
+        case AnimationType::Alpha:
+            if (const auto group = object.Get<WidgetGroup>()) return group->SetAlpha(value.x);
+            if (const auto graphic = object.Get<Graphic>()) graphic->SetAlpha(value.x);
+            return;
+        case AnimationType::None:
+            return;
+    }
 }
 
 }  // namespace varuk

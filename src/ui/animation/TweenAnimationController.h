@@ -12,7 +12,8 @@ namespace varuk {
 /// the x of a value, and belongs to a `WidgetGroup`, else to an image or text.
 enum class AnimationType { None, LocalMovement, LocalRotate, Scale, Alpha };
 
-/// One animation. In content: `{type: Scale, start: 0.8, end: 1, seconds: 0.2, ease: OutBack, realTime: true}`.
+/// One animation. In content: `{type: Scale, start: 0.8, end: 1, seconds: 0.2, ease: OutBack, realTime:
+/// true}`.
 struct TweenAnimationData {
     static void Describe(Type<TweenAnimationData>& type);
 
@@ -65,6 +66,9 @@ public:
     static Vec3 ValueTo(Object* object, const TweenAnimationData& data);
     /// Gives the object's present value, and if asked puts the object at the record's start.
     static Vec3 ChangeObjValueFrom(Object* object, const TweenAnimationData& data, bool isChangeObjectValue);
+
+    static Vec3 ReadValue(Object& object, AnimationType type);
+    static void WriteValue(Object& object, AnimationType type, Vec3 value);
 };
 
 /// Ends every tween of its object when it is destroyed.
@@ -75,7 +79,9 @@ protected:
 
 /// For transitions worked out frame by frame: time `t` of `d`, from `b` by `c`.
 struct EasingAnimationEquations {
-    static constexpr double CubicEaseIn(double t, double b, double c, double d) { return c * Cube(t / d) + b; }
+    static constexpr double CubicEaseIn(double t, double b, double c, double d) {
+        return c * Cube(t / d) + b;
+    }
     static constexpr double CubicEaseOut(double t, double b, double c, double d) {
         return c * (Cube(t / d - 1) + 1) + b;
     }

@@ -176,7 +176,8 @@ void UIUtilityManager::DoneLoaderScreen() {
 void UIUtilityManager::ShowAutoSaveIcon(float duration) {
     autosaveIconTimer.Cancel();
     autosaveIcon->SetActive(true);
-    if (duration >= 0) autosaveIconTimer = After(duration, [this] { autosaveIcon->SetActive(false); }).RealTime();
+    if (duration >= 0)
+        autosaveIconTimer = After(duration, [this] { autosaveIcon->SetActive(false); }).RealTime();
 }
 
 void UIUtilityManager::StartCloudSaveFeedback() {

@@ -32,7 +32,9 @@ public:
     void SetPickupBtnMobile(bool active) { pickupButtonMobile->SetActive(active); }
     void SetPunchBtnMobile(bool active) { punchUIMobile->SetActive(active); }
     /// Without an icon, both show their default one.
-    void SetMainInteractablePickableBtn(bool active, const Sprite* icon = nullptr) { mainButton.Set(active, icon); }
+    void SetMainInteractablePickableBtn(bool active, const Sprite* icon = nullptr) {
+        mainButton.Set(active, icon);
+    }
     void SetSecondaryInteractablePickableBtn(bool active, const Sprite* icon = nullptr) {
         secondaryButton.Set(active, icon);
     }

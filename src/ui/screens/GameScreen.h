@@ -9,8 +9,8 @@ class Template;
 /// What a screen does when it is asked for during the tutorial. Each refusal shows a notice.
 enum class DuringTutorial { Opens, Refuses, RefusesSilently, RefusesAfterItsSound };
 
-/// A screen of the game scenes, and the rules by which it opens. Its ID is its key. The screen manager makes a
-/// hidden copy of each one's template; entries that name the same template share the copy.
+/// A screen of the game scenes, and the rules by which it opens. Its ID is its key. The screen manager makes
+/// a hidden copy of each one's template; entries that name the same template share the copy.
 class GameScreen : public Asset {
 public:
     static void Describe(Type<GameScreen>& type);

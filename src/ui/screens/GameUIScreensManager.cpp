@@ -13,7 +13,6 @@
 #include "engine/widgets/Canvas.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/hud/GameHud.h"
-#include "ui/notices/TopPopupNotifier.h"
 #include "ui/screens/GameScreen.h"
 
 namespace varuk {
@@ -48,12 +47,11 @@ bool Admits(const GameScreen& rules) {
     if (rules.needsIdleHands && player && player->IsHeldToolInUse()) return false;
     if (rules.needsEscape && GameInputManager::Instance()->IsEscapeDisabled()) return false;
     if (rules.needsLoadedGame && !GameManager::Loaded()) {
-        Refuse("popup-error");
         return false;
     }
     if (rules.duringTutorial == DuringTutorial::Opens || !ProgressRole::IsTutorialRunning()) return true;
     if (rules.duringTutorial == DuringTutorial::RefusesAfterItsSound) PlayIfNamed(rules.sound);
-    Refuse("finish-tutorial-first", rules.duringTutorial == DuringTutorial::RefusesSilently);
+    if (rules.duringTutorial != DuringTutorial::RefusesSilently) PlaySFX("Duck Fail");
     return false;
 }
 
@@ -89,10 +87,12 @@ VARUK_REGISTER(GameUIScreensManager);
 
 void GameUIScreensManager::InitializeAwake() {
     for (const GameScreen* rules : GetWorld().GetContent().All<GameScreen>()) {
-        const auto twin = std::ranges::find(entries, rules->panel, [](const Entry& e) { return e.rules->panel; });
+        const auto twin =
+            std::ranges::find(entries, rules->panel, [](const Entry& e) { return e.rules->panel; });
         const Handle<IUIScreen> screen =
-            twin != entries.end() ? twin->screen
-                                  : rules->panel->Spawn({.parent = screensParent, .active = false}).Get<IUIScreen>();
+            twin != entries.end()
+                ? twin->screen
+                : rules->panel->Spawn({.parent = screensParent, .active = false}).Get<IUIScreen>();
         if (screen) {
             entries.push_back({rules, screen});
         } else {
@@ -119,7 +119,8 @@ void GameUIScreensManager::OnFrame() {
 
 void GameUIScreensManager::PressAction(const GameScreen& rules) {
     if (IsCovered()) return;
-    if (IsOpen(rules.Id()) || (&rules == pauseScreen && IsAnyOpen() && openScreens.back().rules->closesOnMenu)) {
+    if (IsOpen(rules.Id()) ||
+        (&rules == pauseScreen && IsAnyOpen() && openScreens.back().rules->closesOnMenu)) {
         CloseCurrOpenedScreen();
     } else if (IsAnyOpen() || !IsHudDisabled()) {
         OpenScreen(rules.Id());

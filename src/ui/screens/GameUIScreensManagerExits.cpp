@@ -56,7 +56,8 @@ void GameUIScreensManager::OnClickOKSkipAllQuests() {
 void GameUIScreensManager::LeaveAfterLoader() {
     constexpr float kSeconds = 2;
     UIUtilityManager::Instance()->StartLoaderScreen(
-        kSeconds, {.onFullDuration = [] { SceneLoadManager::Instance()->GoToMainMenu(); }, .ignoreTimeScale = true});
+        kSeconds,
+        {.onFullDuration = [] { SceneLoadManager::Instance()->GoToMainMenu(); }, .ignoreTimeScale = true});
 }
 
 }  // namespace varuk

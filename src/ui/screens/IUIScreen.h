@@ -7,7 +7,8 @@ class IUIScreen {
 public:
     virtual void OpenMenu() = 0;
     virtual void CloseMenu() = 0;
-    /// Once, when the game scene has its saved state. Comes although the screen is hidden and has had no hook.
+    /// Once, when the game scene has its saved state. Comes although the screen is hidden and has had no
+    /// hook.
     virtual void OnGameLoaded() {}
 
 protected:

@@ -7,15 +7,16 @@ namespace varuk {
 
 class AnimationOpenClose;
 
-/// A screen whose pieces animate in and out together. Derive from it, call `type.Base<PanelScreen>()`, and fill
-/// the screen in `OnOpen`.
+/// A screen whose pieces animate in and out together. Derive from it, call `type.Base<PanelScreen>()`, and
+/// fill the screen in `OnOpen`.
 class PanelScreen : public Component, public IUIScreen {
 public:
     static void Describe(Type<PanelScreen>& type);
 
     /// Shows the screen and plays every open animation.
     void OpenMenu() override;
-    /// Plays every close animation, and hides the screen when the first has ended. Its buttons rest meanwhile.
+    /// Plays every close animation, and hides the screen when the first has ended. Its buttons rest
+    /// meanwhile.
     void CloseMenu() override;
     /// For the close button. Has the screen manager close it; one that was opened directly closes itself.
     virtual void CloseUI();
