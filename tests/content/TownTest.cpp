@@ -9,8 +9,8 @@ protected:
     TownTest() {
         StartWithRealContent(R"(
 - Template: test/player-mesh
-  at: [3, 1.7, -5]
-  NavSurface: {size: [88, 4, 72], settings: {radius: 0.37, height: 2.05, stepHeight: 0.1}}
+  at: [3, 0.5, -5]
+  NavSurface: {size: [88, 6, 72], settings: {radius: 0.37, height: 2.05, stepHeight: 0.1}}
 )");
         The<Scenes>().LoadNow("Town");
     }
@@ -37,6 +37,11 @@ TEST_F(TownTest, EveryPlaceCanBeReachedFromTheStall) {
     SCOPED_TRACE("for the player, who is wider and taller and cannot step up");
     Spawn("test/player-mesh");
     ExpectEveryPlaceInReach();
+
+    for (Vec3 riverBed : {Vec3(42, -1.9f, 20), Vec3(42, -1.9f, -20)}) {
+        ASSERT_TRUE(Navigation::Sample(riverBed, 0.3f));
+        EXPECT_EQ(Navigation::FindPath(riverBed, PlaceOf("Scenery/Stall Front")).state, PathState::Complete);
+    }
 }
 
 TEST_F(TownTest, NoPathLeavesTheTown) {
