@@ -46,7 +46,7 @@ std::vector<CooldownSaveData> CooldownManager::SaveCooldowns() const {
 Routine CooldownManager::Tick() {
     while (true) {
         for (CooldownData& cooldown : cooldowns) {
-            if (cooldown.isCooldownDone || false) continue;
+            if (cooldown.isCooldownDone || SceneLoadManager::IsLoading()) continue;
             cooldown.timer += cooldownUpdateDelay;
             cooldown.isCooldownDone = cooldown.timer >= cooldown.cooldownDur;
         }

@@ -2,6 +2,8 @@
 
 #include "core/roles/PlayerRole.h"
 #include "engine/Engine.h"
+#include "ui/notices/PopupTextManager.h"
+#include "ui/screens/GameUIScreensManager.h"
 
 namespace varuk {
 namespace {
@@ -10,7 +12,9 @@ void LockPlayer(bool locked) {
     if (const auto player = PlayerRole::Holder()) player->SetLockedForUi(locked);
 }
 
-void HideNotices(bool) {}
+void HideNotices(bool hidden) {
+    if (const auto notices = PopupTextManager::Existing()) notices->SetActivePopUp(!hidden);
+}
 
 }  // namespace
 
@@ -53,13 +57,17 @@ void GameInputManager::SetIsInSequenceCutscene(bool value) {
 }
 
 bool GameInputManager::IsHUDDisabled() const {
-    return isInUIPanel;
+    const auto screens = GameUIScreensManager::Existing();
+    return screens && screens->IsHudDisabled();
 }
 
-void GameInputManager::SetIsHUDDisabled(bool) {}
+void GameInputManager::SetIsHUDDisabled(bool value) {
+    if (const auto screens = GameUIScreensManager::Existing()) screens->SetHUD(!value, kDefaultLockSource);
+}
 
 void GameInputManager::SetIsTopRightBtnsDisabled(bool value) {
     isTopRightBtnsDisabled = value;
+    if (const auto screens = GameUIScreensManager::Existing()) screens->SetTopRightButtons(!value);
 }
 
 }  // namespace varuk

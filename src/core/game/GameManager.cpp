@@ -93,7 +93,7 @@ void GameManager::WaitUntilInitialize(const Lifetime* owner, std::function<void(
 }
 
 void GameManager::WaitUntilFinishLoadingScene(const Lifetime* owner, std::function<void()> callback) {
-    const auto isShown = [] { return !false; };
+    const auto isShown = [] { return !SceneLoadManager::IsLoading(); };
     if (callback) Instance()->StartRoutine(CallWhen(isShown, owner, std::move(callback)));
 }
 
@@ -106,16 +106,16 @@ Routine GameManager::CallWhen(std::function<bool()> condition, Handle<const Life
 // Music
 
 void GameManager::StartAreaMusic() {
-    void();
+    AudioManager::Instance()->ResumeBGM();
     EnterBGMArea(thisSceneDefaultBGMArea);
 }
 
 void GameManager::PlaySceneBGM() {
     if (overrideBGM) return;
-    if (currBGMAreaEnum == BGMAreaEnum::NoBGM) return void();
+    if (currBGMAreaEnum == BGMAreaEnum::NoBGM) return AudioManager::Instance()->StopBGM(1);
     const auto area = std::ranges::find(areaBGMList, currBGMAreaEnum, &AreaBGM::areaEnum);
     if (area == areaBGMList.end()) return;
-    void();
+    AudioManager::Instance()->PlayBGM(isNight ? area->bgmNightAudioID : area->bgmDayAudioID);
 }
 
 void GameManager::EnterBGMArea(BGMAreaEnum area) {

@@ -1,18 +1,18 @@
 #include <cmath>
 
-#include "core/audio/AudioManager.h"
 #include "core/game/GameManager.h"
 #include "core/roles/ProgressRole.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/texts/LanguageLibraryManager.h"
 #include "core/texts/TextFormat.h"
+#include "ui/notices/Notices.h"
 
 namespace varuk {
 namespace {
 
-/// Always false, for the caller to return.
-bool Refuse(std::string_view, bool isShown) {
-    if (isShown) void();
+/// Always false, for the caller to return. Most purchases are made inside a screen.
+bool Refuse(std::string_view textID, bool isShown) {
+    if (isShown) ShowRefusalInScreen(textID);
     return false;
 }
 
@@ -52,7 +52,7 @@ void GameManager::AddCurrency(MoneyType type, float amount, GainOptions options)
         return;
     }
     SetCurrency(type, GetCurrency(type) + amount);
-    if (amount > 0 && options.usePopup) void();
+    if (amount > 0 && options.usePopup) ShowGain(type, amount);
 }
 
 bool GameManager::ReduceCurrency(MoneyType type, float amount, PaymentOptions options) {

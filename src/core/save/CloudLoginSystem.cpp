@@ -6,9 +6,16 @@
 #include "core/texts/TextFormat.h"
 #include "engine/Engine.h"
 #include "engine/platform/CloudSave.h"
+#include "ui/screens/PanelScreen.h"
 #include "ui/text/LanguageText.h"
 
 namespace varuk {
+
+void SignInButton::Describe(Type<SignInButton>& type) {
+    type.Field("loginBtn", &SignInButton::loginBtn).Required();
+    type.Field("loggedInIndicator", &SignInButton::loggedInIndicator).Required();
+}
+VARUK_REGISTER(SignInButton);
 
 void CloudLoginSystem::Summary::Describe(Type<Summary>& type) {
     type.Field("timestampText", &Summary::timestampText).Required();
@@ -26,8 +33,10 @@ void CloudLoginSystem::Summary::Show(const PlayerData_Storage& data) const {
 }
 
 void CloudLoginSystem::Describe(Type<CloudLoginSystem>& type) {
-    type.Field("loginBtn", &CloudLoginSystem::loginBtn).Required();
-    type.Field("loggedInIndicator", &CloudLoginSystem::loggedInIndicator).Required();
+    type.Field("loginSuccessPopup", &CloudLoginSystem::loginSuccessPopup).Required();
+    type.Field("accountChangesDetectedPopup", &CloudLoginSystem::accountChangesDetectedPopup);
+    type.Field("loginDataExistsConfirmPopup", &CloudLoginSystem::loginDataExistsConfirmPopup).Required();
+    type.Field("loginFailedPopup", &CloudLoginSystem::loginFailedPopup).Required();
     type.Field("loginFailedText", &CloudLoginSystem::loginFailedText).Required();
     type.Field("cloud", &CloudLoginSystem::cloud).Required();
     type.Field("local", &CloudLoginSystem::local).Required();
@@ -45,8 +54,10 @@ void CloudLoginSystem::OnStart() {
 
 void CloudLoginSystem::RefreshLoginBtn() {
     const bool isLoggedIn = OfflineDataManager::Instance()->isLoggedIn;
-    loginBtn->SetActive(!isLoggedIn);
-    loggedInIndicator->SetActive(isLoggedIn);
+    for (const Handle<SignInButton> button : GetWorld().FindAll<SignInButton>(Search::IncludeInactive)) {
+        button->loginBtn->SetActive(!isLoggedIn);
+        button->loggedInIndicator->SetActive(isLoggedIn);
+    }
 }
 
 void CloudLoginSystem::OnClickLogin() {
@@ -55,35 +66,35 @@ void CloudLoginSystem::OnClickLogin() {
 }
 
 void CloudLoginSystem::OnClickChooseCloudData() {
-    void();
+    loginDataExistsConfirmPopup->CloseMenu();
     OfflineDataManager::Instance()->ConfirmChooseCloudLogin();
 }
 
 void CloudLoginSystem::OnClickChooseLocalData() {
-    void();
+    loginDataExistsConfirmPopup->CloseMenu();
     OfflineDataManager::Instance()->ConfirmChooseLocalLogin();
 }
 
 void CloudLoginSystem::ShowLoginSuccessPopup() {
-    void();
+    loginSuccessPopup->OpenMenu();
     RefreshLoginBtn();
 }
 
 void CloudLoginSystem::ShowAccountChangesDetectedPopup() {
-    if (accountChangesDetectedPopup) void();
+    if (accountChangesDetectedPopup) accountChangesDetectedPopup->OpenMenu();
     RefreshLoginBtn();
 }
 
 void CloudLoginSystem::ShowLoginFailedPopup(std::string_view reasonID) {
     loginFailedText->SetStringID(reasonID);
-    void();
+    loginFailedPopup->OpenMenu();
 }
 
 void CloudLoginSystem::ShowDataExistsConfirmPopup(const PlayerData_Storage& cloudData,
                                                   const PlayerData_Storage& localData) {
     cloud.Show(cloudData);
     local.Show(localData);
-    void();
+    loginDataExistsConfirmPopup->OpenMenu();
 }
 
 }  // namespace varuk

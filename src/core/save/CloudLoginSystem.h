@@ -11,7 +11,15 @@ struct PlayerData_Storage;
 
 enum class LoggingInState { NotLoggingIn, TryLoggingIn, WaitingUserConfirmation };
 
-/// The main menu's sign-in button and the pop-ups that follow it. `OfflineDataManager` does the signing in.
+/// Shows the button to sign in or the mark of being signed in, as `CloudLoginSystem` tells it.
+struct SignInButton : Component {
+    static void Describe(Type<SignInButton>& type);
+
+    Handle<Object> loginBtn;
+    Handle<Object> loggedInIndicator;
+};
+
+/// The main menu's side of signing in, with its pop-ups. `OfflineDataManager` does the work.
 class CloudLoginSystem : public SceneInstance<CloudLoginSystem> {
 public:
     static void Describe(Type<CloudLoginSystem>& type);
@@ -43,8 +51,6 @@ private:
 
     void OnStart() override;
 
-    Handle<Object> loginBtn;
-    Handle<Object> loggedInIndicator;
     Handle<OpenClosePopUp> loginSuccessPopup;
     Handle<OpenClosePopUp> accountChangesDetectedPopup;
     Handle<OpenClosePopUp> loginDataExistsConfirmPopup;

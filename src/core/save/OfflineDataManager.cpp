@@ -13,6 +13,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/DateTime.h"
+#include "ui/dialogs/UIUtilityManager.h"
 
 namespace varuk {
 namespace {
@@ -93,7 +94,7 @@ std::string OfflineDataManager::TimeStampNow() {
 }
 
 void OfflineDataManager::ShowTrouble(std::string_view textID) {
-    Log::Warning("{}", textID);
+    UIUtilityManager::Instance()->PopUpText(Translate(textID), kTroubleSeconds);
 }
 
 // Saving
@@ -117,7 +118,7 @@ void OfflineDataManager::SaveGeneral(bool showAutoSaveIcon) {
     if (!game) return;
     game->SaveWallets(*this);
     RunSteps(The<SaveOrder>().general, *this);
-    if (showAutoSaveIcon) void();
+    if (showAutoSaveIcon) UIUtilityManager::Instance()->ShowAutoSaveIcon(kAutoSaveIconSeconds);
 }
 
 void OfflineDataManager::SaveData(bool saveToCloud) {
@@ -143,7 +144,8 @@ void OfflineDataManager::ManualSave() {
     const auto enableEscape = [input] {
         if (input) input->SetIsEscapeDisabled(false);
     };
-    After(kManualSaveSeconds, enableEscape).RealTime();
+    UIUtilityManager::Instance()->StartLoaderScreen(
+        kManualSaveSeconds, {.onFullDuration = enableEscape, .ignoreTimeScale = true});
     SaveAllData({.saveToCloud = true, .showAutoSaveIcon = true});
     if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
 }

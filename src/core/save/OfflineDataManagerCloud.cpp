@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/platform/Preferences.h"
+#include "ui/dialogs/UIUtilityManager.h"
 
 // Only the main menu has a `CloudLoginSystem`, and only there may a cloud copy replace the live values.
 namespace varuk {
@@ -32,14 +33,14 @@ void OfflineDataManager::InitialLoadAfterLogin() {
     Log::Info("LOCAL SAVE EXISTS");
     // The main menu may be up already, and has nothing to wait for.
     isStartUpLoaderShown = !CloudLoginSystem::HasInstance();
-    if (isStartUpLoaderShown) void();
+    if (isStartUpLoaderShown) UIUtilityManager::Instance()->StartLoaderScreen(UIUtilityManager::kUntilDone);
     After(kStartUpSeconds, [this] {
         isLoggedIn&& The<CloudSave>().IsAvailable() ? The<CloudSave>().Synchronize() : CloseStartUpLoader();
     }).RealTime();
 }
 
 void OfflineDataManager::CloseStartUpLoader() {
-    if (std::exchange(isStartUpLoaderShown, false)) void();
+    if (std::exchange(isStartUpLoaderShown, false)) UIUtilityManager::Instance()->DoneLoaderScreen();
 }
 
 void OfflineDataManager::OnMainMenuShown() {
@@ -54,7 +55,7 @@ void OfflineDataManager::SaveToCloud() {
     if (!isLoggedIn) return;
     heldCloudText = ToCloudJson(*this);
     if (!SendHeldCloudText()) cloud.Synchronize();
-    if (GameManager::HasInstance()) void();
+    if (GameManager::HasInstance()) UIUtilityManager::Instance()->StartCloudSaveFeedback();
 }
 
 bool OfflineDataManager::SendHeldCloudText() {
@@ -99,9 +100,9 @@ void OfflineDataManager::ShowSynchronized(bool succeeded) {
     if (!GameManager::HasInstance()) {
         if (!succeeded && !HasAccountChanged()) ShowTrouble("cloud-sync-failed");
     } else if (succeeded) {
-        void();
+        UIUtilityManager::Instance()->CloudSaveComplete();
     } else {
-        void();
+        UIUtilityManager::Instance()->CloudSaveFailed();
     }
 }
 
@@ -110,7 +111,7 @@ void OfflineDataManager::ShowSynchronized(bool succeeded) {
 void OfflineDataManager::TryLoginAndCheckData() {
     if (!IsLoginState(LoggingInState::NotLoggingIn) || isLoggedIn || !The<CloudSave>().IsAvailable()) return;
     CloudLoginSystem::Existing()->logInState = LoggingInState::TryLoggingIn;
-    void();
+    UIUtilityManager::Instance()->StartLoaderScreen(UIUtilityManager::kUntilDone);
     signInTimeout = After(kSignInSeconds, [this] { FailSignIn("cloud-unreachable"); }).RealTime();
     The<CloudSave>().Synchronize();
 }
@@ -131,7 +132,7 @@ void OfflineDataManager::ContinueSignIn() {
 
 void OfflineDataManager::EndSignInStep(LoggingInState next) {
     signInTimeout.Cancel();
-    void();
+    UIUtilityManager::Instance()->DoneLoaderScreen();
     if (const auto login = CloudLoginSystem::Existing()) login->logInState = next;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Preferences.h"
+#include "ui/dialogs/UIUtilityManager.h"
+#include "ui/notices/Notices.h"
 
 namespace varuk {
 namespace {
@@ -35,7 +37,8 @@ void OfflineDataManager::CompareAndLoadLocalAndDesktopFileCopy() {
     isFileAhead ? LoadDesktopFileCopy() : LoadLocalSaveOffline();
 }
 
-bool OfflineDataManager::CheckForInternet(NoInternetPopUp popUpTypeOnFail, const std::string&,
+bool OfflineDataManager::CheckForInternet(NoInternetPopUp popUpTypeOnFail,
+                                          const std::string& noInternetPopUpTextStringID,
                                           const std::function<void()>& onSuccess,
                                           const std::function<void()>& onNoInternet) {
     // The answer comes at once, so there is no wait to hide behind the loader.
@@ -45,9 +48,9 @@ bool OfflineDataManager::CheckForInternet(NoInternetPopUp popUpTypeOnFail, const
     }
     if (onNoInternet) onNoInternet();
     if (popUpTypeOnFail == NoInternetPopUp::Window) {
-        void();
+        UIUtilityManager::Instance()->ShowMessage(PopUpWindowTypeEnum::Notice, noInternetPopUpTextStringID);
     } else if (popUpTypeOnFail == NoInternetPopUp::Text) {
-        void();
+        ShowLeftText(noInternetPopUpTextStringID);
     }
     return false;
 }

@@ -56,6 +56,8 @@ public:
     bool IsCurrentSceneMainMenu() const;
     /// From when the loading screen comes until it starts to go.
     bool IsInLoading() const { return isInLoading; }
+    /// The same, without making a loader when there is none.
+    static bool IsLoading() { return Existing() && Existing()->isInLoading; }
 
     void TurnOnLoadingScreen(ScreenOn how);
     /// A stopped clock is started again in any case.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/roles/ProgressRole.h"
+#include "core/roles/StallRole.h"
+
+namespace varuk {
+
+/// Holds the progress and stall roles in the current world, and answers as its fields say.
+struct FakeRoles : Lifetime, ProgressRole, StallRole {
+    void TakeRoles() {
+        ProgressRole::Assign(this);
+        StallRole::Assign(this);
+    }
+
+    bool IsInTutorial() const override { return inTutorial; }
+    bool IsCompletedQuestClaimed(const std::string&) const override { return false; }
+    bool IsRequiredLevelMet(int required) const override { return level >= required; }
+    bool IsBusinessRankAchieved(int required) const override { return rank >= required; }
+    void SkipTutorial() override { inTutorial = false; }
+    void SkipAllQuests() override { inTutorial = false; }
+    bool IsRestoOpen() const override { return isOpen; }
+    bool IsShiftInProgress() const override { return isOpen; }
+
+    bool inTutorial = false;
+    bool isOpen = false;
+    int level = 1;
+    int rank = 1;
+};
+
+}  // namespace varuk
