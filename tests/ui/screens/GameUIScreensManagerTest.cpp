@@ -1,0 +1,124 @@
+#include "core/roles/ProgressRole.h"
+#include "core/roles/StallRole.h"
+#include "ui/ScreensTest.h"
+#include "ui/notices/PopupTextManager.h"
+#include "ui/notices/TopPopupNotifier.h"
+
+namespace varuk {
+namespace {
+
+struct BusyNewcomer : Lifetime, ProgressRole, StallRole {
+    BusyNewcomer() {
+        ProgressRole::Assign(this);
+        StallRole::Assign(this);
+    }
+
+    bool IsInTutorial() const override { return true; }
+    bool IsCompletedQuestClaimed(const std::string&) const override { return false; }
+    bool IsRequiredLevelMet(int) const override { return false; }
+    bool IsBusinessRankAchieved(int) const override { return false; }
+    void SkipTutorial() override {}
+    void SkipAllQuests() override {}
+    bool IsRestoOpen() const override { return true; }
+    bool IsShiftInProgress() const override { return true; }
+};
+
+class GameUIScreensManagerTest : public ScreensTest {
+protected:
+    GameUIScreensManagerTest() {
+        Begin(R"(
+- {GameScreen: almanac, panel: almanac, action: Holster, duringTutorial: Refuses}
+- {HudElement: almanac, template: {name: Almanac Button, from: hud/button, with: {screen: almanac}}, slot: TopButtons}
+- Template: almanac
+  name: Almanac
+  from: ui/screen
+  OpenClosePopUp:
+  children:
+    - {name: Window, from: ui/window, with: {onClose: PanelScreen.CloseUI}}
+)");
+    }
+};
+
+TEST_F(GameUIScreensManagerTest, ContentAloneAddsAScreenWithItsButtonAndKey) {
+    Click("Almanac Button");
+    EXPECT_TRUE(Screens().IsOpen("almanac"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(player->IsFree());
+    EXPECT_FALSE(Find("Almanac Button").IsActive());
+    Click("Almanac/Close");
+    EXPECT_TRUE(IsPlaying());
+
+    for (const char* closer : {"key/h", "key/escape"}) {
+        Press("key/h");
+        EXPECT_TRUE(Screens().IsOpen("almanac"));
+        Press(closer);
+        EXPECT_FALSE(Screens().IsAnyOpen());
+    }
+
+    GameInputManager::Instance()->SetIsInSequenceCutscene(true);
+    Press("key/h");
+    EXPECT_FALSE(Screens().IsAnyOpen());
+}
+
+TEST_F(GameUIScreensManagerTest, NoScreenReplacesAnotherAndThoseOverThePausePanelReturnToIt) {
+    for (const char* key : {"settings", "tutorial-collection"}) {
+        Screens().Open("almanac");
+        EXPECT_FALSE(Screens().OpenScreen(key));
+        Screens().CloseCurrOpenedScreen();
+
+        EXPECT_TRUE(Screens().OpenScreen(key));
+        EXPECT_FALSE(Screens().OpenScreen("almanac"));
+        Press("key/escape");
+        EXPECT_TRUE(Screens().IsOpen("pause"));
+        EXPECT_TRUE(IsHalted());
+        Click("Pause/Resume");
+        EXPECT_TRUE(IsPlaying());
+    }
+}
+
+TEST_F(GameUIScreensManagerTest, ARefusedScreenChangesNothing) {
+    const BusyNewcomer newcomer;
+    EXPECT_FALSE(Screens().OpenScreen("almanac", {.prepare = [] { FAIL(); }}));
+    Settle();
+    EXPECT_EQ(PopupTextManager::Instance()->topPopup->ShownID(), "finish-tutorial-first");
+
+    GameInputManager::Instance()->SetIsEscapeDisabled(true);
+    EXPECT_FALSE(Screens().OpenScreen("tutorial-collection"));
+    EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(GameUIScreensManagerTest, ThePlayerIsFreedWhenTheViewIsBackUnlessAnotherScreenHasOpened) {
+    Object& camera = world->Create("Camera");
+    camera.SetActive(false);
+    const auto visit = [&] {
+        Screens().OpenScreen("almanac", {.camera = camera, .blend = UICamTweenDurEnum::Tween1s});
+        RunFrames();
+        EXPECT_TRUE(camera.IsActive());
+        Screens().CloseCurrOpenedScreen();
+        RunSeconds(0.9f);
+        EXPECT_FALSE(camera.IsActive() || player->IsFree());
+    };
+    visit();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(IsPlaying());
+
+    visit();
+    Screens().Open("almanac");
+    RunSeconds(1);
+    EXPECT_FALSE(player->IsFree());
+}
+
+TEST_F(GameUIScreensManagerTest, DuringAShiftThereIsNoSavingAndLeavingAsksFirst) {
+    const BusyNewcomer newcomer;
+    Click("Pause Button");
+    EXPECT_FALSE(Find("Pause/Save").IsActive());
+    Click("Pause/Main Menu");
+    EXPECT_FALSE(Windows().IsLoaderShown());
+    Click("Question/Confirm");
+    EXPECT_TRUE(Windows().IsLoaderShown());
+    Press("key/escape");
+    EXPECT_TRUE(IsHalted());
+}
+
+}  // namespace
+}  // namespace varuk
