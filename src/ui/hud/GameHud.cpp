@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "ui/animation/AnimationOpenClose.h"
 #include "ui/hud/HandHints.h"
+#include "ui/notices/PopupTextManager.h"
 #include "ui/screens/GameUIScreensManager.h"
 
 namespace varuk {
@@ -86,6 +87,10 @@ void GameHud::SetHUD(bool hudEnabled, const std::string& sourceID) {
     } else {
         hudPanel->ButtonAnimationClose();
     }
+    // Flipped and not set, because the player's HUD key flips it too.
+    const auto notices = PopupTextManager::Instance();
+    notices->HideAllActivePopup(!wasDisabled);
+    notices->SetStopNotify(!notices->StopNotify());
 }
 
 void GameHud::SetHotbar(bool hotbarEnabled, const std::string& sourceID) {

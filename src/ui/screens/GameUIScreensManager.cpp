@@ -13,6 +13,7 @@
 #include "engine/widgets/Canvas.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/hud/GameHud.h"
+#include "ui/notices/Notices.h"
 #include "ui/screens/GameScreen.h"
 
 namespace varuk {
@@ -47,11 +48,13 @@ bool Admits(const GameScreen& rules) {
     if (rules.needsIdleHands && player && player->IsHeldToolInUse()) return false;
     if (rules.needsEscape && GameInputManager::Instance()->IsEscapeDisabled()) return false;
     if (rules.needsLoadedGame && !GameManager::Loaded()) {
+        ShowRefusal("popup-error");
         return false;
     }
     if (rules.duringTutorial == DuringTutorial::Opens || !ProgressRole::IsTutorialRunning()) return true;
     if (rules.duringTutorial == DuringTutorial::RefusesAfterItsSound) PlayIfNamed(rules.sound);
     if (rules.duringTutorial != DuringTutorial::RefusesSilently) PlaySFX("Duck Fail");
+    ShowNotice("finish-tutorial-first", {.bypassStopNotify = rules.over != nullptr});
     return false;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/widgets/WidgetElement.h"
 #include "ui/ScreensTest.h"
 
 namespace varuk {
@@ -23,7 +24,9 @@ protected:
 TEST_F(UIUtilityManagerTest, ThereIsNoWayOutUntilEveryPageIsSeenAndNoneRoundTheAction) {
     Windows().ShowPopUpWindow(
         PopUpWindowTypeEnum::Tutorial,
-        {{.contentStringID = "pause-save"}, {.contentStringID = "hint-throw"}, {.contentStringID = "hint-place"}},
+        {{.contentStringID = "pause-save"},
+         {.contentStringID = "hint-throw"},
+         {.contentStringID = "hint-place"}},
         {.onOk = Note("ok"), .lockInputAndPauseGame = true, .allPagesNeedToBeSeen = true});
     Click("Pop-up/Previous");
     EXPECT_TRUE(Sees("3/3") && Sees("Put down"));
@@ -72,7 +75,7 @@ TEST_F(UIUtilityManagerTest, AnAnswerMayAskAgainAndTheTextBoxHandsOverWhatWasTyp
     };
     Windows().ShowPopUpWindowTextBox({.inputFillText = "Warung", .onOk = askAgain});
     Settle();
-    Send(TextEdit{.text = " Budi"});
+    Send(TextEvent{" Budi"});
     Click("Text Box/Confirm");
     EXPECT_TRUE(IsHalted());
     Click("Text Box/Refuse");

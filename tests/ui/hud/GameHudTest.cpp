@@ -1,6 +1,5 @@
-#include "ui/hud/GameHud.h"
-
 #include "ui/ScreensTest.h"
+#include "ui/hud/GameHud.h"
 #include "ui/notices/PopupTextManager.h"
 
 namespace varuk {
@@ -14,8 +13,8 @@ TEST_F(GameHudTest, ShowsOnlyWhileNoSourceHidesIt) {
         bool enabled;
         const char* source;
         bool isShown;
-    } steps[] = {{true, "stranger", true}, {false, "default", false}, {false, "default", false},
-                 {false, "timeline", false}, {true, "default", false}, {true, "timeline", true}};
+    } steps[] = {{true, "stranger", true},   {false, "default", false}, {false, "default", false},
+                 {false, "timeline", false}, {true, "default", false},  {true, "timeline", true}};
     for (const auto& step : steps) {
         GameHud::Instance()->SetHUD(step.enabled, step.source);
         GameHud::Instance()->SetHotbar(step.enabled, step.source);

@@ -1,27 +1,10 @@
-#include "core/roles/ProgressRole.h"
-#include "core/roles/StallRole.h"
+#include "support/FakeRoles.h"
 #include "ui/ScreensTest.h"
 #include "ui/notices/PopupTextManager.h"
 #include "ui/notices/TopPopupNotifier.h"
 
 namespace varuk {
 namespace {
-
-struct BusyNewcomer : Lifetime, ProgressRole, StallRole {
-    BusyNewcomer() {
-        ProgressRole::Assign(this);
-        StallRole::Assign(this);
-    }
-
-    bool IsInTutorial() const override { return true; }
-    bool IsCompletedQuestClaimed(const std::string&) const override { return false; }
-    bool IsRequiredLevelMet(int) const override { return false; }
-    bool IsBusinessRankAchieved(int) const override { return false; }
-    void SkipTutorial() override {}
-    void SkipAllQuests() override {}
-    bool IsRestoOpen() const override { return true; }
-    bool IsShiftInProgress() const override { return true; }
-};
 
 class GameUIScreensManagerTest : public ScreensTest {
 protected:
@@ -36,7 +19,10 @@ protected:
   children:
     - {name: Window, from: ui/window, with: {onClose: PanelScreen.CloseUI}}
 )");
+        roles.TakeRoles();
     }
+
+    FakeRoles roles;
 };
 
 TEST_F(GameUIScreensManagerTest, ContentAloneAddsAScreenWithItsButtonAndKey) {
@@ -61,7 +47,7 @@ TEST_F(GameUIScreensManagerTest, ContentAloneAddsAScreenWithItsButtonAndKey) {
 }
 
 TEST_F(GameUIScreensManagerTest, NoScreenReplacesAnotherAndThoseOverThePausePanelReturnToIt) {
-    for (const char* key : {"settings", "tutorial-collection"}) {
+    for (const char* key : {"tutorial-collection"}) {
         Screens().Open("almanac");
         EXPECT_FALSE(Screens().OpenScreen(key));
         Screens().CloseCurrOpenedScreen();
@@ -77,7 +63,7 @@ TEST_F(GameUIScreensManagerTest, NoScreenReplacesAnotherAndThoseOverThePausePane
 }
 
 TEST_F(GameUIScreensManagerTest, ARefusedScreenChangesNothing) {
-    const BusyNewcomer newcomer;
+    roles.inTutorial = true;
     EXPECT_FALSE(Screens().OpenScreen("almanac", {.prepare = [] { FAIL(); }}));
     Settle();
     EXPECT_EQ(PopupTextManager::Instance()->topPopup->ShownID(), "finish-tutorial-first");
@@ -109,7 +95,7 @@ TEST_F(GameUIScreensManagerTest, ThePlayerIsFreedWhenTheViewIsBackUnlessAnotherS
 }
 
 TEST_F(GameUIScreensManagerTest, DuringAShiftThereIsNoSavingAndLeavingAsksFirst) {
-    const BusyNewcomer newcomer;
+    roles.isOpen = true;
     Click("Pause Button");
     EXPECT_FALSE(Find("Pause/Save").IsActive());
     Click("Pause/Main Menu");

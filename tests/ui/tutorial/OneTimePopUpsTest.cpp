@@ -71,7 +71,7 @@ TEST_F(OneTimePopUpsTest, TheCollectionListsWhatWasMetWithTheUnreadFirst) {
     Settle();
     EXPECT_FALSE(Sees("Restocking"));
     Object& first = *Find("Tutorial Collection/Content").Children().front();
-    Tap(Widget::Of(first).ScreenRect().Center());
+    Tap(*TapTargetOf(first).position);
     Click("Reader/Next");
     EXPECT_TRUE(Sees("2 / 2") && Sees("Put down"));
     EXPECT_EQ(first.SiblingIndex(), 2);
