@@ -3,6 +3,7 @@
 #include "core/game/CooldownManager.h"
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
+#include "ui/settings/SettingsScript.h"
 
 // One line a manager. The order matters: a manager may rely on those above it.
 namespace varuk {
@@ -12,6 +13,7 @@ LoadOrder MakeLoadOrder() {
     return {
         .steps = {
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
+            StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
         },
         .onceLoaded = {
             StepOf<GameManager>([](auto& game, LiveData&) { game.StartAreaMusic(); }),

@@ -7,6 +7,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/TextLabel.h"
+#include "ui/controls/ButtonWithSound.h"
 
 namespace varuk {
 namespace {
@@ -38,7 +39,7 @@ protected:
     }
 };
 
-class FancyButton : public Button {};
+class FancyButton : public ButtonWithSound {};
 VARUK_REGISTER(FancyButton);
 
 TEST_F(ControlsTest, ADerivedClassTakesTheInheritedButtonsPlaceAndFields) {
