@@ -1,6 +1,17 @@
 #include "support/Playthrough.h"
 
+#include "core/save/OfflineDataManager.h"
+#include "core/scenes/SceneLoadManager.h"
+#include "engine/widgets/ScreenReport.h"
+#include "ui/menu/MainMenuManager.h"
+
 namespace varuk {
+namespace {
+
+/// Longer than any panel takes to open or close.
+constexpr float kSettleSeconds = 0.5f;
+
+}  // namespace
 
 Playthrough::Playthrough() : options{.dataDir = folder / "data"} {}
 
@@ -22,6 +33,47 @@ void Playthrough::Restart() {
     driver.reset();
     application.emplace(options, RealContent());
     driver.emplace(application->GetWorld());
+}
+
+void Playthrough::Tap(std::string_view what) {
+    Do(fmt::format("tap {}", what));
+    GetDriver().Wait(kSettleSeconds);
+}
+
+bool Playthrough::Sees(std::string_view text) {
+    GetDriver();
+    return std::ranges::any_of(VisibleTexts(), [&](const SeenText& seen) {
+        return !seen.isCovered && seen.text.find(text) != std::string::npos;
+    });
+}
+
+void Playthrough::PrepareSave(const std::function<void(LiveData&)>& change) {
+    // The menu gives a new game its settings.
+    ReachMenu();
+    OfflineDataManager& save = *OfflineDataManager::Instance();
+    save.SetMarker(MainMenuManager::kLanguageChosenMarker);
+    if (change) change(save);
+    save.SaveData(false);
+    Restart();
+}
+
+void Playthrough::ReachMenu() {
+    WaitForScene("Main Menu");
+}
+
+void Playthrough::ReachTown() {
+    ReachMenu();
+    if (GetDriver().Find("Language Pop-up").IsActive()) Tap("Confirm Language");
+    Tap("Buttons/Play");
+    WaitForScene("Town");
+}
+
+void Playthrough::WaitForScene(std::string_view name) {
+    WaitUntil([&] {
+        const auto loader = SceneLoadManager::Existing();
+        return The<Scenes>().ActiveName() == name && !(loader && loader->IsInLoading());
+    });
+    GetDriver().Wait(kSettleSeconds);
 }
 
 Driver& Playthrough::GetDriver() {

@@ -9,6 +9,8 @@
 
 namespace varuk {
 
+struct LiveData;
+
 /// Plays the real game through the driver, on a data folder of its own. The game starts with the first
 /// command, so set `options` before that. Suites with "Long" in their name are left out under the sanitizers.
 class Playthrough : public testing::Test {
@@ -26,6 +28,20 @@ protected:
     void Restart();
     /// Gives the game a cloud folder from its next start on. Another name is another account.
     void UseCloud(const std::string& account = "cloud") { options.cloudDir = folder / account; }
+
+    /// Taps the text or object, and lets what that opens or closes settle.
+    void Tap(std::string_view what);
+    /// Whether a text that is in sight and not covered contains this.
+    bool Sees(std::string_view text);
+
+    /// Starts again on a save whose player has chosen a language, and that `change` has been applied to.
+    void PrepareSave(const std::function<void(LiveData&)>& change = {});
+    /// Waits through the splash or the loading screen until the main menu is there.
+    void ReachMenu();
+    /// From the splash or the menu: takes the offered language if asked, presses Play and waits for the town.
+    void ReachTown();
+    /// Until that scene is the active one and the loading screen has gone.
+    void WaitForScene(std::string_view name);
 
     Driver& GetDriver();
 

@@ -36,4 +36,12 @@ std::string Translate(std::string_view textId, const Substitutes& substitutes) {
     return substitutes.AppliedTo(LanguageLibraryManager::GetText(textId));
 }
 
+std::vector<std::string> LanguageNames() {
+    std::vector<std::string> names;
+    for (const Language language : EnumValues<Language>()) {
+        names.push_back(Translate(fmt::format("language_{}", EnumName(language))));
+    }
+    return names;
+}
+
 }  // namespace varuk

@@ -27,5 +27,7 @@ private:
 
 /// The text in the shown language, with its tokens replaced: `Translate("day-number", {{"{value}", 3}})`.
 std::string Translate(std::string_view textId, const Substitutes& substitutes = {});
+/// What to call each `Language` in a list of choices, in order.
+std::vector<std::string> LanguageNames();
 
 }  // namespace varuk

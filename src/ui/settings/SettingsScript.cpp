@@ -20,14 +20,6 @@ constexpr const char* kFovMarker = "has-set-fov";
 /// The first field of view is this over the screen's aspect: 65 degrees at 16:9.
 constexpr float kFovTimesAspect = 115.55556f;
 
-std::vector<std::string> LanguageNames() {
-    std::vector<std::string> names;
-    for (const Language language : EnumValues<Language>()) {
-        names.push_back(Translate(fmt::format("language_{}", EnumName(language))));
-    }
-    return names;
-}
-
 }  // namespace
 
 void SettingsScript::Describe(Type<SettingsScript>& type) {
