@@ -100,7 +100,7 @@ std::array<const ModalPanel*, 3> UIUtilityManager::Modals() const {
 
 bool UIUtilityManager::IsBlocking() const {
     return std::ranges::any_of(Modals(), &ModalPanel::IsOpen) || IsLoaderShown() ||
-           invisibleBlocker->IsActiveSelf();
+           invisibleBlocker->IsActiveSelf() || fadeOverlay->GetObject().IsActiveSelf();
 }
 
 void UIUtilityManager::RenewLocks() {
@@ -164,6 +164,12 @@ void UIUtilityManager::StartLoaderScreen(float duration, LoaderOptions options) 
         if (options.onFullDuration) options.onFullDuration();
     };
     loaderTimer = After(duration, end).RealTime(options.ignoreTimeScale);
+}
+
+void UIUtilityManager::StartLoaderScreenLanguage(float duration, const std::vector<std::string>& msgOnFullDuration,
+                                                 std::function<void()> onFullDuration) {
+    if (msgOnFullDuration.empty()) return;
+    StartLoaderScreen(duration, {msgOnFullDuration.front(), std::move(onFullDuration)});
 }
 
 void UIUtilityManager::DoneLoaderScreen() {

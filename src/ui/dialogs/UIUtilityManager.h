@@ -37,7 +37,7 @@ public:
     /// After the paged window has closed, before its OK action.
     Event<> OnPopUpWindowClosed;
 
-    /// Whether a window, the loader or the blocker stands between the player and the game.
+    /// Whether a window, the loader, a fade or the blocker stands between the player and the game.
     bool IsBlocking() const;
     /// Takes the locks and the pause of the open windows again, after someone else has freed theirs.
     void RenewLocks();
@@ -57,6 +57,9 @@ public:
 
     /// Replaces a running loader, whose action is dropped.
     void StartLoaderScreen(float duration, LoaderOptions options = {});
+    /// In game time, ending with the first of the messages. Does nothing without one.
+    void StartLoaderScreenLanguage(float duration, const std::vector<std::string>& msgOnFullDuration,
+                                   std::function<void()> onFullDuration = {});
     void DoneLoaderScreen();
     bool IsLoaderShown() const { return loaderScreen->IsActiveSelf(); }
 

@@ -87,10 +87,12 @@ void GameHud::SetHUD(bool hudEnabled, const std::string& sourceID) {
     } else {
         hudPanel->ButtonAnimationClose();
     }
-    // Flipped and not set, because the player's HUD key flips it too.
     const auto notices = PopupTextManager::Instance();
     notices->HideAllActivePopup(!wasDisabled);
-    notices->SetStopNotify(!notices->StopNotify());
+    // Flipped and not set, because the player's HUD key flips it too. After a change of scene the notices are
+    // new, and there is nothing to flip back.
+    if (!wasDisabled || notices == stoppedNotices) notices->SetStopNotify(!notices->StopNotify());
+    stoppedNotices = notices;
 }
 
 void GameHud::SetHotbar(bool hotbarEnabled, const std::string& sourceID) {

@@ -9,6 +9,7 @@ namespace varuk {
 
 class AnimationOpenClose;
 class HandHints;
+class PopupTextManager;
 class Template;
 
 /// The places of the HUD that take elements; content/ui/hud.yaml lays them out.
@@ -109,6 +110,7 @@ private:
     std::vector<Handle<ToolHUDContainer>> toolHUDPanels;
     Handle<IMarkedQuestBox> markedQuestHUD;
     Handle<IMarkedChallengeBox> markedChallengeHUD;
+    Handle<PopupTextManager> stoppedNotices;
     std::vector<std::string> hudDisabledSourceList;
     std::vector<std::string> hotbarDisabledSourceList;
 };

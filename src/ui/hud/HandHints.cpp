@@ -10,6 +10,7 @@ void HandHints::Describe(Type<HandHints>& type) {
     type.Field("crosshair", &HandHints::crosshair).Required();
     type.Field("canPickupCrosshair", &HandHints::canPickupCrosshair);
     type.Field("cannotPickupCrosshair", &HandHints::cannotPickupCrosshair);
+    type.Field("pickupHoldPanel", &HandHints::pickupHoldPanel).Required();
     type.Field("pickupHoldSlider", &HandHints::pickupHoldSlider).Required();
     type.Field("itemNameAnim", &HandHints::itemNameAnim).Required();
     type.Field("itemNameText", &HandHints::itemNameText).Required();
@@ -47,7 +48,7 @@ void HandHints::HideItemName() {
 }
 
 void HandHints::SetPickupHold(std::optional<float> progress) {
-    pickupHoldSlider->GetObject().SetActive(progress.has_value());
+    pickupHoldPanel->SetActive(progress.has_value());
     pickupHoldSlider->SetFill(progress.value_or(0));
 }
 

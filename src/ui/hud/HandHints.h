@@ -73,6 +73,7 @@ private:
     Handle<ImageBox> crosshair;
     Color canPickupCrosshair;
     Color cannotPickupCrosshair;
+    Handle<Object> pickupHoldPanel;
     Handle<ImageBox> pickupHoldSlider;
     Handle<AnimationOpenClose> itemNameAnim;
     Handle<LanguageText> itemNameText;

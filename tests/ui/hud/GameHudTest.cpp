@@ -25,6 +25,15 @@ TEST_F(GameHudTest, ShowsOnlyWhileNoSourceHidesIt) {
     }
 }
 
+TEST_F(GameHudTest, ComingBackInAnotherSceneDoesNotStopItsNotices) {
+    Begin("- {Scene: Elsewhere, order: 99}");
+    GameHud::Instance()->SetHUD(false, "timeline");
+    The<Scenes>().Load("Elsewhere");
+    Settle();
+    GameHud::Instance()->SetHUD(true, "timeline");
+    EXPECT_FALSE(PopupTextManager::Instance()->StopNotify());
+}
+
 TEST_F(GameHudTest, TouchControlsAreForTouchDevicesAndToolPanelsForTheirTool) {
     for (const bool isMobile : {false, true}) {
         StartWithRealContent(R"(
