@@ -166,7 +166,8 @@ void UIUtilityManager::StartLoaderScreen(float duration, LoaderOptions options) 
     loaderTimer = After(duration, end).RealTime(options.ignoreTimeScale);
 }
 
-void UIUtilityManager::StartLoaderScreenLanguage(float duration, const std::vector<std::string>& msgOnFullDuration,
+void UIUtilityManager::StartLoaderScreenLanguage(float duration,
+                                                 const std::vector<std::string>& msgOnFullDuration,
                                                  std::function<void()> onFullDuration) {
     if (msgOnFullDuration.empty()) return;
     StartLoaderScreen(duration, {msgOnFullDuration.front(), std::move(onFullDuration)});

@@ -47,7 +47,7 @@ TEST_F(GameUIScreensManagerTest, ContentAloneAddsAScreenWithItsButtonAndKey) {
 }
 
 TEST_F(GameUIScreensManagerTest, NoScreenReplacesAnotherAndThoseOverThePausePanelReturnToIt) {
-    for (const char* key : {"tutorial-collection"}) {
+    for (const char* key : {"settings", "tutorial-collection"}) {
         Screens().Open("almanac");
         EXPECT_FALSE(Screens().OpenScreen(key));
         Screens().CloseCurrOpenedScreen();
