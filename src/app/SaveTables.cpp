@@ -4,6 +4,7 @@
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
 #include "ui/settings/SettingsScript.h"
+#include "world/inventory/InventoryManager.h"
 
 // One line a manager. The order matters: a manager may rely on those above it.
 namespace varuk {
@@ -12,6 +13,7 @@ namespace varuk {
 LoadOrder MakeLoadOrder() {
     return {
         .steps = {
+            StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Load(data); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
             StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
         },
@@ -24,6 +26,7 @@ LoadOrder MakeLoadOrder() {
 SaveOrder MakeSaveOrder() {
     return {
         .steps = {
+            StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Save(data); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),
         },
         .general = {},

@@ -1,0 +1,40 @@
+#include "world/items/ItemPrice.h"
+
+#include "core/roles/ProgressRole.h"
+
+namespace varuk {
+
+void ItemPrice::Describe(Type<ItemPrice>& type) {
+    type.Field("moneyType", &ItemPrice::moneyType);
+    type.Field("isDifferentByPlatform", &ItemPrice::isDifferentByPlatform);
+    type.Field("buyPrice", &ItemPrice::buyPriceProtected);
+    type.Field("buyPriceMobile", &ItemPrice::buyPriceMobileProtected);
+    type.Field("levelRequiredToBuy", &ItemPrice::levelRequiredToBuy);
+    type.Field("businessRankReqToBuy", &ItemPrice::businessRankReqToBuy);
+    type.Field("moneyTypeSell", &ItemPrice::moneyTypeSell);
+    type.Field("isDifferentByPlatformSell", &ItemPrice::isDifferentByPlatformSell);
+    type.Field("sellPrice", &ItemPrice::sellPriceProtected);
+    type.Field("sellPriceMobile", &ItemPrice::sellPriceMobileProtected);
+}
+
+PurchaseCode ItemPrice::CheckPurchase(const Buyer& buyer) const {
+    if (levelRequiredToBuy > 0) {
+        if (!buyer.level) return PurchaseCode::ParametersMissing;
+        if (*buyer.level < levelRequiredToBuy) return PurchaseCode::LevelOrRankTooLow;
+    }
+    if (businessRankReqToBuy > 0) {
+        const Handle<ProgressRole> progress = ProgressRole::Holder();
+        if (!progress || !progress->IsBusinessRankAchieved(businessRankReqToBuy)) {
+            return PurchaseCode::LevelOrRankTooLow;
+        }
+    }
+    const float reduction = moneyType == MoneyType::Kp ? buyer.buyPriceReduction : 0;
+    if (buyer.money && !CheckPurchasedMoney(*buyer.money, reduction)) return PurchaseCode::NotEnoughMoney;
+    return PurchaseCode::Allowed;
+}
+
+bool ItemPrice::CheckPurchasedMoney(float money, float buyPriceReduction) const {
+    return money >= BuyPrice() + buyPriceReduction / -100.0f * BuyPrice();
+}
+
+}  // namespace varuk
