@@ -20,10 +20,10 @@ struct FakePlayer : Lifetime, PlayerRole {
     void SetDialogueCam(bool) override {}
     void SetDialogueCamDefaultBlendDur(float) override {}
     void ResetDialogueCamDefaultBlendDur() override {}
-    void SetMainCamFov(float) override {}
-    void SetMainCamFarClip(float) override {}
-    void SetLookSensitivity(float) override {}
-    void SetInvertYLook(bool) override {}
+    void SetMainCamFov(float value) override { fov = value; }
+    void SetMainCamFarClip(float value) override { farClip = value; }
+    void SetLookSensitivity(float value) override { sensitivity = value; }
+    void SetInvertYLook(bool value) override { isLookInverted = value; }
     void TeleportPlayer(Vec3 to, Quat, TeleportOptions) override { position = to; }
     void SetPlayerScale(float value) override { scale = value; }
     void SpawnAtHospital() override { ++hospitalVisits; }
@@ -41,6 +41,10 @@ struct FakePlayer : Lifetime, PlayerRole {
     Vec3 position;
     float scale = 1;
     int hospitalVisits = 0;
+    float fov = 0;
+    float farClip = 0;
+    float sensitivity = 0;
+    bool isLookInverted = false;
 };
 
 }  // namespace varuk

@@ -4,6 +4,7 @@
 #include "engine/widgets/ScreenReport.h"
 #include "engine/widgets/TextLabel.h"
 #include "engine/widgets/WidgetTest.h"
+#include "support/FakePlayer.h"
 #include "ui/settings/SettingsScript.h"
 
 namespace varuk {
@@ -63,6 +64,17 @@ TEST_F(SettingsScriptTest, GeneralOptionsAreStoredAndSavedOnClosing) {
     EXPECT_NEAR(data->fov, 64, 0.01f);
     EXPECT_TRUE(data->invertYLook && !data->headBob);
     EXPECT_EQ(data->LanguageUsed(), Language::Indonesia);
+}
+
+TEST_F(SettingsScriptTest, WhatWasChosenInTheMenuReachesThePlayerWhoComesLater) {
+    Open("General Tab");
+    for (const char* button : {"Sensitivity/More", "Field of View/More", "Invert Look/Off"}) Tap(button);
+    FakePlayer player;
+    settings->LoadSetting();
+    EXPECT_NEAR(player.sensitivity, 0.55f, 0.001f);
+    EXPECT_NEAR(player.fov, 66, 0.01f);
+    EXPECT_TRUE(player.isLookInverted);
+    EXPECT_EQ(player.farClip, The<Quality>().viewDistance);
 }
 
 TEST_F(SettingsScriptTest, EachPresetSetsThePictureAndItsOwnFrameRate) {
