@@ -27,7 +27,7 @@ class KeyBindingRow : public Component {
 public:
     static void Describe(Type<KeyBindingRow>& type);
 
-    /// Takes the next key, or the next mouse button if the default is one. Anything else cancels.
+    /// Takes the next key or mouse button. Escape or a controller cancels.
     void StartRebind();
     void ResetToDefault();
 
