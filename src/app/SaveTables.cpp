@@ -14,8 +14,8 @@ LoadOrder MakeLoadOrder() {
     return {
         .steps = {
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Load(data); }),
-            StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
             StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
+            StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
         },
         .onceLoaded = {
             StepOf<GameManager>([](auto& game, LiveData&) { game.StartAreaMusic(); }),

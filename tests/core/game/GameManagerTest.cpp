@@ -2,6 +2,9 @@
 #include "core/game/CooldownManager.h"
 #include "core/game/GameInputManager.h"
 #include "core/scenes/SceneLoadManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Sound.h"
+#include "support/FakePlayer.h"
 #include "support/SavedGameTest.h"
 
 namespace varuk {
@@ -94,15 +97,44 @@ TEST_F(GameScene, FormatsEachCurrency) {
     EXPECT_EQ(Game().GetFormattedCurrency(MoneyType::Kp, 9.2f, {.roundToNoDecimals = true}), "9");
 }
 
-TEST_F(GameScene, InputModesShareOneHoldOnTheHud) {
+TEST_F(GameScene, TheMusicFollowsTheAreaAndTheNightUnlessOverridden) {
+    const auto heard = [this] {
+        RunSeconds(1.5f);
+        std::string tunes;
+        for (const Handle<AudioSource> source : world->FindAll<AudioSource>()) {
+            if (source->Clip() && source->IsPlaying() && source->volume > 0) tunes += source->Clip()->Id();
+        }
+        return tunes;
+    };
+    Launch("");
+    The<LoadOrder>() = MakeLoadOrder();
+    Enter("Game");
+    EXPECT_EQ(heard(), "Day Theme");
+
+    Game().EnterBGMArea(BGMAreaEnum::NoBGM);
+    Game().ExitBGMArea(BGMAreaEnum::Rumah);
+    Game().SetNight(true);
+    EXPECT_EQ(heard(), "");
+    Game().ExitBGMArea(BGMAreaEnum::NoBGM);
+    EXPECT_EQ(heard(), "Night Theme");
+
+    Game().overrideBGM = true;
+    Game().SetNight(false);
+    EXPECT_EQ(heard(), "Night Theme");
+}
+
+TEST_F(GameScene, InputModesShareOneHoldOnTheHudAndThePlayer) {
     Launch("Game", "    - {from: Managers/GameUIScreensManager}");
     GameInputManager& input = *GameInputManager::Instance();
+    FakePlayer player;
     input.SetIsInUIPanel(true);
     input.SetIsInSequenceCutscene(true);
     EXPECT_TRUE(input.IsHUDDisabled());
     input.SetIsInSequenceCutscene(false);
     EXPECT_FALSE(input.IsHUDDisabled());
-    EXPECT_TRUE(input.IsInUIPanel());
+    EXPECT_EQ(player.locks.size(), 3u);
+    input.SetIsInDialogueCutscene(false);
+    EXPECT_TRUE(player.IsFree() && input.IsInUIPanel());
 }
 
 TEST_F(GameScene, CooldownsGoOnFromTheSaveAndRestWhilePausedOrLoading) {
@@ -121,8 +153,11 @@ TEST_F(GameScene, CooldownsGoOnFromTheSaveAndRestWhilePausedOrLoading) {
     Time::SetScale(0);
     RunSeconds(2);
     Time::SetScale(1);
+    SceneLoadManager::Instance()->TurnOnLoadingScreen({});
+    RunSeconds(2);
     EXPECT_EQ(cooldowns.GetRemainingCooldown("nap"), 1.5f) << "only the first tick came";
 
+    SceneLoadManager::Instance()->TurnOffLoadingScreen({});
     RunSeconds(1.7f);
     EXPECT_TRUE(cooldowns.IsCooldownDone("nap"));
     cooldowns.StartCooldown("wash");
