@@ -34,15 +34,15 @@ TEST_F(GameUIScreensManagerTest, ContentAloneAddsAScreenWithItsButtonAndKey) {
     Click("Almanac/Close");
     EXPECT_TRUE(IsPlaying());
 
-    for (const char* closer : {"key/h", "key/escape"}) {
-        Press("key/h");
+    for (const char* closer : {"key/n", "key/escape"}) {
+        Press("key/n");
         EXPECT_TRUE(Screens().IsOpen("almanac"));
         Press(closer);
         EXPECT_FALSE(Screens().IsAnyOpen());
     }
 
     GameInputManager::Instance()->SetIsInSequenceCutscene(true);
-    Press("key/h");
+    Press("key/n");
     EXPECT_FALSE(Screens().IsAnyOpen());
 }
 

@@ -1,0 +1,142 @@
+#include "player/hub/PlayerScript.h"
+
+#include "core/game/GameInputManager.h"
+#include "engine/Engine.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraDirector.h"
+#include "player/interaction/PlayerInteractScript.h"
+#include "progression/skills/SkillStatBuff.h"
+
+namespace varuk {
+
+void PlayerScript::Describe(Type<PlayerScript>& type) {
+    type.Field("mainCameras", &PlayerScript::mainCameras).Required();
+    type.Field("dialogueCamera", &PlayerScript::dialogueCamera).Required();
+    type.Field("dialogueVirtualCamera", &PlayerScript::dialogueVirtualCamera).Required();
+    type.Field("objectsToDeactivateDuringSequence", &PlayerScript::objectsToDeactivateDuringSequence);
+    type.Field("toggleF1Objects", &PlayerScript::toggleF1Objects);
+    type.Field("f1CameraLayerMask", &PlayerScript::f1CameraLayerMask);
+    type.State("playerActionsDisabled", &PlayerScript::playerActionsDisabled);
+    type.State("isF1ObjActive", &PlayerScript::isF1ObjActive);
+}
+VARUK_REGISTER(PlayerScript);
+
+void PlayerScript::InitializeAwake() {
+    playerCamera = mainCameras.at(0);
+    playerInteractScript = GetInChildren<PlayerInteractScript>();
+    dialogueCameraComponent = dialogueCamera->Get<Camera>();
+    defaultBlendTime = dialogueCamera->defaultBlend;
+    savedFarClip = playerCamera->farClip;
+    normalCameraLayerMask = playerCamera->mask;
+    PlayerRole::Assign(this);
+    SetCursor(false);
+}
+
+void PlayerScript::Release() {
+    SetCursor(true);
+}
+
+// Locks
+
+bool PlayerScript::SetFree(Sources& holders, bool free, const std::string& sourceID) {
+    if (free) {
+        holders.erase(sourceID);
+    } else {
+        holders.insert(sourceID);
+    }
+    return holders.empty();
+}
+
+void PlayerScript::SetPlayerCanMove(bool canMove, const std::string& sourceID) {
+    SetPlayerCanMove(SetFree(movementDisabledSourceList, canMove, sourceID));
+}
+
+void PlayerScript::SetLook(bool isLookEnabled, const std::string& sourceID) {
+    SetLook(SetFree(lookDisabledSourceList, isLookEnabled, sourceID));
+}
+
+void PlayerScript::SetPlayerActions(bool playerActionsEnabled, const std::string& sourceID) {
+    SetPlayerActions(SetFree(playerActionsDisabledSourceList, playerActionsEnabled, sourceID));
+}
+
+void PlayerScript::SetMainCameras(bool isActive, const std::string& sourceID) {
+    SetMainCameras(SetFree(mainCamDisabledSourceList, isActive, sourceID));
+}
+
+void PlayerScript::SetCursor(bool isCursorVisible, const std::string& sourceID) {
+    SetCursor(!SetFree(cursorEnabledSourceList, !isCursorVisible, sourceID));
+}
+
+void PlayerScript::SetPlayerCanMove(bool) {}
+
+void PlayerScript::SetLook(bool) {}
+
+void PlayerScript::SetMainCameras(bool isActive) {
+    for (const auto& camera : mainCameras) camera->SetEnabled(isActive);
+}
+
+void PlayerScript::SetCursor(bool isCursorVisible) {
+    The<Display>().SetCursorLocked(!isCursorVisible);
+}
+
+bool PlayerScript::IsInWorld() {
+    const auto modes = GameInputManager::Existing();
+    return !modes || !(modes->IsInDialogueCutscene() || modes->IsInSequenceCutscene() ||
+                       modes->IsInUIPanel() || modes->IsHUDDisabled());
+}
+
+// Placing
+
+void PlayerScript::TeleportPlayer(Vec3, Quat, TeleportOptions) {}
+
+void PlayerScript::SetPlayerScale(float) {}
+
+void PlayerScript::SpawnAtHospital() {}
+
+// Speed and skills
+
+void PlayerScript::AddMoveSpeedModifierPercentage(float modifier, const std::string& id, bool recalculate) {
+    moveSpeedModifiers[id] = modifier;
+    if (recalculate) RecalculateMoveSpeed();
+}
+
+void PlayerScript::RemoveMoveSpeedModifierPercentage(const std::string& id, bool recalculate) {
+    moveSpeedModifiers.erase(id);
+    if (recalculate) RecalculateMoveSpeed();
+}
+
+void PlayerScript::RecalculateMoveSpeed() {}
+
+void PlayerScript::RecalculateSkillBuff(std::span<const SkillStatBuff> buffs) {
+    using enum SkillStatBuffTypeEnum;
+    const auto lastPercentage = [buffs](SkillStatBuffTypeEnum stat) {
+        float value = 0;
+        for (const SkillStatBuff& buff : buffs) {
+            if (buff.type == stat && buff.valueType == SkillStatBuffValueType::Percentage) value = buff.value;
+        }
+        return value;
+    };
+    dmgIncreaseSkillBuff = lastPercentage(Damage);
+    parryDmgReturnSkillBuff = lastPercentage(ParryReturnDmg);
+    buyPriceMachineReductionSkillBuff = lastPercentage(BuyPriceReductionMachine);
+    buyPriceDecorReductionSkillBuff = lastPercentage(BuyPriceReductionDecoration);
+    sellPriceIncreaseSkillBuff = lastPercentage(SellPrice);
+    playerXpIncrease = lastPercentage(PlayerXpIncrease);
+    miniShopPriceIncrease = lastPercentage(MiniShopPriceIncrease);
+    AddMoveSpeedModifierPercentage(lastPercentage(MovementSpeed), "buff-skill");
+}
+
+// Hands
+
+void PlayerScript::AnimHandDown() {}
+
+void PlayerScript::AnimHandUp() {}
+
+void PlayerScript::RefreshHeldItem() {}
+
+bool PlayerScript::IsHeldToolInUse() const {
+    return false;
+}
+
+}  // namespace varuk
