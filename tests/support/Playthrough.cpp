@@ -11,6 +11,9 @@ namespace {
 /// Longer than any panel takes to open or close.
 constexpr float kSettleSeconds = 0.5f;
 
+constexpr const char* kTutorialSteps[] = {"1", "2",  "3",  "4",  "4.2", "4.3", "5",  "6",  "6.5", "7", "8",
+                                          "9", "10", "11", "12", "13",  "14",  "15", "16", "17",  "18"};
+
 }  // namespace
 
 Playthrough::Playthrough() : options{.dataDir = folder / "data"} {}
@@ -55,6 +58,17 @@ void Playthrough::PrepareSave(const std::function<void(LiveData&)>& change) {
     if (change) change(save);
     save.SaveData(false);
     Restart();
+}
+
+void Playthrough::StartInTown(const std::function<void(LiveData&)>& change) {
+    PrepareSave([&](LiveData& save) {
+        for (const char* step : kTutorialSteps) {
+            save.questDataList.push_back({fmt::format("tutorial-{}", step), 1, true});
+        }
+        save.isTutorialFinished = true;
+        if (change) change(save);
+    });
+    ReachTown();
 }
 
 void Playthrough::ReachMenu() {

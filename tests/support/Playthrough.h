@@ -36,6 +36,8 @@ protected:
 
     /// Starts again on a save whose player has chosen a language, and that `change` has been applied to.
     void PrepareSave(const std::function<void(LiveData&)>& change = {});
+    /// The same with the tutorial behind the player, and on through the menu until they stand in the town.
+    void StartInTown(const std::function<void(LiveData&)>& change = {});
     /// Waits through the splash or the loading screen until the main menu is there.
     void ReachMenu();
     /// From the splash or the menu: takes the offered language if asked, presses Play and waits for the town.
