@@ -16,15 +16,22 @@ struct FakeRoles : Lifetime, ProgressRole, StallRole {
     bool IsCompletedQuestClaimed(const std::string&) const override { return false; }
     bool IsRequiredLevelMet(int required) const override { return level >= required; }
     bool IsBusinessRankAchieved(int required) const override { return rank >= required; }
+    int CurrentDay() const override { return day; }
     void SkipTutorial() override { inTutorial = false; }
     void SkipAllQuests() override { inTutorial = false; }
     bool IsRestoOpen() const override { return isOpen; }
     bool IsShiftInProgress() const override { return isOpen; }
+    RestoVarukShiftStateEnum ShiftState() const override { return shiftState; }
+    void SetShiftState(RestoVarukShiftStateEnum state) override {
+        OnShiftStateChanged.Raise(shiftState = state);
+    }
 
     bool inTutorial = false;
     bool isOpen = false;
+    RestoVarukShiftStateEnum shiftState = RestoVarukShiftStateEnum::NotStarted;
     int level = 1;
     int rank = 1;
+    int day = 1;
 };
 
 }  // namespace varuk

@@ -16,6 +16,8 @@ public:
     virtual bool IsCompletedQuestClaimed(const std::string& questID) const = 0;
     virtual bool IsRequiredLevelMet(int level) const = 0;
     virtual bool IsBusinessRankAchieved(int rank) const = 0;
+    /// The number of the working day, from 1.
+    virtual int CurrentDay() const = 0;
 
     virtual void SkipTutorial() = 0;
     virtual void SkipAllQuests() = 0;
