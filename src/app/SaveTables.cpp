@@ -3,11 +3,20 @@
 #include "core/game/CooldownManager.h"
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
+#include "player/touch/ControlSetupMenu.h"
+#include "ui/screens/GameUIScreensManager.h"
 #include "ui/settings/SettingsScript.h"
 #include "world/inventory/InventoryManager.h"
 
 // One line a manager. The order matters: a manager may rely on those above it.
 namespace varuk {
+namespace {
+
+ControlSetupMenu& TouchLayout() {
+    return *GameUIScreensManager::Find<ControlSetupMenu>();
+}
+
+}  // namespace
 
 // clang-format off
 LoadOrder MakeLoadOrder() {
@@ -15,6 +24,7 @@ LoadOrder MakeLoadOrder() {
         .steps = {
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Load(data); }),
             StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
+            StepOf<GameUIScreensManager>([](auto&, LiveData& data) { TouchLayout().LoadControl(data.controlBtnSaveDataList); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
         },
         .onceLoaded = {
@@ -27,6 +37,7 @@ SaveOrder MakeSaveOrder() {
     return {
         .steps = {
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Save(data); }),
+            StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),
         },
         .general = {},

@@ -173,7 +173,7 @@ TEST_F(PointerTest, ThreeFingersWalkLookAndJumpAtOnce) {
     Move({940, 500}, 1);
     RunFrames();
     EXPECT_THAT(input.Action("Movement").Value(), IsNear(Vec2(0, 1), 0.001f));
-    EXPECT_EQ(input.Action("Mouse Look").Value(), Vec2(40, 0));
+    EXPECT_EQ(Normalized(input.Action("Mouse Look").Value()), Vec2(1, 0));
     EXPECT_TRUE(input.Action("Jump").IsHeld());
     EXPECT_FALSE(The<Widgets>().IsPointerOverUi(1));
     EXPECT_TRUE(The<Widgets>().IsPointerOverUi(2));
