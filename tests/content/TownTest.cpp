@@ -18,11 +18,10 @@ protected:
     Vec3 PlaceOf(std::string_view path) { return Find(path).Position(); }
 
     void ExpectEveryPlaceInReach() {
-        for (const char* place :
-             {"Home/House/Door", "Clinic/Clinic Spawn", "Gym/Gym Floor", "Kiosk/Kiosk Front",
-              "Alley/Alley Post", "Field/Field Centre", "River/Jetty/Jetty End", "North Gardens/Playground",
-              "Street Ends/Street West", "Street Ends/Street East",
-              "Street Ends/Minibus Stop/Minibus Arrival"}) {
+        for (const char* place : {"Home/House", "Clinic/Clinic Spawn", "Gym/Gym Floor", "Kiosk/Kiosk Front",
+                                  "Alley/Alley Post", "Field/Field Centre", "River/Jetty/Jetty End",
+                                  "North Gardens/Playground", "Street Ends/Street West",
+                                  "Street Ends/Street East", "Street Ends/Minibus Stop/Minibus Arrival"}) {
             const Vec3 goal = PlaceOf(fmt::format("Scenery/{}", place));
             const NavPath path = Navigation::FindPath(PlaceOf("Scenery/Stall Front"), goal);
             ASSERT_EQ(path.state, PathState::Complete) << place;

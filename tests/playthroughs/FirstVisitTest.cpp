@@ -37,7 +37,7 @@ TEST_P(FirstVisit, LanguageSettingsAndMoneyOutliveTheMenuAndARestart) {
     // Stands in for a day's takings.
     GameManager::Instance()->AddCurrency(MoneyType::Kp, 120);
     const float saved = money();
-    Tap("Pause Button");
+    Pause();
     Tap("Window/Save");
     Do("wait 3");
     Tap("Window/Main Menu");

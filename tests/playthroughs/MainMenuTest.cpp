@@ -137,7 +137,7 @@ TEST_F(MainMenu, ChangingTheLanguageRedrawsEveryLabel) {
     Tap("Confirm Language");
 
     ReachTown();
-    Tap("Pause Button");
+    Pause();
     Tap("Pengaturan");
     expectRedrawnBy([&] { Tap("Language/Selector/Previous"); });
     EXPECT_TRUE(Sees("Settings"));

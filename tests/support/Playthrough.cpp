@@ -32,6 +32,12 @@ void Playthrough::WaitUntil(const std::function<bool()>& condition, float second
     }
 }
 
+void Playthrough::Pause() {
+    if (options.touch) return Tap("Pause Button");
+    Do("key escape");
+    Do("wait 0.5");
+}
+
 void Playthrough::Restart() {
     driver.reset();
     application.emplace(options, RealContent());

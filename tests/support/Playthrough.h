@@ -31,6 +31,8 @@ protected:
 
     /// Taps the text or object, and lets what that opens or closes settle.
     void Tap(std::string_view what);
+    /// Opens the pause panel: by its button, or by its key where the cursor is locked.
+    void Pause();
     /// Whether a text that is in sight and not covered contains this.
     bool Sees(std::string_view text);
 

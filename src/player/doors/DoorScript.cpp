@@ -19,8 +19,9 @@ constexpr float kFailSafeColliderDelay = 1.05f;
 
 bool IsClaimed(const std::string& questID) {
     if (const auto progress = ProgressRole::Holder()) return progress->IsCompletedQuestClaimed(questID);
-    return std::ranges::any_of(OfflineDataManager::Instance()->questDataList,
-                               [&](const Quest_Data& quest) { return quest.questID == questID && quest.isClaimed; });
+    return std::ranges::any_of(OfflineDataManager::Instance()->questDataList, [&](const Quest_Data& quest) {
+        return quest.questID == questID && quest.isClaimed;
+    });
 }
 
 }  // namespace

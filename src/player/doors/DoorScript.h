@@ -18,7 +18,8 @@ public:
     void CloseDoor() { Move(false); }
     bool IsOpen() const { return isOpen; }
     bool IsAnyoneInside() const { return !peopleList.empty(); }
-    /// Until its unlock quest is claimed, and from the load after its lock quest is. It then opens for nobody.
+    /// Until its unlock quest is claimed, and from the load after its lock quest is. It then opens for
+    /// nobody.
     bool IsLocked() const;
 
     /// Switches its volumes off and closes it, until `EnableDoor`.

@@ -14,7 +14,7 @@ void DrawRay(const Ray& ray) {
     Object& drawn = World::Current().Create("Click Ray");
     LineRenderer& line = drawn.Add<LineRenderer>();
     line.points = {ray.origin, ray.origin + ray.direction * kLength};
-    line.color = Color(0, 0, 1);
+    line.color.keys = {{0, Color(0, 0, 1)}};
     line.After(kSeconds, [&drawn] { drawn.Destroy(); });
 }
 
@@ -59,8 +59,8 @@ void ClickEventSource::OnFrame() {
 
 void ClickEventSource::Hold(const Pointer& pointer) {
     if (RecordsPositions()) SetHoldPosition(Vec3(pointer.position, 0));
-    const bool isMoving =
-        pointer.IsFinger() ? pointer.phase == PointerPhase::Moved : std::abs(pointer.delta.x) > MouseMoveOffset;
+    const bool isMoving = pointer.IsFinger() ? pointer.phase == PointerPhase::Moved
+                                             : std::abs(pointer.delta.x) > MouseMoveOffset;
     OnClickHold.Raise();
     (isMoving ? OnClickMoving : OnClickStationary).Raise();
 }

@@ -21,8 +21,9 @@ inline float GetDistanceBetweenTwoVectors(Vec3 from, Vec3 to) {
 }  // namespace ClickSupport
 namespace ClickAndTouchUtility = ClickSupport;
 
-/// Turns the first finger, or else the mouse, into presses, holds, releases and swipes, on any kind of device.
-/// Scenes hold one of the classes in ClickControllers.h. Screen positions are pixels, with y up and z = 0.
+/// Turns the first finger, or else the mouse, into presses, holds, releases and swipes, on any kind of
+/// device. Scenes hold one of the classes in ClickControllers.h. Screen positions are pixels, with y up and z
+/// = 0.
 class ClickEventSource : public Component {
 public:
     static void Describe(Type<ClickEventSource>& type);

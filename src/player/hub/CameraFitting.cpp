@@ -16,7 +16,9 @@ public:
     static void Describe(Type<CameraCrop>& type) { type.Field("targetAspect", &CameraCrop::targetAspect); }
 
 private:
-    void Validate(Validation& validation) const override { validation.Require(Get<Camera>(), "needs a Camera"); }
+    void Validate(Validation& validation) const override {
+        validation.Require(Get<Camera>(), "needs a Camera");
+    }
 
     void OnStart() override {
         const float height = The<Display>().Aspect() / (targetAspect.x / targetAspect.y);

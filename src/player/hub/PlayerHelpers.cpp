@@ -2,7 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Contacts.h"
+#include "engine/widgets/ImageBox.h"
 #include "player/hub/PlayerScript.h"
+#include "player/movement/PlayerMovement.h"
+#include "player/rig/Player.h"
 #include "ui/dialogs/UIUtilityManager.h"
 
 namespace varuk {
@@ -50,7 +53,8 @@ public:
 
 private:
     void OnEnable() override {
-        if (const auto player = PlayerScript::Existing()) player->OnF1Toggle.Add(this, &ToggleF1ObjectActivator::Show);
+        if (const auto player = PlayerScript::Existing())
+            player->OnF1Toggle.Add(this, &ToggleF1ObjectActivator::Show);
     }
     void OnDisable() override {
         if (const auto player = PlayerScript::Existing()) player->OnF1Toggle.Remove(this);
@@ -65,8 +69,36 @@ private:
     std::vector<Handle<Object>> toggledObjects;
 };
 
+enum class PlayerStance { Crouch, Sprint };
+
+/// Tints an image of the HUD while the player crouches, or sprints.
+class PlayerStanceIcon : public Component {
+public:
+    static void Describe(Type<PlayerStanceIcon>& type) {
+        type.Field("stance", &PlayerStanceIcon::stance).Required();
+        type.Field("image", &PlayerStanceIcon::image).Required();
+        type.Field("activeColor", &PlayerStanceIcon::activeColor).Required();
+    }
+
+private:
+    void OnCreate() override { restingColor = image->GetColor(); }
+    void OnFrame() override {
+        const auto body = Player::Instance();
+        if (!body) return;
+        const bool isOn =
+            stance == PlayerStance::Crouch ? body->controller->crouched : body->controller->sprint;
+        image->SetColor(isOn ? activeColor : restingColor);
+    }
+
+    PlayerStance stance = PlayerStance::Crouch;
+    Handle<ImageBox> image;
+    Color activeColor;
+    Color restingColor;
+};
+
 }  // namespace
 
+VARUK_REGISTER(PlayerStanceIcon);
 VARUK_REGISTER(PlayerOutOfBoundsTeleport);
 VARUK_REGISTER(ToggleF1ObjectActivator);
 

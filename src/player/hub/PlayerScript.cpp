@@ -2,13 +2,26 @@
 
 #include "core/game/GameInputManager.h"
 #include "engine/Engine.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
 #include "player/interaction/PlayerInteractScript.h"
+#include "player/movement/PlayerMovement.h"
+#include "player/rig/CameraControl.h"
+#include "player/rig/InputManager.h"
+#include "player/rig/Player.h"
+#include "player/rig/SmoothLook.h"
 #include "progression/skills/SkillStatBuff.h"
 
 namespace varuk {
+namespace {
+
+constexpr float kFloorRayLift = 0.25f;
+constexpr float kFloorRayLength = 5;
+
+}  // namespace
 
 void PlayerScript::Describe(Type<PlayerScript>& type) {
     type.Field("mainCameras", &PlayerScript::mainCameras).Required();
@@ -17,12 +30,17 @@ void PlayerScript::Describe(Type<PlayerScript>& type) {
     type.Field("objectsToDeactivateDuringSequence", &PlayerScript::objectsToDeactivateDuringSequence);
     type.Field("toggleF1Objects", &PlayerScript::toggleF1Objects);
     type.Field("f1CameraLayerMask", &PlayerScript::f1CameraLayerMask);
+    type.Field("navObstacle", &PlayerScript::navObstacle).Required();
     type.State("playerActionsDisabled", &PlayerScript::playerActionsDisabled);
     type.State("isF1ObjActive", &PlayerScript::isF1ObjActive);
 }
 VARUK_REGISTER(PlayerScript);
 
 void PlayerScript::InitializeAwake() {
+    playerMovementScript = Get<Player>();
+    walkSpeed = playerMovementScript->controller->walkSpeed;
+    sprintSpeed = playerMovementScript->controller->sprintSpeed;
+    navObstacle->SetEnabled(false);
     playerCamera = mainCameras.at(0);
     playerInteractScript = GetInChildren<PlayerInteractScript>();
     dialogueCameraComponent = dialogueCamera->Get<Camera>();
@@ -33,8 +51,8 @@ void PlayerScript::InitializeAwake() {
     SetCursor(false);
 }
 
-void PlayerScript::Release() {
-    SetCursor(true);
+void PlayerScript::OnFrame() {
+    if (!playerMovementScript->controller->grounded) navObstacle->SetEnabled(false);
 }
 
 // Locks
@@ -68,9 +86,14 @@ void PlayerScript::SetCursor(bool isCursorVisible, const std::string& sourceID) 
     SetCursor(!SetFree(cursorEnabledSourceList, !isCursorVisible, sourceID));
 }
 
-void PlayerScript::SetPlayerCanMove(bool) {}
+void PlayerScript::SetPlayerCanMove(bool canMove) {
+    playerMovementScript->controller->movementDisabled = !canMove;
+    playerMovementScript->controller->allowJumping = canMove;
+}
 
-void PlayerScript::SetLook(bool) {}
+void PlayerScript::SetLook(bool isLookEnabled) {
+    playerMovementScript->inputManager->disableMouseLook = !isLookEnabled;
+}
 
 void PlayerScript::SetMainCameras(bool isActive) {
     for (const auto& camera : mainCameras) camera->SetEnabled(isActive);
@@ -88,9 +111,30 @@ bool PlayerScript::IsInWorld() {
 
 // Placing
 
-void PlayerScript::TeleportPlayer(Vec3, Quat, TeleportOptions) {}
+void PlayerScript::TeleportPlayer(Vec3 position, Quat rotation, TeleportOptions options) {
+    Player& body = *playerMovementScript;
+    if (options.fixStandingHeight) {
+        const RayHit floor = Physics::Raycast({position + kUp * kFloorRayLift, -kUp}, kFloorRayLength,
+                                              {body.controller->groundMask, Triggers::Ignore});
+        if (floor) position.y = floor.point.y + body.capsule->Height() / 2 * GetObject().LocalScale().y;
+    }
+    body.Teleport(position);
+    const Vec3 angles = ToEuler(rotation);
+    if (options.setRotation) body.smoothLook->SetRotation(angles.x, angles.y);
+}
 
-void PlayerScript::SetPlayerScale(float) {}
+void PlayerScript::SetPlayerScale(float scale) {
+    GetObject().SetLocalScale(Vec3(scale));
+}
+
+Routine PlayerScript::ResetCamSmoothSpeed() {
+    co_await EndOfFrame();
+    playerMovementScript->cameraControl->SetSmoothing(true);
+}
+
+void PlayerScript::SetOverrideDisableNavObstacle(bool value) {
+    navObstacle->SetEnabled(!value);
+}
 
 void PlayerScript::SpawnAtHospital() {}
 
@@ -106,7 +150,12 @@ void PlayerScript::RemoveMoveSpeedModifierPercentage(const std::string& id, bool
     if (recalculate) RecalculateMoveSpeed();
 }
 
-void PlayerScript::RecalculateMoveSpeed() {}
+void PlayerScript::RecalculateMoveSpeed() {
+    float percent = 0;
+    for (const auto& [id, modifier] : moveSpeedModifiers) percent += modifier;
+    playerMovementScript->controller->walkSpeed = walkSpeed + percent / 100 * walkSpeed;
+    playerMovementScript->controller->sprintSpeed = sprintSpeed + percent / 100 * sprintSpeed;
+}
 
 void PlayerScript::RecalculateSkillBuff(std::span<const SkillStatBuff> buffs) {
     using enum SkillStatBuffTypeEnum;

@@ -12,6 +12,8 @@ namespace varuk {
 
 class Camera;
 class CameraDirector;
+class NavObstacle;
+class Player;
 class PlayerInteractScript;
 class PopupTextManager;
 class VirtualCamera;
@@ -73,6 +75,10 @@ public:
     void TeleportPlayer(Vec3 position, Quat rotation, TeleportOptions options = {}) override;
     void SetPlayerScale(float scale) override;
     void SpawnAtHospital() override;
+    /// Switches the camera's smoothing back on at the end of the frame.
+    Routine ResetCamSmoothSpeed();
+    /// False makes walkers go round the player, until the feet next leave the ground.
+    void SetOverrideDisableNavObstacle(bool value);
 
     // Speed and skills. Modifiers add up, and each ID holds one.
 
@@ -89,6 +95,7 @@ public:
     void RefreshHeldItem() override;
     bool IsHeldToolInUse() const override;
 
+    Handle<Player> playerMovementScript;
     Handle<Camera> playerCamera;
     Handle<PlayerInteractScript> playerInteractScript;
     Handle<Camera> dialogueCameraComponent;
@@ -106,7 +113,7 @@ private:
     using Sources = std::set<std::string>;
 
     void InitializeAwake() override;
-    void Release() override;
+    void OnFrame() override;
 
     /// Tells whether the lock is free after that.
     static bool SetFree(Sources& holders, bool free, const std::string& sourceID);
@@ -119,6 +126,7 @@ private:
     /// What goes with the HUD, besides its canvas.
     std::vector<Handle<Object>> toggleF1Objects;
     LayerMask f1CameraLayerMask = LayerMask::All();
+    Handle<NavObstacle> navObstacle;
 
     Sources cursorEnabledSourceList;
     Sources lookDisabledSourceList;
@@ -133,6 +141,9 @@ private:
     bool isF1ObjActive = true;
     Handle<PopupTextManager> stoppedNotices;
 
+    /// Without any modifier.
+    float walkSpeed = 0;
+    float sprintSpeed = 0;
     std::map<std::string, float> moveSpeedModifiers;
 };
 

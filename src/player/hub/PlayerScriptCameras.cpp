@@ -3,6 +3,9 @@
 #include "engine/render/CameraDirector.h"
 #include "engine/widgets/Canvas.h"
 #include "player/hub/PlayerScript.h"
+#include "player/rig/CameraBobAnims.h"
+#include "player/rig/Player.h"
+#include "player/rig/SmoothLook.h"
 #include "ui/hud/GameHud.h"
 #include "ui/notices/PopupTextManager.h"
 
@@ -26,7 +29,11 @@ void PlayerScript::SetDialogueCamDefaultBlendDur(float seconds) {
     dialogueCamera->defaultBlend = seconds;
 }
 
-void PlayerScript::SetMainCamFov(float) {}
+void PlayerScript::SetMainCamFov(float degrees) {
+    constexpr float kSprintWidening = 5;
+    playerMovementScript->cameraBobAnims->defaultFov = degrees;
+    playerMovementScript->cameraBobAnims->sprintFov = degrees + kSprintWidening;
+}
 
 void PlayerScript::SetMainCamFarClip(float metres) {
     savedFarClip = playerCamera->farClip = metres;
@@ -36,9 +43,13 @@ void PlayerScript::OverrideCameraViewDistance(std::optional<float> metres) {
     playerCamera->farClip = metres.value_or(savedFarClip);
 }
 
-void PlayerScript::SetLookSensitivity(float) {}
+void PlayerScript::SetLookSensitivity(float sensitivity) {
+    playerMovementScript->smoothLook->sensitivityMouse = sensitivity;
+}
 
-void PlayerScript::SetInvertYLook(bool) {}
+void PlayerScript::SetInvertYLook(bool inverted) {
+    playerMovementScript->smoothLook->verticalSensitivityMultiplier = inverted ? -1 : 1;
+}
 
 void PlayerScript::SetObjectDuringSequence(bool isActive) {
     for (const auto& hidden : objectsToDeactivateDuringSequence) {

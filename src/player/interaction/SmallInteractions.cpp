@@ -20,7 +20,8 @@ private:
     void OnInteract() override {
         UIUtilityManager::Instance()->ShowPopUpWindow(
             popupType, popUpContent.PopUpContent(),
-            {.lockInputAndPauseGame = true, .allPagesNeedToBeSeen = popUpContent.allPagesNeedToBeSeenToClose});
+            {.lockInputAndPauseGame = true,
+             .allPagesNeedToBeSeen = popUpContent.allPagesNeedToBeSeenToClose});
     }
 
     PopUpWindowContentPerPlatform popUpContent;
