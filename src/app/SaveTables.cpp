@@ -3,10 +3,12 @@
 #include "core/game/CooldownManager.h"
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
+#include "player/hands/PickupPlaceScript.h"
 #include "player/touch/ControlSetupMenu.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "ui/settings/SettingsScript.h"
 #include "world/inventory/InventoryManager.h"
+#include "world/placement/PlacedObjectStorage.h"
 
 // One line a manager. The order matters: a manager may rely on those above it.
 namespace varuk {
@@ -25,6 +27,7 @@ LoadOrder MakeLoadOrder() {
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Load(data); }),
             StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { TouchLayout().LoadControl(data.controlBtnSaveDataList); }),
+            [](LiveData&) { if (const auto hands = PickupPlaceScript::Current()) hands->LoadObjectsInHand(); },
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
         },
         .onceLoaded = {
@@ -38,6 +41,7 @@ SaveOrder MakeSaveOrder() {
         .steps = {
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Save(data); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),
+            StepOf<PlacedObjectStorage>([](auto& placed, LiveData& data) { placed.SaveListGroundedItem(data); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),
         },
         .general = {},

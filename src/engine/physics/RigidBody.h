@@ -55,6 +55,7 @@ public:
     void SetDetectsCollisions(bool value);
     /// Whether frames show the object between the last two steps. Steps always see its true pose.
     bool IsInterpolated() const { return interpolate; }
+    void SetInterpolated(bool value) { interpolate = value; }
 
     // Setting a velocity and adding a force do nothing to a body that is kinematic, off or hidden.
 

@@ -8,6 +8,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/render/Outline.h"
 #include "engine/widgets/Sprite.h"
+#include "player/hands/LookOutline.h"
 #include "player/hub/PlayerScript.h"
 #include "player/interaction/InteractionButtonManager.h"
 #include "player/interaction/PlayerInteractScript.h"
@@ -79,16 +80,7 @@ bool TriggerEventBaseClass::DisableInteractEmptyHand() const {
 }
 
 void TriggerEventBaseClass::SetOutline(bool active) {
-    const auto player = PlayerScript::Existing();
-    if (!outline || !player) return;
-    player->OnF1Toggle.Remove(this, &TriggerEventBaseClass::F1Listener);
-    if (!active || !player->IsF1ObjActive()) return outline->FadeOut();
-    outline->FadeIn();
-    player->OnF1Toggle.Add(this, &TriggerEventBaseClass::F1Listener);
-}
-
-void TriggerEventBaseClass::F1Listener(bool isHudShown) {
-    if (!isHudShown) SetOutline(false);
+    SetLookOutline(outline, active);
 }
 
 void TriggerEventBaseClass::ChangeInteractionNameStringID(std::string_view stringID) {

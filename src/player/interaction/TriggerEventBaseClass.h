@@ -70,8 +70,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void F1Listener(bool isHudShown);
-
     bool autoSetOutlineColor = true;
     bool needEmptyHandToInteract = false;
     std::string needEmptyHandPopUpStringID = "popup-need-empty-hand";
