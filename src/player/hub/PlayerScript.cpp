@@ -1,12 +1,14 @@
 #include "player/hub/PlayerScript.h"
 
 #include "core/game/GameInputManager.h"
+#include "core/scenes/SceneLoadManager.h"
 #include "engine/Engine.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
+#include "player/hands/PickupPlaceScript.h"
 #include "player/interaction/PlayerInteractScript.h"
 #include "player/movement/PlayerMovement.h"
 #include "player/rig/CameraControl.h"
@@ -14,6 +16,7 @@
 #include "player/rig/Player.h"
 #include "player/rig/SmoothLook.h"
 #include "progression/skills/SkillStatBuff.h"
+#include "ui/dialogs/UIUtilityManager.h"
 
 namespace varuk {
 namespace {
@@ -42,6 +45,7 @@ void PlayerScript::InitializeAwake() {
     sprintSpeed = playerMovementScript->controller->sprintSpeed;
     navObstacle->SetEnabled(false);
     playerCamera = mainCameras.at(0);
+    pickupScript = GetInChildren<PickupPlaceScript>();
     playerInteractScript = GetInChildren<PlayerInteractScript>();
     dialogueCameraComponent = dialogueCamera->Get<Camera>();
     defaultBlendTime = dialogueCamera->defaultBlend;
@@ -52,6 +56,7 @@ void PlayerScript::InitializeAwake() {
 }
 
 void PlayerScript::OnFrame() {
+    RouteInput();
     if (!playerMovementScript->controller->grounded) navObstacle->SetEnabled(false);
 }
 
@@ -104,6 +109,8 @@ void PlayerScript::SetCursor(bool isCursorVisible) {
 }
 
 bool PlayerScript::IsInWorld() {
+    const auto windows = UIUtilityManager::Existing();
+    if (SceneLoadManager::IsLoading() || (windows && windows->IsBlocking())) return false;
     const auto modes = GameInputManager::Existing();
     return !modes || !(modes->IsInDialogueCutscene() || modes->IsInSequenceCutscene() ||
                        modes->IsInUIPanel() || modes->IsHUDDisabled());
@@ -174,18 +181,6 @@ void PlayerScript::RecalculateSkillBuff(std::span<const SkillStatBuff> buffs) {
     playerXpIncrease = lastPercentage(PlayerXpIncrease);
     miniShopPriceIncrease = lastPercentage(MiniShopPriceIncrease);
     AddMoveSpeedModifierPercentage(lastPercentage(MovementSpeed), "buff-skill");
-}
-
-// Hands
-
-void PlayerScript::AnimHandDown() {}
-
-void PlayerScript::AnimHandUp() {}
-
-void PlayerScript::RefreshHeldItem() {}
-
-bool PlayerScript::IsHeldToolInUse() const {
-    return false;
 }
 
 }  // namespace varuk

@@ -13,10 +13,13 @@ namespace varuk {
 class Camera;
 class CameraDirector;
 class NavObstacle;
+class PickupPlaceScript;
 class Player;
 class PlayerInteractScript;
 class PopupTextManager;
 class VirtualCamera;
+enum class Triggers;
+struct RayHit;
 struct SkillStatBuff;
 
 /// The player as the game sees them: locks, cameras, placing and speed. It is on the rig's root, so the whole
@@ -44,7 +47,7 @@ public:
     void SetCursor(bool isCursorVisible);
 
     bool PlayerActionsDisabled() const { return playerActionsDisabled; }
-    /// Whether no screen or cutscene has taken the world, or the HUD, from the player.
+    /// Whether no screen, window, cutscene or load has taken the world, or the HUD, from the player.
     static bool IsInWorld();
 
     // Cameras; in PlayerScriptCameras.cpp.
@@ -88,15 +91,21 @@ public:
     /// Takes, of each type, the last percentage among all the buffs that skills give.
     void RecalculateSkillBuff(std::span<const SkillStatBuff> buffs);
 
-    // Hands.
+    // Hands; in PlayerScriptInput.cpp.
 
     void AnimHandDown() override;
     void AnimHandUp() override;
     void RefreshHeldItem() override;
     bool IsHeldToolInUse() const override;
+    void StartHandInteractPickableAnim(std::string_view animTriggerName, std::string_view speedModifierName,
+                                       float speedModifier);
+    void SetPlayerHandVisible(bool isHandModelVisible);
+    /// From the eyes, level along the body's heading.
+    RayHit GetRaycastHitInFrontOfPlayer(float distance, Triggers triggers) const;
 
     Handle<Player> playerMovementScript;
     Handle<Camera> playerCamera;
+    Handle<PickupPlaceScript> pickupScript;
     Handle<PlayerInteractScript> playerInteractScript;
     Handle<Camera> dialogueCameraComponent;
 
@@ -115,6 +124,8 @@ private:
     void InitializeAwake() override;
     void OnFrame() override;
 
+    /// Passes this frame's buttons on to the hands.
+    void RouteInput();
     /// Tells whether the lock is free after that.
     static bool SetFree(Sources& holders, bool free, const std::string& sourceID);
 
@@ -134,6 +145,7 @@ private:
     Sources playerActionsDisabledSourceList;
     Sources mainCamDisabledSourceList;
     bool playerActionsDisabled = false;
+    bool couldAct = false;
 
     float defaultBlendTime = 0;
     float savedFarClip = 0;

@@ -3,29 +3,26 @@
 #include <algorithm>
 
 #include "core/game/GameManager.h"
-#include "core/scenes/SceneLoadManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
+#include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "player/interaction/InteractionButtonScript.h"
 #include "player/interaction/PlayerInteractScript.h"
 #include "player/interaction/TriggerEventBaseClass.h"
 #include "ui/animation/AnimationOpenClose.h"
-#include "ui/dialogs/UIUtilityManager.h"
 #include "ui/notices/Notices.h"
 
 namespace varuk {
 namespace {
 
-/// What stops a finger from reaching a button must stop its key too.
-bool IsHudInReach() {
-    const auto windows = UIUtilityManager::Existing();
-    return PlayerScript::IsInWorld() && !SceneLoadManager::IsLoading() && !(windows && windows->IsBlocking());
-}
-
 bool MayInteract(const PlayerScript& player) {
-    return !player.playerInteractScript->IsOnCooldown() && !player.PlayerActionsDisabled();
+    const PickupPlaceScript& hands = *player.pickupScript;
+    const bool areHandsBusy = !hands.CanPickupThrowSwitch() || hands.IsHeldInteractInteracting() ||
+                              hands.IsHeldInteractSecondaryInteracting();
+    return PlayerScript::IsInWorld() && !player.PlayerActionsDisabled() && !areHandsBusy &&
+           !player.playerInteractScript->IsOnCooldown();
 }
 
 }  // namespace
@@ -100,7 +97,7 @@ void InteractionButtonManager::OnFrame() {
 
 void InteractionButtonManager::Press(Handle<TriggerEventBaseClass> trigger) {
     const auto player = PlayerScript::Existing();
-    if (!trigger || !player || !IsHudInReach() || !MayInteract(*player)) return;
+    if (!trigger || !player || !MayInteract(*player)) return;
     if (GameManager::Instance()->isPremanWild) return ShowNotice("interaction-can-not-do-that");
 
     if (trigger->IsLevelRequirementMet()) {

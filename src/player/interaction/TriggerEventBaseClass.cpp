@@ -9,7 +9,7 @@
 #include "engine/render/Outline.h"
 #include "engine/widgets/Sprite.h"
 #include "player/hands/LookOutline.h"
-#include "player/hub/PlayerScript.h"
+#include "player/hands/PickupPlaceScript.h"
 #include "player/interaction/InteractionButtonManager.h"
 #include "player/interaction/PlayerInteractScript.h"
 #include "ui/notices/Notices.h"
@@ -76,7 +76,8 @@ InteractionTerms TriggerEventBaseClass::Terms() const {
 }
 
 bool TriggerEventBaseClass::DisableInteractEmptyHand() const {
-    return false;
+    const auto hands = PickupPlaceScript::Current();
+    return needEmptyHandToInteract && hands && hands->GetCurrHeldItem();
 }
 
 void TriggerEventBaseClass::SetOutline(bool active) {

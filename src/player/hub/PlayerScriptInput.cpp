@@ -1,0 +1,84 @@
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "player/hands/PickupPlaceScript.h"
+#include "player/hub/PlayerScript.h"
+#include "player/rig/InputManager.h"
+#include "player/rig/Player.h"
+#include "world/placement/ObjectPlacer.h"
+
+namespace varuk {
+namespace {
+
+void ThrowOrSwitch(const InputManager& input, PickupPlaceScript& hands) {
+    const float scroll = input.GetItemChangeInput();
+    const int key = input.GetSelectItemInput();
+    if (input.dropInputAction->WasPressed()) {
+        hands.ThrowHeldObj();
+    } else if (scroll != 0) {
+        hands.TrySwitchItem(scroll < 0 ? hands.NextItem() : hands.PrevItem());
+    } else if (key > 0) {
+        hands.TrySwitchItem(key - 1);
+    }
+}
+
+void TurnGhost(const InputManager& input, ObjectPlacer& placer) {
+    if (input.rotatePickupAction->WasPressed()) placer.SnapRotate();
+    if (input.rotatePositiveAction->IsHeld()) placer.TryAddRotation(true);
+    if (input.rotateNegativeAction->IsHeld()) placer.TryAddRotation(false);
+}
+
+}  // namespace
+
+void PlayerScript::RouteInput() {
+    const InputManager& input = *playerMovementScript->inputManager;
+    PickupPlaceScript& hands = *pickupScript;
+
+    // The frame before counts too, or the button that closes a screen would also act in the world.
+    const bool mayAct = IsInWorld() && !playerActionsDisabled && Time::Scale() != 0;
+    if (std::exchange(couldAct, mayAct) && mayAct) {
+        if (input.rotatePositiveAction->WasPressed()) hands.TryInteractPickable();
+        if (input.pickupAction->WasPressed()) hands.TryPickupOrPlace();
+        if (!hands.IsHeldInteractInteracting()) {
+            ThrowOrSwitch(input, hands);
+            if (input.rotateNegativeAction->WasPressed()) hands.TrySecondaryInteractPicable();
+        }
+        if (hands.Placer().CanPlace()) TurnGhost(input, hands.Placer());
+        if (input.f1Action->WasPressed()) ToggleF1();
+    }
+
+    // Letting go always counts, or a window that came up meanwhile would leave the button stuck.
+    if (input.rotatePositiveAction->WasReleased()) hands.TryReleaseInteractPickable();
+    if (input.pickupAction->WasReleased()) hands.LetGoPickupBtn();
+}
+
+void PlayerScript::AnimHandDown() {
+    pickupScript->AnimHandDown();
+}
+
+void PlayerScript::AnimHandUp() {
+    pickupScript->AnimHandUp();
+}
+
+void PlayerScript::RefreshHeldItem() {
+    pickupScript->RefreshHeldItem();
+}
+
+bool PlayerScript::IsHeldToolInUse() const {
+    return pickupScript->IsHeldInteractInteracting();
+}
+
+void PlayerScript::StartHandInteractPickableAnim(std::string_view animTriggerName,
+                                                 std::string_view speedModifierName, float speedModifier) {
+    pickupScript->StartHandInteractPickableAnim(animTriggerName, speedModifierName, speedModifier);
+}
+
+void PlayerScript::SetPlayerHandVisible(bool isHandModelVisible) {
+    pickupScript->SetPlayerHandVisible(isHandModelVisible);
+}
+
+RayHit PlayerScript::GetRaycastHitInFrontOfPlayer(float distance, Triggers triggers) const {
+    return Physics::Raycast({playerCamera->Position(), GetObject().Forward()}, distance,
+                            {pickupScript->RaycastLayerMask(), triggers});
+}
+
+}  // namespace varuk
