@@ -4,6 +4,7 @@
 #include "engine/platform/Host.h"
 #include "engine/widgets/ScreenReport.h"
 #include "support/Playthrough.h"
+#include "ui/dialogs/UIUtilityManager.h"
 #include "ui/menu/MainMenuManager.h"
 #include "ui/menu/VersionChecker.h"
 #include "ui/text/LanguageText.h"
@@ -36,7 +37,9 @@ TEST_F(MainMenu, AFirstRunOffersTheSystemsLanguage) {
     Choose("Bahasa Melayu");
     EXPECT_TRUE(Sees("Terjemahan"));
     Tap("Confirm Language");
-    EXPECT_TRUE(Sees("Tetapan"));
+    Restart();
+    ReachMenu();
+    EXPECT_TRUE(Sees("Tetapan") && !Sees("Selamat datang"));
 }
 
 TEST_F(MainMenu, AResetTakesTheExactWordAndLeadsBackToTheFirstRun) {
@@ -47,7 +50,6 @@ TEST_F(MainMenu, AResetTakesTheExactWordAndLeadsBackToTheFirstRun) {
     ReachMenu();
     const auto resetWith = [&](std::string_view word) {
         Tap("Corner/Reset");
-        Tap("Keyword");
         Do(fmt::format("type {}", word));
         Tap("Hapus semua");
         Do("wait 2.5");
@@ -67,10 +69,11 @@ TEST_F(MainMenu, NewsAreReadAndTheGameIsLeftOnlyAfterAQuestion) {
     ReachMenu();
     EXPECT_TRUE(Sees("v" + Host::Version()) && GetDriver().Find("News/Dot").IsActive());
     Tap("News");
-    EXPECT_TRUE(Sees("Grand opening") && !Sees("Room to grow"));
+    EXPECT_TRUE(Sees("Grand opening") && !Sees("Fewer bugs"));
     Tap("Upcoming Tab");
-    EXPECT_TRUE(!Sees("Grand opening") && Sees("Room to grow"));
-    Tap("Close");
+    EXPECT_TRUE(!Sees("Grand opening") && Sees("Fewer bugs"));
+    Do("key escape");
+    Do("wait 0.5");
     EXPECT_FALSE(GetDriver().Find("News/Dot").IsActive());
 
     Tap("Exit");
@@ -88,6 +91,19 @@ TEST_F(MainMenu, ASaveFromANewerVersionBarsThePlay) {
     EXPECT_TRUE(Try("tap Buttons/Play").Find("error"));
     Do("tap OK");
     WaitUntil([] { return The<Host>().IsQuitting(); }, 1);
+}
+
+TEST_F(MainMenu, NoWindowFollowsThePlayerOutOfTheTown) {
+    ReachTown();
+    Do("key escape");
+    Do("wait 0.5");
+    Tap("Window/Main Menu");
+    for (int i = 0; i < 2; ++i) {
+        UIUtilityManager::Instance()->ShowMessage(PopUpWindowTypeEnum::Notice, "pause-note",
+                                                  {.onOk = [] { ADD_FAILURE(); }, .lockInputAndPauseGame = true});
+    }
+    ReachMenu();
+    EXPECT_FALSE(UIUtilityManager::Instance()->IsBlocking());
 }
 
 TEST(VersionNumber, ComparesEachNumberAndRefusesWhatIsNone) {

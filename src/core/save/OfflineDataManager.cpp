@@ -6,6 +6,7 @@
 #include "core/roles/StallRole.h"
 #include "core/save/SaveJson.h"
 #include "core/save/SaveOrder.h"
+#include "core/save/SetAside.h"
 #include "core/texts/LanguageLibraryManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/CloudSave.h"
@@ -23,19 +24,6 @@ constexpr float kManualSaveSeconds = 2;
 constexpr float kTroubleSeconds = 4;
 /// These belong to the settings rather than to the progress.
 constexpr const char* kSettingsMarkers[] = {"HasSetLanguageFirstTime", "has-set-fov"};
-
-void SetAside(const std::string& unreadable, Preferences& preferences) {
-    try {
-        Folder& folder = preferences.GetFolder();
-        const std::string name = folder.FreeName("unreadable-save", ".txt");
-        folder.Replace(name, unreadable);
-        Log::Warning("The saved game cannot be read, and has been set aside as {}", name);
-    } catch (const FileError& error) {
-        // Under a key of its own, it is part of whichever write replaces it.
-        Log::Warning("The unreadable saved game stays in the preferences: {}", error.what());
-        preferences.SetString("unreadable-save", unreadable);
-    }
-}
 
 }  // namespace
 
@@ -192,24 +180,14 @@ void OfflineDataManager::LoadLocalSaveOffline() {
 }
 
 bool OfflineDataManager::LoadOfflineJsonData(std::string_view json) {
-    // Older saves lack these keys, and for them nought would be a poor default.
-    PlayerData_Storage base;
-    base.bgmVol = bgmVol;
-    base.sfxVol = sfxVol;
-    base.graphicQuality = graphicQuality;
-    base.resolution = resolution;
-    base.npcComplexity = npcComplexity;
-    base.headBob = headBob;
-    base.warungName = warungName;
-
-    std::optional<PlayerData_Storage> record = ParseLocalJson(json, std::move(base));
+    std::optional<PlayerData_Storage> record = ParseLocalJson(json);
     if (record) Adopt(std::move(*record));
     return record.has_value();
 }
 
 void OfflineDataManager::RecoverFrom(const std::string& unreadable) {
     Preferences& preferences = The<Preferences>();
-    SetAside(unreadable, preferences);
+    SetAside(unreadable, "unreadable-save");
     const std::string lastGood = preferences.LastGoodString(kLocalDataKey);
     const bool isGood = LoadOfflineJsonData(lastGood);
     recovery = isGood ? Recovery::UsedLastGoodCopy : Recovery::StartedEmpty;
@@ -219,7 +197,7 @@ void OfflineDataManager::RecoverFrom(const std::string& unreadable) {
 void OfflineDataManager::DiscardUnsavedProgress() {
     const LiveData unsaved = *this;
     const std::string json = The<Preferences>().GetString(kLocalDataKey);
-    LiveData stored{ParseLocalJson(json, NewGame()).value_or(NewGame())};
+    LiveData stored{ParseLocalJson(json).value_or(NewGame())};
     static_cast<SettingsData&>(stored) = unsaved;
     for (const char* marker : kSettingsMarkers) {
         if (unsaved.HasMarker(marker)) stored.SetMarker(marker);

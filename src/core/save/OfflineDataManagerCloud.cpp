@@ -1,13 +1,14 @@
-#include <cmath>
-
 #include "core/game/GameManager.h"
 #include "core/save/CloudLoginSystem.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/save/SaveJson.h"
+#include "core/save/SetAside.h"
 #include "engine/Engine.h"
 #include "engine/platform/CloudSave.h"
 #include "engine/platform/Preferences.h"
 #include "ui/dialogs/UIUtilityManager.h"
+#include "ui/menu/MainMenuManager.h"
+#include "ui/menu/VersionChecker.h"
 
 // Only the main menu has a `CloudLoginSystem`, and only there may a cloud copy replace the live values.
 namespace varuk {
@@ -21,9 +22,9 @@ bool IsLoginState(LoggingInState state) {
     return login && login->logInState == state;
 }
 
-bool IsSameProgress(const PlayerData_Storage& a, const PlayerData_Storage& b) {
-    return std::floor(a.totalLevelXP) == std::floor(b.totalLevelXP) &&
-           std::floor(a.money) == std::floor(b.money) && std::floor(a.moneyMp) == std::floor(b.moneyMp);
+/// This build would drop the keys that it does not know.
+bool IsFromNewerVersion(const std::optional<PlayerData_Storage>& copy) {
+    return copy && VersionChecker::IsNewer(copy->lastSavedVersion);
 }
 
 }  // namespace
@@ -35,7 +36,10 @@ void OfflineDataManager::InitialLoadAfterLogin() {
     isStartUpLoaderShown = !CloudLoginSystem::HasInstance();
     if (isStartUpLoaderShown) UIUtilityManager::Instance()->StartLoaderScreen(UIUtilityManager::kUntilDone);
     After(kStartUpSeconds, [this] {
-        isLoggedIn&& The<CloudSave>().IsAvailable() ? The<CloudSave>().Synchronize() : CloseStartUpLoader();
+        // Behind the version guard, an account change must not replace the save.
+        const bool maySynchronize = isLoggedIn && !VersionChecker::IsNewer(lastSavedVersion);
+        if (!maySynchronize || !The<CloudSave>().IsAvailable()) return CloseStartUpLoader();
+        The<CloudSave>().Synchronize();
     }).RealTime();
 }
 
@@ -61,6 +65,7 @@ void OfflineDataManager::SaveToCloud() {
 bool OfflineDataManager::SendHeldCloudText() {
     CloudSave& cloud = The<CloudSave>();
     if (!heldCloudText || cloud.UserId().empty() || HasAccountChanged()) return false;
+    if (IsFromNewerVersion(ParseCloudJson(cloud.GetText(kCloudDataKey)))) return false;
     cloud.SetText(kCloudDataKey, *std::exchange(heldCloudText, std::nullopt));
     cloud.Synchronize();
     return true;
@@ -92,6 +97,12 @@ void OfflineDataManager::OnSynchronizeComplete(bool succeeded) {
     if (succeeded && The<CloudSave>().GetRecovery() != Recovery::None) ShowTrouble("cloud-was-damaged");
     if (succeeded && HasAccountChanged() && CloudLoginSystem::HasInstance()) return TakeOverAccount();
     if (succeeded && SendHeldCloudText()) return;
+    // Still held for its own account: the copy there is a newer version's.
+    if (succeeded && heldCloudText && !HasAccountChanged()) {
+        heldCloudText.reset();
+        ShowTrouble("cloud-newer");
+        return UIUtilityManager::Instance()->CloudSaveFailed();
+    }
     if (succeeded) Log::Info("REGULAR SYNC, HARUSNYA GAK PERLU APA APA");
     ShowSynchronized(succeeded && !HasAccountChanged());
 }
@@ -123,6 +134,7 @@ void OfflineDataManager::ContinueSignIn() {
 
     tempCloudData = ParseCloudJson(json);
     if (!tempCloudData) return FailSignIn("cloud-unreadable");
+    if (IsFromNewerVersion(tempCloudData)) return FailSignIn("cloud-newer");
     if (The<CloudSave>().GetRecovery() != Recovery::None) ShowTrouble("cloud-was-damaged");
     PlayerData_Storage device = Values();
     device.timeStamp = TimeStampNow();
@@ -169,22 +181,23 @@ void OfflineDataManager::LoadFromCloudCallback(PlayerData_Storage cloudData) {
     cloudData.isWarnetOpen = isWarnetOpen;
     Adopt(std::move(cloudData));
     SaveAllData({.getAllData = false});
+    if (const auto menu = MainMenuManager::Existing()) menu->Init();
 }
 
 void OfflineDataManager::TakeOverAccount() {
     const std::string json = The<CloudSave>().GetText(kCloudDataKey);
     const std::optional<PlayerData_Storage> copy = ParseCloudJson(json);
     if (!copy && !json.empty()) return CloudLoginSystem::Existing()->ShowLoginFailedPopup("cloud-unreadable");
+    if (IsFromNewerVersion(copy)) return CloudLoginSystem::Existing()->ShowLoginFailedPopup("cloud-newer");
 
+    // Nobody is asked, and autosaves never reached the old account.
+    SetAside(The<Preferences>().GetString(kLocalDataKey), "replaced-save");
     heldCloudText.reset();
     loggedInUserId = The<CloudSave>().UserId();
     if (!copy) {
         // As at a first sign-in: there is nothing to take over, and the device's progress may be the only
         // copy.
         SaveAllData({.saveToCloud = true});
-    } else if (IsSameProgress(*copy, *this)) {
-        // The copy is this device's own, carried over from the old account.
-        ResetAllData({.includeSave = true});
     } else {
         Log::Info("LOAD FROM CLOUD TOTAL XP : {}", copy->totalLevelXP);
         LoadFromCloudCallback(*copy);

@@ -87,8 +87,23 @@ Node EditRecords(const Node& node, RecordEdit edit, std::string_view under = "")
     return Node::Map(std::move(record));
 }
 
-std::optional<PlayerData_Storage> Parse(std::string_view json, PlayerData_Storage data, RecordEdit edit) {
+PlayerData_Storage ValuesOfMissingKeys() {
+    const PlayerData_Storage fresh = PlayerData_Storage::NewGame();
+    PlayerData_Storage data;
+    data.bgmVol = fresh.bgmVol;
+    data.sfxVol = fresh.sfxVol;
+    data.camSensitivity = fresh.camSensitivity;
+    data.graphicQuality = fresh.graphicQuality;
+    data.resolution = fresh.resolution;
+    data.npcComplexity = fresh.npcComplexity;
+    data.headBob = fresh.headBob;
+    data.warungName = fresh.warungName;
+    return data;
+}
+
+std::optional<PlayerData_Storage> Parse(std::string_view json, RecordEdit edit) {
     if (json.find_first_not_of(" \t\r\n") == json.npos) return std::nullopt;
+    PlayerData_Storage data = ValuesOfMissingKeys();
     Problems problems;
     Reader reader(problems, Purpose::Storage);
     const Node node = ParseJson(json, "save", problems);
@@ -108,8 +123,8 @@ std::string ToLocalJson(const PlayerData_Storage& data) {
     return ToJson(data);
 }
 
-std::optional<PlayerData_Storage> ParseLocalJson(std::string_view json, PlayerData_Storage base) {
-    return Parse(json, std::move(base), nullptr);
+std::optional<PlayerData_Storage> ParseLocalJson(std::string_view json) {
+    return Parse(json, nullptr);
 }
 
 std::string ToCloudJson(const PlayerData_Storage& data) {
@@ -117,7 +132,7 @@ std::string ToCloudJson(const PlayerData_Storage& data) {
 }
 
 std::optional<PlayerData_Storage> ParseCloudJson(std::string_view json) {
-    return Parse(json, {}, EditFromCloud);
+    return Parse(json, EditFromCloud);
 }
 
 }  // namespace varuk

@@ -16,18 +16,8 @@ VARUK_REGISTER(MemoryStatsScript);
 void MemoryStatsScript::OnFrame() {
     constexpr std::int64_t kMegabyte = 1 << 20;
     const MemoryUse use = Host::Memory();
-    // There is no collector and no profiler, and pictures and sounds count towards the total.
-    const std::pair<std::string_view, std::int64_t> counters[] = {{"Total Used", use.heapUsed},
-                                                                  {"Total Reserved", use.heapReserved},
-                                                                  {"GC Used", 0},
-                                                                  {"GC Reserved", 0},
-                                                                  {"Gfx Used", 0},
-                                                                  {"Gfx Reserved", 0},
-                                                                  {"Audio Used", 0},
-                                                                  {"Audio Reserved", 0},
-                                                                  {"Profiler Used", 0},
-                                                                  {"Profiler Reserved", 0},
-                                                                  {"System Used", use.resident}};
+    const std::pair<std::string_view, std::int64_t> counters[] = {
+        {"Total Used", use.heapUsed}, {"Total Reserved", use.heapReserved}, {"System Used", use.resident}};
     statsText.clear();
     for (const auto& [name, bytes] : counters)
         statsText += fmt::format("{} Memory: {} MB\n", name, bytes / kMegabyte);

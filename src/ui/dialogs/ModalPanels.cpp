@@ -2,6 +2,7 @@
 
 #include "engine/widgets/TextField.h"
 #include "ui/dialogs/PopUpWindowPageScript.h"
+#include "ui/dialogs/UIUtilityManager.h"
 #include "ui/text/LanguageText.h"
 
 namespace varuk {
@@ -29,6 +30,11 @@ void ModalPanel::Answer(std::function<void()> action) {
     CloseMenu();
     onClosing.Raise();
     if (action) action();
+    OnAnswered();
+}
+
+void ModalPanel::Dismiss() {
+    CloseMenu();
 }
 
 // PagedWindow
@@ -54,6 +60,7 @@ void PagedWindow::OnCreate() {
 
 void PagedWindow::Show(PopUpWindowTypeEnum type, std::vector<PopUpWindowContent> contents,
                        PopUpWindowOptions how) {
+    if (IsOpen() && options.onOk) return waiting.push_back({type, std::move(contents), std::move(how)});
     if (const auto heading = headings.find(type); heading != headings.end()) {
         SetTitle(heading->second.stringID, heading->second.color);
     }
@@ -62,6 +69,18 @@ void PagedWindow::Show(PopUpWindowTypeEnum type, std::vector<PopUpWindowContent>
     pages->SetPages(std::move(contents));
     RefreshButtons();
     Present(options.lockInputAndPauseGame);
+}
+
+void PagedWindow::OnAnswered() {
+    if (IsOpen() || waiting.empty()) return;
+    Request next = std::move(waiting.front());
+    waiting.erase(waiting.begin());
+    UIUtilityManager::Instance()->ShowPopUpWindow(next.type, std::move(next.contents), std::move(next.options));
+}
+
+void PagedWindow::Dismiss() {
+    waiting.clear();
+    ModalPanel::Dismiss();
 }
 
 void PagedWindow::RefreshButtons() {

@@ -22,6 +22,8 @@ public:
     bool IsLocking() const { return isLocking; }
     /// Does nothing unless it is open.
     void CloseUI() override { Answer({}); }
+    /// Closes for good, without an action or `onClosing`.
+    virtual void Dismiss();
 
     /// As it closes, before the chosen action.
     Event<> onClosing;
@@ -31,6 +33,8 @@ protected:
     void Present(bool lockInputAndPauseGame);
     /// Takes a copy, since the action may open the window anew.
     void Answer(std::function<void()> action);
+    /// After the chosen action.
+    virtual void OnAnswered() {}
 
 private:
     Handle<LanguageText> title;
@@ -43,8 +47,10 @@ class PagedWindow : public ModalPanel {
 public:
     static void Describe(Type<PagedWindow>& type);
 
+    /// Replaces what is shown, unless that has an action to run: then it waits its turn.
     void Show(PopUpWindowTypeEnum type, std::vector<PopUpWindowContent> contents, PopUpWindowOptions how);
     void Confirm() { Answer(options.onOk); }
+    void Dismiss() override;
 
 private:
     struct Heading {
@@ -54,7 +60,14 @@ private:
         Color color;
     };
 
+    struct Request {
+        PopUpWindowTypeEnum type;
+        std::vector<PopUpWindowContent> contents;
+        PopUpWindowOptions options;
+    };
+
     void OnCreate() override;
+    void OnAnswered() override;
     void RefreshButtons();
 
     std::map<PopUpWindowTypeEnum, Heading> headings;
@@ -62,6 +75,7 @@ private:
     Handle<Object> okButton;
     Handle<Object> closeButton;
     PopUpWindowOptions options;
+    std::vector<Request> waiting;
 };
 
 /// A question with two buttons, and in one of its two copies a text field.

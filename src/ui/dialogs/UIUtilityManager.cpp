@@ -5,6 +5,7 @@
 #include "core/game/GameInputManager.h"
 #include "core/game/GameManager.h"
 #include "core/roles/PlayerRole.h"
+#include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "ui/animation/AnimationOpenClose.h"
 #include "ui/dialogs/FadeOverlay.h"
@@ -57,6 +58,14 @@ void UIUtilityManager::InitializeAwake() {
     });
     popUpWindow2Btns->onClosing.Add(this, [this] { ReleaseLocks(*popUpWindow2Btns); });
     popUpTextBox->onClosing.Add(this, [this] { ReleaseLocks(*popUpTextBox); });
+    // A window's actions point into the scene that raised it.
+    The<Scenes>().onLoaded.Add(this, [this](const std::string&, LoadMode mode) {
+        for (ModalPanel* modal : Modals()) {
+            if (mode != LoadMode::Single || !modal->IsOpen()) continue;
+            modal->Dismiss();
+            ReleaseLocks(*modal);
+        }
+    });
 }
 
 // Windows
@@ -94,7 +103,7 @@ void UIUtilityManager::ClosePopUpWindowTextBox() {
     popUpTextBox->CloseUI();
 }
 
-std::array<const ModalPanel*, 3> UIUtilityManager::Modals() const {
+std::array<ModalPanel*, 3> UIUtilityManager::Modals() const {
     return {popUpWindow.Get(), popUpWindow2Btns.Get(), popUpTextBox.Get()};
 }
 

@@ -16,7 +16,7 @@ class ToastQueue;
 enum class CloudSaveState { InProgress, Success, Failed };
 
 /// The windows and overlays that anyone may raise, in any scene. They are independent, so several may be up.
-/// A window's action runs after it has closed, and may open the next.
+/// A window's action runs after it has closed, and may open the next. A change of scene closes them unanswered.
 class UIUtilityManager : public Singleton<UIUtilityManager> {
 public:
     /// As a loader's duration: until `DoneLoaderScreen`.
@@ -24,6 +24,7 @@ public:
 
     static void Describe(Type<UIUtilityManager>& type);
 
+    /// Waits its turn behind one that has an OK action; replaces any other.
     void ShowPopUpWindow(PopUpWindowTypeEnum type, std::vector<PopUpWindowContent> contents,
                          PopUpWindowOptions options = {});
     /// A window of one page of text.
@@ -75,7 +76,7 @@ public:
 private:
     void InitializeAwake() override;
 
-    std::array<const ModalPanel*, 3> Modals() const;
+    std::array<ModalPanel*, 3> Modals() const;
     void ReleaseLocks(const ModalPanel& closed);
     void EndCloudSave(CloudSaveState result);
 

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Sequence.h"
 #include "engine/audio/Sound.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Environment.h"
@@ -32,6 +33,7 @@ void MainMenuManager::Describe(Type<MainMenuManager>& type) {
     type.Field("popUpExit", &Self::popUpExit).Required();
     type.Field("popUpResetAccount", &Self::popUpResetAccount).Required();
     type.Field("popUpSelectLanguage", &Self::popUpSelectLanguage).Required();
+    type.Field("closedByCancel", &Self::closedByCancel);
     type.Field("resetAccConfirmationInput", &Self::resetAccConfirmationInput).Required();
     type.Field("resetAccWrongKeywordNotice", &Self::resetAccWrongKeywordNotice).Required();
     type.Field("resetAccWrongKeyword", &Self::resetAccWrongKeyword).Required();
@@ -64,6 +66,13 @@ void MainMenuManager::OnStart() {
     The<Display>().SetCursorLocked(false);
     Init();
     AudioManager::Instance()->PlayBGM(bgmAudioID, {.startNextBGMFromBeginning = true});
+}
+
+void MainMenuManager::OnFrame() {
+    if (!The<Input>().Action("Cancel").WasPressed() || UIUtilityManager::Instance()->IsBlocking()) return;
+    for (const auto& screen : closedByCancel) {
+        if (screen->IsOpen()) screen->CloseUI();
+    }
 }
 
 void MainMenuManager::Init() {
@@ -122,6 +131,7 @@ void MainMenuManager::OpenResetAccountPopUp() {
     resetAccConfirmationInput->SetText("");
     resetAccWrongKeywordNotice->SetActive(false);
     popUpResetAccount->OpenMenu();
+    resetAccConfirmationInput->Focus();
 }
 
 void MainMenuManager::CloseResetAccountPopUp() {
@@ -168,6 +178,9 @@ void MainMenuManager::ConfirmLanguage() {
     CheckLanguage();
     popUpSelectLanguage->CloseMenu();
     OfflineDataManager::Instance()->SetMarker(kLanguageChosenMarker);
+    // Leaving the menu saves nothing, and neither does the tutorial.
+    OfflineDataManager::Instance()->SaveAllData();
+    newUpdatePopup->Initialize();
 }
 
 }  // namespace varuk

@@ -8,6 +8,7 @@ class AnimationOpenClose;
 class Dropdown;
 class NewUpdatePopupManager;
 class OpenClosePopUp;
+class PanelScreen;
 class Sequence;
 class SettingsScript;
 class TextField;
@@ -47,6 +48,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
 
     void AskForFirstLanguage();
     void FinishReset();
@@ -55,6 +57,8 @@ private:
     Handle<OpenClosePopUp> popUpExit;
     Handle<OpenClosePopUp> popUpResetAccount;
     Handle<OpenClosePopUp> popUpSelectLanguage;
+    /// The screens that the "Cancel" action closes.
+    std::vector<Handle<PanelScreen>> closedByCancel;
 
     Handle<TextField> resetAccConfirmationInput;
     Handle<Object> resetAccWrongKeywordNotice;

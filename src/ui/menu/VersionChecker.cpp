@@ -24,14 +24,17 @@ std::optional<int> VersionChecker::VersionNumber(std::string_view version) {
     return error == std::errc{} && *stop == '\0' ? std::optional(number) : std::nullopt;
 }
 
+bool VersionChecker::IsNewer(std::string_view version) {
+    const std::optional<int> running = VersionNumber(Host::Version());
+    return running && VersionNumber(version) > running;
+}
+
 void VersionChecker::Initialize() {
     const std::string& savedVersion = OfflineDataManager::Instance()->lastSavedVersion;
     if (savedVersion.empty()) return;
-    const std::optional<int> saved = VersionNumber(savedVersion);
-    const std::optional<int> running = VersionNumber(Host::Version());
-    if (!saved) return Log::Error("!!LAST VERSION NUMBER INCLUDES NON NUMBERS!!");
-    if (!running) return Log::Error("!!CURR VERSION NUMBER INCLUDES NON NUMBERS!!");
-    if (*running >= *saved) return;
+    if (!VersionNumber(savedVersion)) return Log::Error("!!LAST VERSION NUMBER INCLUDES NON NUMBERS!!");
+    if (!VersionNumber(Host::Version())) return Log::Error("!!CURR VERSION NUMBER INCLUDES NON NUMBERS!!");
+    if (!IsNewer(savedVersion)) return;
 
     UIUtilityManager::Instance()->ShowMessage(
         PopUpWindowTypeEnum::Alert, "current-version-smaller-than-last-saved-version-popup",

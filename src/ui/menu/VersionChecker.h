@@ -14,6 +14,9 @@ public:
     /// "1.2.10" gives 1002010. None for a version with letters, or one that is too long for an int.
     static std::optional<int> VersionNumber(std::string_view version);
 
+    /// Whether that is a later version than the running one. Not when either is no number.
+    static bool IsNewer(std::string_view version);
+
     void Initialize();
 
 private:

@@ -30,6 +30,7 @@ void SwitchSceneObjects(const Quality& quality) {
 
 void GraphicsLevel::Describe(Type<GraphicsLevel>& type) {
     type.Field("frameRate", &GraphicsLevel::frameRate).Required();
+    type.Field("fpsLimit", &GraphicsLevel::fpsLimit);
     type.Field("textureQuality", &GraphicsLevel::textureQuality);
     type.Field("viewDistance", &GraphicsLevel::viewDistance);
     type.Field("antiAliasing", &GraphicsLevel::antiAliasing);
@@ -55,6 +56,7 @@ void GraphicsOptions::ChooseLevel(LiveData& data, int level) const {
     data.graphicQuality = std::clamp(level, 0, kCustom);
     if (data.graphicQuality == kCustom) return;
     const GraphicsLevel& chosen = levels[data.graphicQuality];
+    data.fpsLimit = chosen.fpsLimit;
     data.textureQuality = chosen.textureQuality;
     data.viewDistance = chosen.viewDistance;
     data.antiAliasing = chosen.antiAliasing;

@@ -13,7 +13,9 @@ struct LiveData;
 struct GraphicsLevel {
     static void Describe(Type<GraphicsLevel>& type);
 
+    /// Need not be one of the rates on offer; `fpsLimit` is the entry that stands for it.
     int frameRate = 0;
+    int fpsLimit = 0;
     int textureQuality = 0;
     int viewDistance = 0;
     int antiAliasing = 0;

@@ -1,5 +1,7 @@
 #include "ui/settings/KeyBindings.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
@@ -37,6 +39,7 @@ void KeyBindingRow::Describe(Type<KeyBindingRow>& type) {
     type.Field("control", &KeyBindingRow::control).Names(Controls::Paths());
     type.Field("actionText", &KeyBindingRow::actionText).Required();
     type.Field("keyText", &KeyBindingRow::keyText).Required();
+    type.Field("clashMark", &KeyBindingRow::clashMark).Required();
     type.Field("prompt", &KeyBindingRow::prompt).Required();
     type.Operation("StartRebind", &KeyBindingRow::StartRebind);
 }
@@ -66,8 +69,20 @@ std::string KeyBindingRow::DefaultControl() const {
     return control.empty() ? The<Input>().Action(action).DefaultControls(Device::Keyboard).at(0) : control;
 }
 
+std::string KeyBindingRow::BoundControl() const {
+    return The<Input>().Action(action).ControlFor(DefaultControl());
+}
+
+bool KeyBindingRow::Clashes() const {
+    const auto rows = GetObject().Parent()->GetAllInChildren<KeyBindingRow>(Search::IncludeInactive);
+    return std::ranges::any_of(rows, [this](const KeyBindingRow* row) {
+        return row->BoundControl() == BoundControl() && row->DefaultControl() != DefaultControl();
+    });
+}
+
 void KeyBindingRow::Refresh() {
-    keyText->SetPlainText(Controls::Label(The<Input>().Action(action).ControlFor(DefaultControl())));
+    keyText->SetPlainText(Controls::Label(BoundControl()));
+    clashMark->SetActive(Clashes());
 }
 
 void ResetBind::Describe(Type<ResetBind>& type) {

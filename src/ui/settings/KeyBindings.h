@@ -37,6 +37,9 @@ private:
     void OnDisable() override;
 
     std::string DefaultControl() const;
+    std::string BoundControl() const;
+    /// Whether another row has its key. Rows that share one by default are meant to.
+    bool Clashes() const;
     void Refresh();
 
     std::string action;
@@ -44,6 +47,7 @@ private:
     std::string control;
     Handle<LanguageText> actionText;
     Handle<LanguageText> keyText;
+    Handle<Object> clashMark;
     Handle<RebindActionTextUI> prompt;
 };
 

@@ -119,7 +119,8 @@ void SettingsScript::ResetData() {
 
 void SettingsScript::LoadFov() {
     const auto data = OfflineDataManager::Instance();
-    SetFov(data->HasMarker(kFovMarker) ? data->fov : kFovTimesAspect / The<Display>().Aspect());
+    const bool isSet = data->HasMarker(kFovMarker) && data->fov > 0;
+    SetFov(isSet ? data->fov : kFovTimesAspect / The<Display>().Aspect());
     data->SetMarker(kFovMarker);
 }
 

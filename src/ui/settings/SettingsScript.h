@@ -51,7 +51,7 @@ public:
     void SetFPSLimit(int index);
     void SetVSync(int on);
     void WindowedOptionChanged(int index);
-    /// People are always drawn in full: this only says so, once for each opening and not in the main menu.
+    /// People are always drawn in full: this only says so.
     void SetManualNPCComplexity();
     /// Lists the levels from the highest down, for a screen that would rather have a drop-down.
     static void SetQualityDropdownValue(Dropdown& dropdown, bool includeCustom);

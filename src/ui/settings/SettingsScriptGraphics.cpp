@@ -5,6 +5,7 @@
 #include "engine/platform/Display.h"
 #include "engine/widgets/Dropdown.h"
 #include "ui/controls/Selectors.h"
+#include "ui/notices/Notices.h"
 #include "ui/settings/GraphicsOptions.h"
 #include "ui/settings/SettingsScript.h"
 
@@ -21,6 +22,14 @@ std::vector<std::string> Texts(std::initializer_list<std::string_view> entries) 
         const bool isNumber = entry.find_first_not_of("0123456789") == entry.npos;
         texts.push_back(isNumber ? std::string(entry) : Translate(entry));
     }
+    return texts;
+}
+
+/// The chosen entry tells the rate in force, since a preset's may lie between two entries.
+std::vector<std::string> FrameRateTexts(int chosen) {
+    auto texts = Texts({"30", "60", "120", "no_limit_fps"});
+    const int rate = The<Display>().FrameRateCap();
+    if (rate > 0 && chosen >= 0 && chosen < std::ssize(texts)) texts[chosen] = std::to_string(rate);
     return texts;
 }
 
@@ -94,7 +103,11 @@ void SettingsScript::WindowedOptionChanged(int index) {
 }
 
 void SettingsScript::SetManualNPCComplexity() {
-    if (!std::exchange(hasChangedNPCComplexity, true) && !IsInMainMenu()) npcComplexityPopup->OpenMenu();
+    if (!std::exchange(hasChangedNPCComplexity, true) && !IsInMainMenu()) {
+        npcComplexityPopup->OpenMenu();
+    } else {
+        ShowRefusalInScreen("settings-people-fixed");
+    }
     ShowGraphics();
 }
 
@@ -113,7 +126,7 @@ void SettingsScript::ShowGraphics() {
     graphicQualityOption->Setup(Texts({"quality_low", "quality_medium", "quality_high", "quality_custom"}),
                                 data->graphicQuality);
     textureQualityOption->Setup(Texts({"quality_low", "quality_high"}), data->textureQuality);
-    fpsLimitOption->Setup(Texts({"30", "60", "120", "no_limit_fps"}), data->fpsLimit);
+    fpsLimitOption->Setup(FrameRateTexts(data->fpsLimit), data->fpsLimit);
     antialiasingOption->Setup(Texts({"quality_disable", "2x", "4x", "8x"}), data->antiAliasing);
     shadowOption->Setup(Texts({"quality_disable", "quality_low", "quality_medium", "quality_high"}),
                         data->shadow);

@@ -115,6 +115,27 @@ TEST_F(CloudLogin, AnAccountChangeInTheGameHoldsCloudWritesUntilTheMenu) {
         EXPECT_EQ(Stored()->money, 900);
         EXPECT_EQ(Stored()->loggedInUserId, "budi");
         EXPECT_EQ(CloudMoney(), 900);
+        EXPECT_EQ(ParseLocalJson(disk->Read("replaced-save.txt")).value().money, 10);
+    }
+}
+
+TEST_F(CloudLogin, ACopyFromANewerVersionIsNeitherLoadedNorOverwritten) {
+    PlayerData_Storage theirs = GameWith(900);
+    theirs.lastSavedVersion = "99.0.0";
+    const std::string newer = ToCloudJson(theirs).insert(1, R"("boats":3,)");
+    SetAccount("ani", newer);
+    Launch("Lobby");
+    SignIn();
+    ExpectFailure("cloud-newer");
+
+    for (const auto& [user, scene] : {std::pair{"ani", "Game"}, {"budi", "Lobby"}}) {
+        StoreSignedIn(user, 10);
+        Launch(scene);
+        Save().SaveAllData({.saveToCloud = true});
+        RunSeconds(2);
+        EXPECT_TRUE(ShowsText("cloud-newer")) << user;
+        EXPECT_EQ(Stored()->money, 10);
+        EXPECT_EQ(CloudText(), newer);
     }
 }
 
@@ -126,7 +147,7 @@ TEST_F(CloudLogin, ANewAccountWithoutAGameOfItsOwn) {
         float money;
     } cases[] = {
         {"an empty one gets the device's", "", "budi", 10},
-        {"one that holds the device's starts anew", ToCloudJson(GameWith(10.5f)), "budi", 0},
+        {"one that looks like the device's is not wiped", ToCloudJson(GameWith(10.5f)), "budi", 10.5f},
         {"an unreadable one is left alone", "{", "ani", 10},
     };
     for (const auto& c : cases) {

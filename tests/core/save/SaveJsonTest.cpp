@@ -69,6 +69,12 @@ TEST(SaveJson, TheCloudCopyDiffersInOrderAndSpellingAndCarriesTheSameGame) {
     EXPECT_EQ(ToLocalJson(read), ToLocalJson(PlayedGame()));
 }
 
+TEST(SaveJson, MissingSettingsLeaveTheGameAudibleAndPlayable) {
+    for (const auto& read : {ParseLocalJson("{}").value(), ParseCloudJson("{}").value()}) {
+        EXPECT_TRUE(read.bgmVol > 0 && read.sfxVol > 0 && read.camSensitivity > 0);
+    }
+}
+
 TEST(SaveJson, WhatIsBlankBrokenOrOfTheWrongTypeGivesNoRecord) {
     for (const char* json :
          {"", " \n", "null", "[]", "7", R"({"money":12)", R"({"money":"12"})", R"({"currDay":1.5})",

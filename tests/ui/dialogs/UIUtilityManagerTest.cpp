@@ -47,6 +47,19 @@ TEST_F(UIUtilityManagerTest, ThereIsNoWayOutUntilEveryPageIsSeenAndNoneRoundTheA
     EXPECT_THAT(notes, ElementsAre("ok"));
 }
 
+TEST_F(UIUtilityManagerTest, AWindowWaitsBehindOneWithAnAction) {
+    for (const char* text : {"hint-throw", "hint-place"}) {
+        Windows().ShowMessage(PopUpWindowTypeEnum::Alert, text, {.onOk = Note(text), .lockInputAndPauseGame = true});
+    }
+    Settle();
+    EXPECT_TRUE(Sees("Throw"));
+    Click("Pop-up/OK");
+    EXPECT_TRUE(Sees("Put down") && IsHalted());
+    Click("Pop-up/OK");
+    EXPECT_THAT(notes, ElementsAre("hint-throw", "hint-place"));
+    EXPECT_TRUE(IsPlaying());
+}
+
 TEST_F(UIUtilityManagerTest, ClosingOneThingKeepsTheLocksOfWhatIsStillOpen) {
     const auto ask = [] { Windows().ShowPopUpWindow2Btns({.lockInputAndPauseGame = true}); };
     Screens().OpenPauseScreen();

@@ -34,8 +34,9 @@ protected:
 TEST_F(SettingsScriptTest, TheFirstRunGetsItsDefaultsOnlyOnce) {
     The<Display>().SetSize({2000, 900});
     data->graphicQuality = 2;
+    data->SetBGMVol(0);
     settings->LoadSetting();
-    EXPECT_EQ(data->BGMVol(), 0.5f);
+    EXPECT_EQ(data->BGMVol(), 0.9f);
     EXPECT_EQ(data->camSensitivity, 0.5f);
     EXPECT_EQ(data->graphicQuality, 0);
     EXPECT_NEAR(data->fov, 52, 0.01f);
@@ -92,6 +93,7 @@ TEST_F(SettingsScriptTest, EachPresetSetsThePictureAndItsOwnFrameRate) {
         settings->LoadSetting();
         const Quality quality = The<Quality>();
         EXPECT_EQ(The<Display>().FrameRateCap(), preset.frameRate);
+        EXPECT_EQ(TextOf("Frame Rate/Choice"), std::to_string(preset.frameRate));
         EXPECT_EQ(quality.textureReduction, preset.textureReduction);
         EXPECT_EQ(quality.shadowDistance > 0, preset.hasShadows);
         EXPECT_EQ(quality.pointLights, preset.hasExtras);
@@ -145,6 +147,11 @@ TEST_F(SettingsScriptTest, AKeyIsReboundKeptAndReset) {
     EXPECT_EQ(TextOf("Back/Key/Label"), "P");
     Send(ControlEvent{"key/p", {1, 0}});
     EXPECT_EQ(The<Input>().Action("Movement").Value(), Vec2(0, -1));
+
+    EXPECT_FALSE(Find("Back/Clash").IsActive() || Find("Punch/Clash").IsActive());
+    Tap("Interact/Key");
+    Press("key/p");
+    EXPECT_TRUE(Find("Back/Clash").IsActive() && Find("Interact/Clash").IsActive());
 
     Tap("Reset Keys");
     EXPECT_EQ(TextOf("Back/Key/Label"), "S");
