@@ -3,6 +3,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Host.h"
 #include "engine/widgets/ScreenReport.h"
+#include "support/LayoutAudit.h"
 #include "support/Playthrough.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/menu/MainMenuManager.h"
@@ -11,8 +12,6 @@
 
 namespace varuk {
 namespace {
-
-using testing::IsEmpty;
 
 class MainMenu : public Playthrough {
 protected:
@@ -99,8 +98,9 @@ TEST_F(MainMenu, NoWindowFollowsThePlayerOutOfTheTown) {
     Do("wait 0.5");
     Tap("Window/Main Menu");
     for (int i = 0; i < 2; ++i) {
-        UIUtilityManager::Instance()->ShowMessage(PopUpWindowTypeEnum::Notice, "pause-note",
-                                                  {.onOk = [] { ADD_FAILURE(); }, .lockInputAndPauseGame = true});
+        UIUtilityManager::Instance()->ShowMessage(
+            PopUpWindowTypeEnum::Notice, "pause-note",
+            {.onOk = [] { ADD_FAILURE(); }, .lockInputAndPauseGame = true});
     }
     ReachMenu();
     EXPECT_FALSE(UIUtilityManager::Instance()->IsBlocking());
@@ -162,23 +162,12 @@ TEST_F(MainMenu, ChangingTheLanguageRedrawsEveryLabel) {
 TEST_F(MainMenu, EveryPageFitsInEveryLanguageAndShape) {
     PrepareSave();
     ReachMenu();
-    const auto audit = [&](std::string_view page) {
-        for (const Language language : EnumValues<Language>()) {
-            Save().SetLanguageUsed(language);
-            for (const int width : {960, 1680, 1280}) {
-                The<Display>().SetSize({width, 720});
-                GetDriver().RunFrames();
-                EXPECT_THAT(AuditLayout(), IsEmpty())
-                    << page << " at " << width << " in " << EnumName(language);
-            }
-        }
-    };
     const std::vector<const char*> taps{"Corner/Language", "Confirm Language", "News",   "Upcoming Tab",
                                         "Close",           "Corner/Reset",     "Refuse", "Confirm",
                                         "Corner/Exit",     "Confirm"};
     for (const char* what : taps) {
         Tap(what);
-        audit(what);
+        ExpectFitsEverywhere(what);
     }
 
     Tap("Buttons/Play");
@@ -186,8 +175,26 @@ TEST_F(MainMenu, EveryPageFitsInEveryLanguageAndShape) {
     const Node loader = SceneLoadManager::Instance()->Inspect();
     for (const Node& tip : loader["loadingTipsStringIds"].Items()) {
         GetDriver().Find("Tip").Get<LanguageText>()->SetStringID(tip.Text());
-        audit(tip.Text());
+        ExpectFitsEverywhere(tip.Text());
     }
+
+    WaitForScene("Town");
+    Do("key escape");
+    const auto expectFitsOnceOpen = [&](std::string_view what) {
+        Do("wait 0.5");
+        ExpectFitsEverywhere(what);
+    };
+    expectFitsOnceOpen("pause");
+    UIUtilityManager& windows = *UIUtilityManager::Instance();
+    const std::string longText = "popup-in-shift-main-menu-warning-desc";
+    windows.ShowPopUpWindowTextBox({.titleStringID = "general-alert", .contentStringID = longText});
+    expectFitsOnceOpen("text box");
+    windows.ShowPopUpWindow2Btns({.contentStringID = longText});
+    expectFitsOnceOpen("question");
+    const PopUpWindowContent page{
+        .pageType = PopUpWindowPageType::TextandImage, .contentStringID = longText, .spritePath = "Uang"};
+    windows.ShowPopUpWindow(PopUpWindowTypeEnum::Tutorial, {page, page}, {.allPagesNeedToBeSeen = true});
+    expectFitsOnceOpen("pages");
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 #include "core/game/GameManager.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/save/SaveJson.h"
-#include "engine/platform/Display.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Preferences.h"
-#include "engine/widgets/ScreenReport.h"
+#include "support/LayoutAudit.h"
 #include "support/Playthrough.h"
 
 namespace varuk {
 namespace {
-
-using testing::IsEmpty;
 
 class Saves : public Playthrough {
 protected:
@@ -141,14 +138,7 @@ TEST_F(Saves, ThePopUpsFitInEveryLanguageAndShape) {
     for (const char* name : {"Sign-in Success", "Account Change", "Sign-in Failure", "Save Damaged"}) {
         GetDriver().Find(name).SetActive(true);
     }
-    for (const Language language : {Language::English, Language::Indonesia, Language::Melayu}) {
-        for (const int width : {960, 1280, 1680}) {
-            Save().SetLanguageUsed(language);
-            The<Display>().SetSize({width, 720});
-            Do("wait 0.1");
-            EXPECT_THAT(AuditLayout(), IsEmpty()) << EnumName(language) << " at " << width;
-        }
-    }
+    ExpectFitsEverywhere("the pop-ups");
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kStartUpSeconds = 1;
 constexpr float kSignInSeconds = 10;
+/// Where a game goes that another replaces, since the choice has no way back.
+constexpr const char* kReplacedSave = "replaced-save";
 
 bool IsLoginState(LoggingInState state) {
     const auto login = CloudLoginSystem::Existing();
@@ -163,11 +165,14 @@ void OfflineDataManager::SignInWithLocalData() {
 }
 
 void OfflineDataManager::ConfirmChooseLocalLogin() {
-    if (IsLoginState(LoggingInState::WaitingUserConfirmation)) SignInWithLocalData();
+    if (!IsLoginState(LoggingInState::WaitingUserConfirmation) || !tempCloudData) return;
+    SetAside(ToLocalJson(*tempCloudData), kReplacedSave);
+    SignInWithLocalData();
 }
 
 void OfflineDataManager::ConfirmChooseCloudLogin() {
     if (!IsLoginState(LoggingInState::WaitingUserConfirmation) || !tempCloudData) return;
+    SetAside(ToLocalJson(*this), kReplacedSave);
     LoadFromCloudCallback(*std::exchange(tempCloudData, std::nullopt));
     EndSignInStep(LoggingInState::NotLoggingIn);
     CloudLoginSystem::Existing()->ShowLoginSuccessPopup();
@@ -191,7 +196,7 @@ void OfflineDataManager::TakeOverAccount() {
     if (IsFromNewerVersion(copy)) return CloudLoginSystem::Existing()->ShowLoginFailedPopup("cloud-newer");
 
     // Nobody is asked, and autosaves never reached the old account.
-    SetAside(The<Preferences>().GetString(kLocalDataKey), "replaced-save");
+    SetAside(ToLocalJson(*this), kReplacedSave);
     heldCloudText.reset();
     loggedInUserId = The<CloudSave>().UserId();
     if (!copy) {

@@ -7,8 +7,8 @@
 #include "core/save/PlayerData.h"
 
 // The two texts of a save. A parser gives nothing for a blank or broken text, or one with a value of the
-// wrong type; it passes over unknown keys. A missing key reads as nought or empty, except for the stall's name
-// and the few settings where that would leave the game silent or unplayable.
+// wrong type; it passes over unknown keys. A missing key reads as nought or empty, except for the stall's
+// name and the few settings where that would leave the game silent or unplayable.
 namespace varuk {
 
 std::string ToLocalJson(const PlayerData_Storage& data);

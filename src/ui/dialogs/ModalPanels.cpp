@@ -75,7 +75,8 @@ void PagedWindow::OnAnswered() {
     if (IsOpen() || waiting.empty()) return;
     Request next = std::move(waiting.front());
     waiting.erase(waiting.begin());
-    UIUtilityManager::Instance()->ShowPopUpWindow(next.type, std::move(next.contents), std::move(next.options));
+    UIUtilityManager::Instance()->ShowPopUpWindow(next.type, std::move(next.contents),
+                                                  std::move(next.options));
 }
 
 void PagedWindow::Dismiss() {

@@ -16,7 +16,8 @@ class ToastQueue;
 enum class CloudSaveState { InProgress, Success, Failed };
 
 /// The windows and overlays that anyone may raise, in any scene. They are independent, so several may be up.
-/// A window's action runs after it has closed, and may open the next. A change of scene closes them unanswered.
+/// A window's action runs after it has closed, and may open the next. A change of scene closes them
+/// unanswered.
 class UIUtilityManager : public Singleton<UIUtilityManager> {
 public:
     /// As a loader's duration: until `DoneLoaderScreen`.

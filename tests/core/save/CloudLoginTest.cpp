@@ -83,6 +83,7 @@ TEST_F(CloudLogin, TheChoiceRoundsHalvesToEvenAndTheDeviceKeepsWhatTheCloudLacks
     EXPECT_EQ(stored.loggedInUserId, "ani");
     EXPECT_TRUE(stored.isLoggedIn && stored.isWarnetOpen);
     EXPECT_EQ(stored.randomizedRedeemCodesList.size(), 1u);
+    EXPECT_EQ(ParseLocalJson(disk->Read("replaced-save.txt")).value().money, 3.5f);
 }
 
 TEST_F(CloudLogin, ASaveBeforeTheFirstSynchronisationStillReachesItsOwnAccount) {

@@ -49,7 +49,8 @@ TEST_F(UIUtilityManagerTest, ThereIsNoWayOutUntilEveryPageIsSeenAndNoneRoundTheA
 
 TEST_F(UIUtilityManagerTest, AWindowWaitsBehindOneWithAnAction) {
     for (const char* text : {"hint-throw", "hint-place"}) {
-        Windows().ShowMessage(PopUpWindowTypeEnum::Alert, text, {.onOk = Note(text), .lockInputAndPauseGame = true});
+        Windows().ShowMessage(PopUpWindowTypeEnum::Alert, text,
+                              {.onOk = Note(text), .lockInputAndPauseGame = true});
     }
     Settle();
     EXPECT_TRUE(Sees("Throw"));
