@@ -2,9 +2,9 @@
 
 #include "engine/base/Log.h"
 
-/// The graphics driver leaks a little and is unloaded before the sanitizer can tell its name.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>";
+// The graphics driver stays loaded: once it is gone, the sanitizer takes what it kept for leaks.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
 }
 
 int main(int argc, char** argv) {
