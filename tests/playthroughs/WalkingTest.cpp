@@ -138,7 +138,7 @@ TEST_F(Walking, ThePlayerEndsWithTheGameAndIsNewInTheNext) {
     ReachTown();
     EXPECT_TRUE(The<Display>().IsCursorLocked());
     EXPECT_THAT(Here(), IsNear(start, 0.01f));
-    EXPECT_NEAR(SpeedWith({"s"}), 2.4f, 0.1f);
+    EXPECT_NEAR(SpeedWith({"a"}), 3.2f, 0.1f);
 }
 
 }  // namespace
