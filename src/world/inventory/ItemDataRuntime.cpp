@@ -41,11 +41,6 @@ int CompareBy(ItemSortTypeEnum sortType, const ItemDataRuntime& x, const ItemDat
 
 }  // namespace
 
-void ItemDataRuntime::Describe(Type<ItemDataRuntime>& type) {
-    type.Field("item", &ItemDataRuntime::ItemData);
-    type.Field("properties", &ItemDataRuntime::ItemProperties);
-}
-
 void ItemDataRuntime::CopyTargetItemDataRuntime(const ItemDataRuntime& target) {
     *this = {target.ItemData, target.ItemProperties, target.ItemGO, ItemSlot};
 }

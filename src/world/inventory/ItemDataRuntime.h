@@ -18,8 +18,6 @@ enum class ItemSortTypeEnum { ItemType = 1, ItemName, ItemRarity };
 
 /// The content of one slot: at most one item, for there are no stacks.
 struct ItemDataRuntime {
-    static void Describe(Type<ItemDataRuntime>& type);
-
     /// Takes all but the slot's index.
     void CopyTargetItemDataRuntime(const ItemDataRuntime& target);
     /// The property string of the live object, which may have changed since it was stored; else the stored

@@ -23,8 +23,7 @@ void ItemSlots::Reset(int count) {
 }
 
 std::optional<int> ItemSlots::CheckAnyInventorySlotEmpty(int startSlot) const {
-    const int limit = std::min(Count(), usableCount.value_or(Count()));
-    for (int index = std::max(startSlot, 0); index < limit; ++index) {
+    for (int index = std::max(startSlot, 0); index < UsableCount(); ++index) {
         if (!slots[index].ItemData) return index;
     }
     return std::nullopt;

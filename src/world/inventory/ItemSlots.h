@@ -46,6 +46,7 @@ public:
     void Reset(int count);
     /// Keeps the search for empty slots to the first so many.
     void SetUsableCount(int count) { usableCount = count; }
+    int UsableCount() const { return std::min(Count(), usableCount.value_or(Count())); }
 
     /// Whether fewer than that many slots are empty, usable or not.
     bool CheckInventoryIsFull(int itemAmount = 1) const { return GetItemStock(nullptr) < itemAmount; }
