@@ -9,6 +9,8 @@
 #include "ui/settings/SettingsScript.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/placement/PlacedObjectStorage.h"
+#include "world/storage/ChestSceneInstance.h"
+#include "world/storage/GeneralStorageRackManager.h"
 
 // One line a manager. The order matters: a manager may rely on those above it.
 namespace varuk {
@@ -29,6 +31,8 @@ LoadOrder MakeLoadOrder() {
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { TouchLayout().LoadControl(data.controlBtnSaveDataList); }),
             [](LiveData&) { if (const auto hands = PickupPlaceScript::Current()) hands->LoadObjectsInHand(); },
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
+            StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { chests.LoadListChest(data.chestDataList); }),
+            StepOf<GeneralStorageRackManager>([](auto& racks, LiveData& data) { racks.Load(data.generalStorageRackDataList); }),
         },
         .onceLoaded = {
             StepOf<GameManager>([](auto& game, LiveData&) { game.StartAreaMusic(); }),
@@ -40,9 +44,11 @@ SaveOrder MakeSaveOrder() {
     return {
         .steps = {
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Save(data); }),
-            StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),
             StepOf<PlacedObjectStorage>([](auto& placed, LiveData& data) { placed.SaveListGroundedItem(data); }),
+            StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { data.SaveChest(chests.SaveListChest()); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),
+            StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),
+            StepOf<GeneralStorageRackManager>([](auto& racks, LiveData& data) { data.generalStorageRackDataList = racks.Save(); }),
         },
         .general = {},
     };
