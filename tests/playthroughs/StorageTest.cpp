@@ -48,7 +48,7 @@ std::vector<std::string> Whereabouts(std::string_view itemID) {
 /// By touch, or by keyboard and mouse.
 class StoragePlaythrough : public Playthrough, public testing::WithParamInterface<bool> {
 protected:
-    StoragePlaythrough() { options.isTouch = GetParam(); }
+    StoragePlaythrough() { options.touch = GetParam(); }
 
     void Press(std::string_view key, std::string_view button) {
         Do(GetParam() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
@@ -118,7 +118,7 @@ TEST_P(StoragePlaythrough, StoredItemsKeepPlaceAndStateOverTwoRestarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoragePlaythrough, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
+                         [](const auto& run) { return run.param ? "Touch" : "Desktop"; });
 
 class RackTest : public Playthrough {
 protected:

@@ -112,7 +112,8 @@ bool GeneralStorageRackScript::Store(const BuildItem* item, const std::string& p
 }
 
 void GeneralStorageRackScript::FitIntoRoom(Object& copy) const {
-    const Quat facing = FromEuler({0, copy.Get<PickablesScript>()->itemToPlace->isWallObject ? 180 : 0, 0});
+    // Items face +Z, and a rack is used from -Z.
+    const Quat facing = FromEuler({0, 180, 0});
     copy.SetPose(Vec3(0), facing);
     const Bounds bounds = MeshBounds(copy);
     const Vec3 ratios = room / glm::max(bounds.Size(), Vec3(0.001f));
