@@ -74,7 +74,7 @@ protected:
     }
     void CloseScreen() { Press("escape", "Inventory Screen/Close"); }
     void SaveAndRestart() {
-        Press("escape", "Pause Button");
+        Pause();
         Tap("Pause/Save");
         Restart();
         ReachTown();
@@ -96,7 +96,7 @@ TEST_P(StoragePlaythrough, StoredItemsKeepPlaceAndStateOverTwoRestarts) {
     Tap("Bag Slots/Slot 2");
     Tap("Bag Slots/Slot 12");
     CloseScreen();
-    Use("Home/Chest", "Open chest");
+    Use("Home Chest", "Open chest");
     Drag("Held Slots/Slot 3", "Chest Slots/Slot 6");
     CloseScreen();
     ExpectNumbers({"Rack 1=2", "chest 6=7", "bag 12=9"});
@@ -107,7 +107,7 @@ TEST_P(StoragePlaythrough, StoredItemsKeepPlaceAndStateOverTwoRestarts) {
     Press("2", "Hand Slots/Slot 2");
     Use("Rack 1/Take", "Take from rack");
     EXPECT_EQ(PickupPlaceScript::Current()->GetCurrHeldItem()->Get<MeshRenderer>()->Variant().texts["number"], "2");
-    Use("Home/Chest", "Open chest");
+    Use("Home Chest", "Open chest");
     Tap("Held Slots/Slot 2");
     Tap("Chest Slots/Slot 6");
     Drag("Held Slots/Slot 2", "Bag Slots/Slot 12");
