@@ -25,9 +25,10 @@ Object& Named(std::string_view path) {
 /// Every copy of the item that there is, as "place=properties".
 std::vector<std::string> Whereabouts(std::string_view itemID) {
     std::vector<std::string> found;
-    const std::pair<const char*, ItemSlots*> lists[] = {{"hand", &InventoryManager::Instance()->ListHandItem},
-                                                        {"bag", &InventoryManager::Instance()->ListGlobalBagItem},
-                                                        {"chest", &World::Current().FindFirst<Chest>()->ListChestItem()}};
+    const std::pair<const char*, ItemSlots*> lists[] = {
+        {"hand", &InventoryManager::Instance()->ListHandItem},
+        {"bag", &InventoryManager::Instance()->ListGlobalBagItem},
+        {"chest", &World::Current().FindFirst<Chest>()->ListChestItem()}};
     std::vector<Handle<Object>> inHands;
     for (const auto& [name, list] : lists) {
         for (const ItemDataRuntime& slot : *list) {
@@ -85,7 +86,9 @@ protected:
 };
 
 TEST_P(StoragePlaythrough, StoredItemsKeepPlaceAndStateOverTwoRestarts) {
-    StartInTown([](LiveData& save) { save.globalBagItemsList = {{"table-number", 0, "7"}, {"table-number", 1, "9"}}; });
+    StartInTown([](LiveData& save) {
+        save.globalBagItemsList = {{"table-number", 0, "7"}, {"table-number", 1, "9"}};
+    });
 
     // The stall's own is flipped to 2, picked up and put on the rack.
     Use("Table Number", "Next number");
@@ -106,7 +109,8 @@ TEST_P(StoragePlaythrough, StoredItemsKeepPlaceAndStateOverTwoRestarts) {
     // Each moves on by one place.
     Press("2", "Hand Slots/Slot 2");
     Use("Rack 1/Take", "Take from rack");
-    EXPECT_EQ(PickupPlaceScript::Current()->GetCurrHeldItem()->Get<MeshRenderer>()->Variant().texts["number"], "2");
+    EXPECT_EQ(PickupPlaceScript::Current()->GetCurrHeldItem()->Get<MeshRenderer>()->Variant().texts["number"],
+              "2");
     Use("Home Chest", "Open chest");
     Tap("Held Slots/Slot 2");
     Tap("Chest Slots/Slot 6");
@@ -125,7 +129,8 @@ protected:
     RackTest() {
         StartInTown([](LiveData& save) {
             save.handItemsList = {{"table-number", 0, "3"}};
-            save.generalStorageRackDataList = {{"table-number", "5"}, {"no-longer-made", ""}, {"table-number", "8"}};
+            save.generalStorageRackDataList = {
+                {"table-number", "5"}, {"no-longer-made", ""}, {"table-number", "8"}};
         });
         Do("wait 1");
     }

@@ -55,7 +55,8 @@ TEST_F(InventoryTest, APurchaseIsCheckedForLevelThenRankThenMoney) {
     const ItemPrice kp{.buyPriceProtected = 100};
     const ItemPrice levelled{.buyPriceProtected = 100, .levelRequiredToBuy = 5};
     const ItemPrice crystals{.moneyType = MoneyType::Crystal, .buyPriceProtected = 100};
-    const ItemPrice mobile{.isDifferentByPlatform = true, .buyPriceProtected = 100, .buyPriceMobileProtected = 60};
+    const ItemPrice mobile{
+        .isDifferentByPlatform = true, .buyPriceProtected = 100, .buyPriceMobileProtected = 60};
     const std::tuple<ItemPrice, Buyer, PurchaseCode> cases[] = {
         {kp, {}, Allowed},
         {kp, {100}, Allowed},
@@ -120,8 +121,8 @@ TEST_F(InventoryTest, RemovingTakesTheFirstCopiesEvenWhenThereAreTooFew) {
     EXPECT_FALSE(list.DestroyItem(Item("plain"), System, 3));
     EXPECT_EQ(Spell(list), "- rare - rare -");
     EXPECT_EQ(list.DestroyItemTypeAll(Item("rare"), System), 2);
-    EXPECT_THAT(heard,
-                ElementsAre("gone 0 System", "gone 2 System", "gone 4 System", "gone 1 System", "gone 3 System"));
+    EXPECT_THAT(heard, ElementsAre("gone 0 System", "gone 2 System", "gone 4 System", "gone 1 System",
+                                   "gone 3 System"));
 }
 
 TEST_F(InventoryTest, MovesAndSavesReadALiveObjectsStateAnew) {
@@ -166,7 +167,8 @@ TEST_F(InventoryTest, SortingKeepsToItsRangeWithEmptySlotsLast) {
 TEST_F(InventoryTest, LoadingSkipsWhatItCannotPlaceAndHappensOnce) {
     LiveData data;
     data.maxBagSlot = 5;
-    data.handItemsList = {{"gone", 0}, {"", 1}, {"plain", 8}, {"plain", -1}, {"plain", 3}, {"rare", 3, "r"}, {"fleeting", 4}};
+    data.handItemsList = {{"gone", 0},  {"", 1},          {"plain", 8},   {"plain", -1},
+                          {"plain", 3}, {"rare", 3, "r"}, {"fleeting", 4}};
     data.globalBagItemsList = {{"plain", 11}};
     Inventory().Load(data);
     EXPECT_EQ(Spell(Inventory().ListHandItem), "- - - rare:r fleeting - - -");

@@ -13,6 +13,7 @@ namespace varuk {
 void OnTriggerGiveItem::Describe(Type<OnTriggerGiveItem>& type) {
     using Self = OnTriggerGiveItem;
     type.Field("requiredItems", &Self::requiredItems);
+    type.Field("acceptsAnyItem", &Self::acceptsAnyItem);
     type.Field("requiredItemProperties", &Self::requiredItemProperties);
     type.Field("immediateDestroyGivenItem", &Self::immediateDestroyGivenItem);
     type.Field("notTheRequiredItemStringID", &Self::notTheRequiredItemStringID).Names(TextIds());
@@ -25,7 +26,7 @@ VARUK_REGISTER(OnTriggerGiveItem);
 bool OnTriggerGiveItem::CheckItem() const {
     const auto hands = PickupPlaceScript::Current();
     const BuildItem* held = hands ? hands->GetCurrHeldItemData() : nullptr;
-    if (!held || std::ranges::count(requiredItems, held) == 0) return false;
+    if (!held || (!acceptsAnyItem && std::ranges::count(requiredItems, held) == 0)) return false;
     if (requiredItemProperties.empty()) return true;
     const auto state = hands->GetCurrHeldItemProperty();
     return state && std::ranges::count(requiredItemProperties, state->GetItemProperties()) > 0;

@@ -17,6 +17,8 @@ public:
     bool DependsOnHeldItem() const override { return true; }
 
     std::vector<const BuildItem*> requiredItems;
+    /// In place of a list of every item, as for a rack.
+    bool acceptsAnyItem = false;
     /// Property strings; none means any.
     std::vector<std::string> requiredItemProperties;
     /// Off where the receiver may refuse: that one then takes the item from the hand itself.

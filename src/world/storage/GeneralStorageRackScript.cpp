@@ -45,7 +45,8 @@ const BuildItem* GeneralStorageRackScript::StoredItem() const {
 void GeneralStorageRackScript::PutItem(Handle<Object> item) {
     const Handle<PickablesScript> pickable = item ? item->Get<PickablesScript>() : nullptr;
     if (!pickable) return;
-    if (ProgressRole::IsTutorialRunning() && IsStillToDo("tutorial-4")) return ShowNotice("finish-tutorial-first");
+    if (ProgressRole::IsTutorialRunning() && IsStillToDo("tutorial-4"))
+        return ShowNotice("finish-tutorial-first");
     // The hand would keep it, and there would be two.
     if (pickable->isNotDestroyable) return ShowRefusal("rack-refuses-item");
     if (!Store(pickable->itemToPlace, ItemPropertiesOf(item))) return;

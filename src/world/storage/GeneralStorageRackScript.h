@@ -9,7 +9,8 @@ namespace varuk {
 class BuildItem;
 class PickablesScript;
 
-/// One place on a shelf. It holds at most one item, shown as a frozen copy, and never gives that up for another.
+/// One place on a shelf. It holds at most one item, shown as a frozen copy, and never gives that up for
+/// another.
 class GeneralStorageRackScript : public Component {
 public:
     static void Describe(Type<GeneralStorageRackScript>& type);

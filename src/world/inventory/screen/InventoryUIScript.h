@@ -8,7 +8,8 @@ class LanguageText;
 class UIBaseListItemSlots;
 class UISwapItemSlot;
 
-/// The screens "inventory" and "chest": the bag over the hand, and beside them the open chest if there is one.
+/// The screens "inventory" and "chest": the bag over the hand, and beside them the open chest if there is
+/// one.
 class InventoryUIScript : public PanelScreen {
 public:
     static void Describe(Type<InventoryUIScript>& type);

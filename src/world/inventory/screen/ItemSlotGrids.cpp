@@ -26,7 +26,8 @@ void UIBaseListItemSlots::Initialize() {
     subscription = std::make_unique<Lifetime>();
     const auto refresh = [this] { RefreshItemSlotTemplate(); };
     if (ItemSlots* list = FirstSlot().List()) {
-        for (auto* event : {&list->onAdded, &list->onDestroyed, &list->onMoved}) event->Add(Subscription(), refresh);
+        for (auto* event : {&list->onAdded, &list->onDestroyed, &list->onMoved})
+            event->Add(Subscription(), refresh);
     }
     if (const auto swapper = GetInParent<UISwapItemSlot>()) swapper->onChanged.Add(Subscription(), refresh);
 
@@ -53,7 +54,8 @@ void UIBaseListItemSlots::SortItem(ItemSortTypeEnum sortType) {
 
 void UIHandItemSlots::Initialize() {
     UIBaseListItemSlots::Initialize();
-    InventoryManager::Instance()->onListHandItemSlotAmountChanged.Add(Subscription(), [this] { Initialize(); });
+    InventoryManager::Instance()->onListHandItemSlotAmountChanged.Add(Subscription(),
+                                                                      [this] { Initialize(); });
     if (const auto hands = PickupPlaceScript::Current()) {
         hands->OnSlotsChanged.Add(Subscription(), [this] { ShowSelection(); });
         ShowSelection();
@@ -93,7 +95,8 @@ void UIBagItemSlots::Initialize() {
     const int pageCount = static_cast<int>(pages.size());
     const auto setUp = [this](int index, InventoryTab& tab) {
         tab.GetObject().SetActive(true);
-        tab.Show(index + 1, pages[index].list == InventoryTypeEnum::QuestBag, [this, index] { ChangeTab(index); });
+        tab.Show(index + 1, pages[index].list == InventoryTypeEnum::QuestBag,
+                 [this, index] { ChangeTab(index); });
     };
     tabs.InitializePooled(pageCount > 1 ? pageCount : 0, tabTemplate, tabParent, setUp);
     ChangeTab(currTab);
@@ -116,7 +119,8 @@ void UIBagItemSlots::ChangeTab(int index) {
     currTab = std::clamp(index, 0, static_cast<int>(pages.size()) - 1);
     for (int tab = 0; tab < tabs.Count(); ++tab) tabs[tab]->SetSelected(tab == currTab);
     UIBaseListItemSlots::Initialize();
-    InventoryManager::Instance()->onListGlobalBagItemSlotAmountChanged.Add(Subscription(), [this] { Initialize(); });
+    InventoryManager::Instance()->onListGlobalBagItemSlotAmountChanged.Add(Subscription(),
+                                                                           [this] { Initialize(); });
 }
 
 }  // namespace varuk

@@ -12,10 +12,13 @@ using enum InventoryTypeEnum;
 
 bool IsAllowed(const SlotAddress& source, const SlotAddress& target) {
     const auto either = [&](auto test) { return test(source) || test(target); };
-    const auto holdsQuestItem = [](const SlotAddress& slot) { return slot.Item() && slot.Item()->IsQuestItem(); };
+    const auto holdsQuestItem = [](const SlotAddress& slot) {
+        return slot.Item() && slot.Item()->IsQuestItem();
+    };
     if (either([](const SlotAddress& slot) { return slot.list == QuestBag; })) {
-        return !either(
-            [&](const SlotAddress& slot) { return slot.IsInChest() || (slot.Item() && !holdsQuestItem(slot)); });
+        return !either([&](const SlotAddress& slot) {
+            return slot.IsInChest() || (slot.Item() && !holdsQuestItem(slot));
+        });
     }
     return !either(holdsQuestItem) || (source.list == Hand && target.list == Hand);
 }
