@@ -116,6 +116,7 @@ TEST_P(StoragePlaythrough, StoredItemsKeepPlaceAndStateOverTwoRestarts) {
     Tap("Chest Slots/Slot 6");
     Drag("Held Slots/Slot 2", "Bag Slots/Slot 12");
     CloseScreen();
+    Do("walk Rack 2/Staff Place");
     Use("Rack 2/Put", "Put on rack");
     SaveAndRestart();
     ExpectNumbers({"chest 6=2", "bag 12=7", "Rack 2=9"});
