@@ -1,5 +1,6 @@
 #include "engine/widgets/TextLabel.h"
 #include "support/FakeRoles.h"
+#include "support/LayoutAudit.h"
 #include "ui/ScreensTest.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/inventory/screen/SlotAddress.h"
@@ -97,7 +98,6 @@ TEST_F(InventoryScreenTest, ASelectionOutlastsARefusalAndAChangeOfPage) {
     // The last of the three pages has 14 of the 50 slots.
     Click("Bag Slots/Slot 1");
     Click("Page 3");
-    EXPECT_THAT(AuditLayout(), testing::IsEmpty());
     Click("Bag Slots/Slot 15");
     EXPECT_EQ(In({GlobalBag}), "gas-bottle");
     Click("Bag Slots/Slot 14");
@@ -141,6 +141,17 @@ TEST_F(InventoryScreenTest, AChestThatTheTutorialRefusedIsNotLeftOpen) {
     OpenChest("Named");
     EXPECT_FALSE(Screens().IsAnyOpen());
     EXPECT_FALSE(ChestSceneInstance::Instance()->CurrChessSelected());
+}
+
+TEST_F(InventoryScreenTest, BothScreensFitEverywhere) {
+    Put({GlobalBag}, "side-table");
+    Screens().Open("inventory");
+    Settle();
+    ExpectFitsEverywhere("the bag");
+    Screens().CloseCurrOpenedScreen();
+    OpenChest("Named");
+    Click("Bag Slots/Slot 1");
+    ExpectFitsEverywhere("a chest");
 }
 
 TEST_F(InventoryScreenTest, AStockCounterTurnsRedOnlyAboveItsLimit) {

@@ -3,6 +3,7 @@
 #include "world/items/BuildItem.h"
 #include "world/items/DataManager.h"
 #include "world/items/IItemProperties.h"
+#include "world/pickables/PickablesScript.h"
 
 namespace varuk {
 namespace {
@@ -43,6 +44,14 @@ protected:
     Lifetime listener;
     std::vector<std::string> heard;
 };
+
+TEST_F(InventoryTest, EveryItemOfTheGameMakesAnObjectThatIsThatItem) {
+    StartWithRealContent();
+    for (const BuildItem* item : world->GetContent().All<BuildItem>()) {
+        const auto pickable = item->Spawn({}, {.active = false}).Get<PickablesScript>();
+        EXPECT_TRUE(pickable && pickable->itemToPlace == item) << item->ItemID();
+    }
+}
 
 TEST_F(InventoryTest, APurchaseIsCheckedForLevelThenRankThenMoney) {
     using enum PurchaseCode;
