@@ -1,0 +1,256 @@
+#include "engine/platform/Display.h"
+#include "engine/render/Outline.h"
+#include "engine/widgets/TextLabel.h"
+#include "player/PlayerTest.h"
+#include "player/interaction/GenericHoverableScript.h"
+#include "player/interaction/GenericInteractEventScript.h"
+#include "player/interaction/OnTriggerGiveItem.h"
+#include "player/interaction/PlayerInteractScript.h"
+
+namespace varuk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Interaction : public PlayerTest {
+protected:
+    /// The names of the objects whose interactions are on offer.
+    static std::vector<std::string> Offered() {
+        std::vector<std::string> names;
+        for (const auto& trigger : Hub().playerInteractScript->TriggerEventsList()) {
+            names.push_back(trigger->GetObject().Name());
+        }
+        return names;
+    }
+    /// From now on notes in `used` which of the generic interactions run.
+    void Watch() {
+        for (const auto& trigger : world->FindAll<GenericInteractEventScript>(Search::IncludeInactive)) {
+            trigger->onInteract.Add(trigger, [this, trigger] { used += trigger->GetObject().Name(); });
+        }
+    }
+
+    std::string used;
+};
+
+TEST_F(Interaction, OnlyTheVeryObjectInPlainSightAndReachIsOffered) {
+    Enter(R"(
+    - {name: Ahead, from: target, OnTriggerTesting: {}}
+    - {name: Right, from: target, at: [2, 1.7, 0], OnTriggerTesting: {}}
+    - {name: Far, from: target, at: [-4.5, 1.7, 0], OnTriggerTesting: {}}
+    - name: Parent
+      OnTriggerTesting:
+      children: {from: target, at: [0, 1.7, -2]}
+    - {name: Walled In, from: target, at: [2, 1.7, 2], OnTriggerTesting: {}}
+    - {name: Wall, at: [1, 1.7, 1], BoxCollider: {size: 0.3}}
+)");
+    EXPECT_THAT(Offered(), ElementsAre("Ahead"));
+    Turn(90);
+    EXPECT_THAT(Offered(), ElementsAre("Right"));
+    EXPECT_TRUE(Find<Outline>("Right").IsOn());
+    EXPECT_FALSE(Find<Outline>("Ahead").IsOn());
+    for (const float heading : {45, 180, 270}) {
+        Turn(heading);
+        EXPECT_THAT(Offered(), IsEmpty()) << heading;
+    }
+
+    Turn(0);
+    Find("Ahead").Destroy();
+    Settle();
+    EXPECT_THAT(Offered(), IsEmpty());
+    EXPECT_FALSE(Sees("E"));
+}
+
+TEST_F(Interaction, EachPlaceInTheColumnHasItsKeyAndAFingerWorksThemToo) {
+    Enter(R"(
+    - name: Group
+      from: target
+      MultipleInteractionTriggerScript:
+      children:
+        - {name: a, GenericInteractEventScript: {interactionNameStringID: door-open}}
+        - {name: b, GenericInteractEventScript: {interactionNameStringID: door-close, clearInteractionOnInteract: false}}
+        - {name: c, active: false, GenericInteractEventScript: {interactionNameStringID: radio-on}}
+)");
+    Watch();
+    EXPECT_TRUE(Sees("E") && Sees("T") && !Sees("Y"));
+    Press("key/t");
+    Press("key/t");
+    Settle();
+    EXPECT_EQ(used, "b") << "the second press falls in the cooldown";
+
+    Key("e");
+    EXPECT_FALSE(Sees("T"));
+    EXPECT_TRUE(Find<Outline>("Group").IsOn());
+    Press("pad/west");
+    EXPECT_EQ(used, "bab") << "a is used up, and b has moved to the top";
+
+    Find("c").SetActive(true);
+    The<Display>().SetMobile(true);
+    Settle();
+    EXPECT_THAT(Offered(), ElementsAre("a", "b", "c"));
+    Click("Interaction 3");
+    EXPECT_EQ(used, "babc");
+
+    // A change and a look away in the same frame must leave nothing behind.
+    Find("c").SetActive(false);
+    Find("Group").SetPosition({9, 0, 0});
+    Settle();
+    EXPECT_THAT(Offered(), IsEmpty());
+}
+
+TEST_F(Interaction, APressIsRefusedForLevelThugsBusyHandsAndWindows) {
+    Enter("    - {name: a, from: target, GenericInteractEventScript: {levelRequirement: 3}}");
+    Watch();
+    roles.TakeRoles();
+    EXPECT_TRUE(Sees("Lv. 3"));
+    Key("e");
+    EXPECT_TRUE(Sees("Come back at level 3."));
+    EXPECT_THAT(Offered(), IsEmpty()) << "until the player looks away and back";
+
+    roles.level = 3;
+    Turn(90);
+    Turn(0);
+    const std::function<void(bool)> hindrances[] = {
+        [](bool on) { Wallets().isPremanWild = on; },
+        [](bool on) { Hands().SetCanPickupThrowSwitch(!on); },
+        [](bool on) { Hub().SetPlayerActions(!on, "test"); },
+        [](bool on) { on ? Windows().ShowMessage({}, "door-open") : Windows().ClosePopUpWindow(); },
+    };
+    for (const auto& hinder : hindrances) {
+        hinder(true);
+        Key("e");
+        hinder(false);
+        Settle();
+    }
+    EXPECT_EQ(used, "");
+    Key("e");
+    EXPECT_EQ(used, "a");
+}
+
+TEST_F(Interaction, FullHandsGetANoticeButDoNotStopTheSubclass) {
+    Enter("    - {name: a, from: target, GenericInteractEventScript: {needEmptyHandToInteract: true}}");
+    Watch();
+    HoldPebble();
+    Key("e");
+    EXPECT_TRUE(SeesText("popup-need-empty-hand"));
+    EXPECT_EQ(used, "a");
+}
+
+TEST_F(Interaction, APaymentShowsWhatItWillTakeAndTakesNoMoreThanThereIs) {
+    Enter(R"(
+    - from: target
+      OnTriggerPayMoney: {isPercentage: true, payPercentage: 0.5, payNeeded: 10, clearInteractionOnInteract: false}
+)");
+    const auto price = [&] { return Find<TextLabel>("Interaction 1/Price/Label").Text(); };
+    Wallets().SetCurrency(MoneyType::Kp, 100);
+    for (const auto& [shown, left] : {std::pair{"60", 40}, {"30", 10}, {"15", 10}}) {
+        EXPECT_THAT(price(), testing::EndsWith(shown));
+        Key("e");
+        EXPECT_EQ(Wallets().GetCurrency(MoneyType::Kp), left);
+    }
+    EXPECT_TRUE(SeesText("pay-interaction-not-enough-money"));
+    Wallets().SetCurrency(MoneyType::Kp, 20);
+    Key("e");
+    EXPECT_EQ(Wallets().GetCurrency(MoneyType::Kp), 0);
+}
+
+TEST_F(Interaction, GivingFollowsTheHeldItem) {
+    Enter("    - {name: Bowl, from: target, OnTriggerGiveItem: {requiredItems: test-pebble}}");
+    auto& bowl = Find<OnTriggerGiveItem>("Bowl");
+    bowl.OnObjectGiven.Add(&bowl, [&](Object& given) { used += given.Name(); });
+    EXPECT_THAT(Offered(), IsEmpty());
+    HoldPebble();
+    EXPECT_THAT(Offered(), ElementsAre("Bowl"));
+    Key("2");
+    EXPECT_THAT(Offered(), IsEmpty());
+
+    bowl.requiredItemProperties = {"polished"};
+    Key("1");
+    EXPECT_THAT(Offered(), IsEmpty()) << "a pebble has no state";
+    bowl.requiredItemProperties.clear();
+
+    for (const bool takesIt : {false, true}) {
+        bowl.immediateDestroyGivenItem = takesIt;
+        Turn(90);
+        Turn(0);
+        Key("e");
+        EXPECT_EQ(Hands().GetCurrHeldItem() == nullptr, takesIt);
+    }
+    EXPECT_EQ(used, "PebblePebble");
+}
+
+TEST_F(Interaction, AGlanceAwayDoesNotEndAHoverButClearingDoesNotProlongIt) {
+    Enter("    - {name: Bird, from: target, layer: Default, GenericHoverableScript: {unhoveredExecuteDelay: 1}}");
+    auto& bird = Find<GenericHoverableScript>("Bird");
+    bird.OnHovered.Add(&bird, [&] { used += "on"; });
+    bird.OnUnhovered.Add(&bird, [&] { used += "off"; });
+    Turn(90);
+    Turn(0);
+    RunSeconds(2);
+    EXPECT_EQ(used, "");
+
+    Hub().playerInteractScript->ClearAllTriggerEvents();
+    Find("Bird").SetPosition({9, 0, 0});
+    RunSeconds(2);
+    EXPECT_EQ(used, "off");
+}
+
+TEST_F(Interaction, TeleportersLeadToEachOtherUnlessAReturnPointWaits) {
+    Enter(R"(
+    - name: Ways
+      from: Managers/ChangeSceneTeleportManager
+      children:
+        - {name: To Isle, from: way, with: {to: Isle, x: 1}}
+        - {name: To Cove, from: way, with: {to: Cove, x: 2}, OnTriggerChangeSceneTeleport: {forcedHereWhenReturn: true}}
+)",
+          R"(
+- Template: way
+  params: {to: "", x: 0}
+  active: false
+  OnTriggerChangeSceneTeleport: {sceneName: $to, spawnAbisTeleportPos: Arrival}
+  children: {name: Arrival, at: [$x, 0.9, 0]}
+- Scene: Isle
+  objects:
+    - {from: range}
+    - from: Managers/ChangeSceneTeleportManager
+      children:
+        - {name: To Cove, from: way, with: {to: Cove, x: 3}}
+        - {name: To Range, from: way, with: {to: Range, x: 4}}
+- Scene: Cove
+  objects:
+    - {from: range}
+    - {from: Managers/ChangeSceneTeleportManager, children: {name: To Isle, from: way, with: {to: Isle, x: 5}}}
+)");
+    HoldPebble();
+    const std::pair<std::string, float> journey[] = {
+        {"Isle", 4}, {"Range", 1}, {"Cove", 5}, {"Isle", 3}, {"Range", 2}, {"Isle", 4}, {"Range", 1}};
+    for (const auto& [scene, x] : journey) {
+        Find<TriggerEventBaseClass>("To " + scene).Execute();
+        RunSeconds(4);
+        ASSERT_EQ(The<Scenes>().ActiveName(), scene);
+        EXPECT_NEAR(Hub().Position().x, x, 0.01f) << scene;
+    }
+    EXPECT_TRUE(Hands().GetCurrHeldItem());
+    EXPECT_TRUE(PlayerScript::IsInWorld());
+}
+
+TEST_F(Interaction, TheFullestButtonsFitTheScreen) {
+    Enter(R"(
+    - from: target
+      MultipleInteractionTriggerScript:
+      children: [{from: full}, {from: full}, {from: full}, {from: full}, {from: full}]
+)",
+          R"(
+- Template: full
+  OnTriggerPayMoney:
+    {interactionNameStringID: diary-write, payNeeded: 25000, levelRequirement: 12, businessRankRequirement: 4}
+)");
+    OfflineDataManager::Instance()->SetLanguageUsed(Language::Indonesia);
+    The<Display>().SetSize({960, 720});
+    Settle();
+    EXPECT_EQ(Offered().size(), 5u) << "one more than there are buttons";
+    EXPECT_THAT(AuditLayout(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace varuk
