@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SaveTables.h"
 #include "core/game/GameInputManager.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/texts/LanguageLibraryManager.h"
@@ -29,7 +30,7 @@ protected:
     - {from: Managers/GameInputManager}
     - {from: Managers/InventoryManager}
     - {from: Managers/GameUIScreensManager}
-    - {from: town/placed-items, name: Placed Items}
+    - {from: Managers/PlacedObjectStorage}
 - Template: target
   at: [0, 1.7, 2]
   layer: Interactable
@@ -39,6 +40,7 @@ protected:
   objects:
     - {from: range}
 )" + objects);
+        The<LoadOrder>() = MakeLoadOrder();
         if (changeSave) changeSave(*OfflineDataManager::Instance());
         The<Scenes>().LoadNow("Range");
         Settle();

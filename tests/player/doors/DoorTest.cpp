@@ -72,7 +72,9 @@ TEST_F(Doors, OpenOnlyBetweenTheirUnlockQuestAndTheirLockQuest) {
 }
 
 TEST_F(Doors, TheButtonOpensAndClosesButNeverOnAnybody) {
-    Enter("    - {name: Door, from: doors/home, at: [-0.4, 0, 2.2], InteractAndAutomaticDoor: {popupID: cat-pet}}");
+    Enter(
+        "    - {name: Door, from: doors/home, at: [-0.4, 0, 2.2], InteractAndAutomaticDoor: {popupID: "
+        "cat-pet}}");
     auto& door = Find<InteractAndAutomaticDoor>("Door");
     const auto faceOpenLeaf = [&] { StandAt(2.4f, 2.9f, 270); };
     EXPECT_TRUE(SeesText("door-open"));

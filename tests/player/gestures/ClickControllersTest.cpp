@@ -8,9 +8,11 @@ namespace {
 class Gestures : public WidgetTest {
 protected:
     void Listen(ClickEventSource& source) {
-        const std::pair<Event<>*, const char*> events[] = {
-            {&source.OnClickUpNoSwiped, "tap"}, {&source.OnSwipeRight, "right"}, {&source.OnSwipeLeft, "left"},
-            {&source.OnSwipeUp, "up"},          {&source.OnSwipeDown, "down"}};
+        const std::pair<Event<>*, const char*> events[] = {{&source.OnClickUpNoSwiped, "tap"},
+                                                           {&source.OnSwipeRight, "right"},
+                                                           {&source.OnSwipeLeft, "left"},
+                                                           {&source.OnSwipeUp, "up"},
+                                                           {&source.OnSwipeDown, "down"}};
         for (const auto& [event, name] : events) event->Add(&source, [this, word = name] { heard += word; });
     }
     std::string Swipe(Vec2 to, bool byMouse) {
@@ -31,14 +33,19 @@ protected:
 };
 
 TEST_F(Gestures, SwipesWorkByFingerAndByMouseOnAnyDevice) {
-    const std::pair<Vec2, const char*> cases[] = {
-        {{140, 130}, "right"}, {{130, 130}, "tap"}, {{160, 160}, "up"}, {{20, 110}, "left"}, {{90, 10}, "down"}};
-    for (const auto& [isMobile, byMouse] : {std::pair{true, false}, {true, true}, {false, true}, {false, false}}) {
+    const std::pair<Vec2, const char*> cases[] = {{{140, 130}, "right"},
+                                                  {{130, 130}, "tap"},
+                                                  {{160, 160}, "up"},
+                                                  {{20, 110}, "left"},
+                                                  {{90, 10}, "down"}};
+    for (const auto& [isMobile, byMouse] :
+         {std::pair{true, false}, {true, true}, {false, true}, {false, false}}) {
         Start("");
         The<Display>().SetMobile(isMobile);
         world->Create("Swipes").Add<ClickController>();
         Listen(*ClickController::Instance());
-        for (const auto& [to, expected] : cases) EXPECT_EQ(Swipe(to, byMouse), expected) << isMobile << byMouse;
+        for (const auto& [to, expected] : cases)
+            EXPECT_EQ(Swipe(to, byMouse), expected) << isMobile << byMouse;
     }
 }
 

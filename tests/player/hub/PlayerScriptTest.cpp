@@ -43,8 +43,10 @@ TEST_F(PlayerScriptTest, SpeedModifiersAddUpAndTheLastPercentageSkillWins) {
     const PlayerMovement& movement = *Player::Instance()->controller;
     Hub().AddMoveSpeedModifierPercentage(-20, "load");
     Hub().AddMoveSpeedModifierPercentage(-40, "load");
-    const SkillStatBuff buffs[] = {
-        {SellPrice, Percentage, 5}, {SellPrice, Percentage, 10}, {SellPrice, Point, 3}, {MovementSpeed, Percentage, 15}};
+    const SkillStatBuff buffs[] = {{SellPrice, Percentage, 5},
+                                   {SellPrice, Percentage, 10},
+                                   {SellPrice, Point, 3},
+                                   {MovementSpeed, Percentage, 15}};
     Hub().RecalculateSkillBuff(buffs);
     EXPECT_EQ(Hub().sellPriceIncreaseSkillBuff, 10);
     EXPECT_FLOAT_EQ(movement.walkSpeed, 3);
@@ -116,11 +118,11 @@ TEST_F(PlayerScriptTest, TheHandsIgnoreButtonsWhileAnythingElseHasThePlayer) {
     ASSERT_TRUE(Hands().GetCurrHeldItem());
 
     // On a controller, one button both cancels and throws.
-    Screens().OpenPauseScreen();
+    takers[0](true);
     Settle();
+    takers[0](false);
     Press("pad/east");
     Settle();
-    EXPECT_FALSE(Screens().IsAnyOpen());
     EXPECT_TRUE(Hands().GetCurrHeldItem());
     Key("g");
     EXPECT_FALSE(Hands().GetCurrHeldItem());

@@ -180,7 +180,9 @@ TEST_F(Interaction, GivingFollowsTheHeldItem) {
 }
 
 TEST_F(Interaction, AGlanceAwayDoesNotEndAHoverButClearingDoesNotProlongIt) {
-    Enter("    - {name: Bird, from: target, layer: Default, GenericHoverableScript: {unhoveredExecuteDelay: 1}}");
+    Enter(
+        "    - {name: Bird, from: target, layer: Default, GenericHoverableScript: {unhoveredExecuteDelay: "
+        "1}}");
     auto& bird = Find<GenericHoverableScript>("Bird");
     bird.OnHovered.Add(&bird, [&] { used += "on"; });
     bird.OnUnhovered.Add(&bird, [&] { used += "off"; });
@@ -222,8 +224,8 @@ TEST_F(Interaction, TeleportersLeadToEachOtherUnlessAReturnPointWaits) {
     - {from: Managers/ChangeSceneTeleportManager, children: {name: To Isle, from: way, with: {to: Isle, x: 5}}}
 )");
     HoldPebble();
-    const std::pair<std::string, float> journey[] = {
-        {"Isle", 4}, {"Range", 1}, {"Cove", 5}, {"Isle", 3}, {"Range", 2}, {"Isle", 4}, {"Range", 1}};
+    const std::pair<std::string, float> journey[] = {{"Isle", 4},  {"Range", 1}, {"Cove", 5}, {"Isle", 3},
+                                                     {"Range", 2}, {"Isle", 4},  {"Range", 1}};
     for (const auto& [scene, x] : journey) {
         Find<TriggerEventBaseClass>("To " + scene).Execute();
         RunSeconds(4);
