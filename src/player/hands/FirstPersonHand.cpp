@@ -65,6 +65,7 @@ Object& FirstPersonHand::Model() const {
 
 void FirstPersonHand::SetModel(Animator& animator) {
     for (const char* grip : {"isHolding", "isGripping"}) animator.SetBool(grip, handAnimator->GetBool(grip));
+    animator.GetObject().SetName(Model().Name());
     animator.GetObject().SetActive(Model().IsActiveSelf());
     objectParentOnHandModel->SetParent(animator.GetObject().Find(palm), Keep::LocalPose);
     Model().Destroy();
