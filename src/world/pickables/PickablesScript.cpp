@@ -26,7 +26,7 @@ constexpr float kSurfaceRayLift = 0.02f;
 void PickablesScript::Describe(Type<PickablesScript>& type) {
     // Ahead of its listener, which must be switched off before it can subscribe.
     type.Order(-1);
-    type.Field("itemToPlace", &PickablesScript::itemToPlace);
+    type.Field("itemToPlace", &PickablesScript::itemToPlace).Required();
     type.Field("positionOnCam", &PickablesScript::positionOnCam);
     type.Field("rotationOnCam", &PickablesScript::rotationOnCam);
     type.Field("globalScaleOnCam", &PickablesScript::globalScaleOnCam);
