@@ -151,7 +151,8 @@ TEST_F(HandsTest, AReselectionIsNeverRefused) {
         Hands().TrySwitchItem(0);
         // As a station does that takes one thing and gives another; a screen closes meanwhile.
         Hands().DestroyCurrHeldItem();
-        HandList().AddItemToSlot({Definition("bench")}, Hands().CurrSelectedItemIdx(), ItemSourceChangeEnum::System);
+        HandList().AddItemToSlot({Definition("bench")}, Hands().CurrSelectedItemIdx(),
+                                 ItemSourceChangeEnum::System);
         Hands().AnimHandUp();
         Settle();
 

@@ -68,7 +68,8 @@ protected:
 
     /// A scene item, named like its ID.
     static std::string Item(std::string_view id, std::string_view at) {
-        return fmt::format("{{name: {0}, from: items/{0}, at: {1}, PickableObjInSceneScript: {{objId: {0}}}}},", id, at);
+        return fmt::format(
+            "{{name: {0}, from: items/{0}, at: {1}, PickableObjInSceneScript: {{objId: {0}}}}},", id, at);
     }
     const BuildItem* Definition(std::string_view id) const { return world->GetContent().Find<BuildItem>(id); }
 
@@ -78,19 +79,22 @@ protected:
     static std::vector<Handle<PickablesScript>> InWorld() {
         return PlacedObjectStorage::Existing()->GetAllInChildren<PickablesScript>(Search::IncludeInactive);
     }
-    static std::string HeldId() { return Hands().GetCurrHeldItemData() ? Hands().GetCurrHeldItemData()->Id() : ""; }
+    static std::string HeldId() {
+        return Hands().GetCurrHeldItemData() ? Hands().GetCurrHeldItemData()->Id() : "";
+    }
 
     void Do(const std::string& command) {
         const Node answer = Driver(*world).Run(command);
         EXPECT_EQ(answer["ok"].Text(), "true") << command << ": " << answer["error"].Text();
         Settle();
     }
-    void Face(Vec3 point) { Do(fmt::format("face {} {} {}", point.x, point.y, point.z)); }
+    void Face(Vec3 point) { Do(fmt::format("face {:f} {:f} {:f}", point.x, point.y, point.z)); }
     /// Long enough for any movement of the hands.
     void Settle() { RunSeconds(0.35f); }
     /// Puts the item into the selected slot, as a station would.
     Object& Give(std::string_view id, const std::string& properties = {}) {
-        HandList().AddItemToSlot({Definition(id), properties}, Hands().CurrSelectedItemIdx(), ItemSourceChangeEnum::System);
+        HandList().AddItemToSlot({Definition(id), properties}, Hands().CurrSelectedItemIdx(),
+                                 ItemSourceChangeEnum::System);
         Settle();
         return *Hands().GetCurrHeldItem();
     }

@@ -51,7 +51,8 @@ protected:
 };
 
 TEST_F(ToolsTest, ARayToolActsOnItsOwnKindWithinReachAndHighlightsIt) {
-    HoldTool("InteractablePickableWithRaycastBaseClass", "typeEnum: Brush, highlightTargetWhenLookedAt: true");
+    HoldTool("InteractablePickableWithRaycastBaseClass",
+             "typeEnum: Brush, highlightTargetWhenLookedAt: true");
     for (const std::string target : {"Bolt", "Stain"}) {
         Do("face " + target);
         Do("key mouse/left");
@@ -74,9 +75,10 @@ TEST_F(ToolsTest, ARayToolActsOnItsOwnKindWithinReachAndHighlightsIt) {
 }
 
 TEST_F(ToolsTest, AnAnimatedToolStrikesAtItsEventAndKeepsTheHandsUntilItIsUsedUp) {
-    HoldTool("InteractablePickableWithAnimRaycastBaseClass",
-             "typeEnum: Brush, anim: ., canOnlyStartInteractWhenLookingAtTarget: true, destroyAfterInteract: true",
-             "{time: 0.5, call: AnimEventCheckRaycastAndInteract},");
+    HoldTool(
+        "InteractablePickableWithAnimRaycastBaseClass",
+        "typeEnum: Brush, anim: ., canOnlyStartInteractWhenLookingAtTarget: true, destroyAfterInteract: true",
+        "{time: 0.5, call: AnimEventCheckRaycastAndInteract},");
     Do("key mouse/left");
     EXPECT_FALSE(Hands().IsHeldInteractInteracting());
 

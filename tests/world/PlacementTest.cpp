@@ -19,8 +19,13 @@ TEST_F(PlacementTest, EachKindOfItemTakesItsOwnSurfaces) {
       {at: [1.5, 0.4, 2.5], turn: [-18, 0, 0], tag: PlaceableGround, BoxCollider: {size: [1, 0.1, 1]}},
       {at: [-1.5, 0.4, 2.5], BoxCollider: {size: [1, 0.1, 1]}})"});
     const std::pair<Vec3, std::string> places[] = {
-        {{0, 0, -2}, "box"},        {{3, 1.5f, 0}, "picture"},   {{0, 3, -2}, "lamp"},     {{-2, 0.6f, 0}, "box"},
-        {{0, 0.45f, 2.5f}, "none"}, {{1.5f, 0.45f, 2.5f}, "box"}, {{-1.5f, 0.45f, 2.5f}, "none"},
+        {{0, 0, -2}, "box"},
+        {{3, 1.5f, 0}, "picture"},
+        {{0, 3, -2}, "lamp"},
+        {{-2, 0.6f, 0}, "box"},
+        {{0, 0.45f, 2.5f}, "none"},
+        {{1.5f, 0.45f, 2.5f}, "box"},
+        {{-1.5f, 0.45f, 2.5f}, "none"},
     };
     for (const std::string id : {"box", "picture", "lamp"}) {
         Give(id);
@@ -53,7 +58,7 @@ TEST_F(PlacementTest, TheGhostIsOnlyAShapeAndRefusesAnOccupiedPlace) {
     Give("box");
     EXPECT_FALSE(Ghost().Get<PickablesScript>() || Ghost().Get<TestNote>());
 
-    for (const Vec3 point : {Vec3(0, 0, 2.42f), Vec3(2.95f, 0, 0), Vec3(0, 0, 0.3f)}) {
+    for (const Vec3& point : {Vec3(0, 0, 2.42f), Vec3(2.95f, 0, 0), Vec3(0, 0, 0.3f)}) {
         Face(point);
         // A ghost that is new must know it as well.
         Placer().Toggle(true);
@@ -146,7 +151,10 @@ TEST_F(PlacedItemsTest, ManyItemsComeInBatchesAndASaveMeanwhileLosesNone) {
 }
 
 TEST_F(PlacedItemsTest, BadRecordsDoNotStopTheRest) {
-    StoreRecords({{"gone", {0, 0, 2}}, {"box", {0, -2e6f, 2}}, {"box", {0, 0, 3}, {}, "garbled"}, {"box", {0, 0, 4}, {}, "fine"}});
+    StoreRecords({{"gone", {0, 0, 2}},
+                  {"box", {0, -2e6f, 2}},
+                  {"box", {0, 0, 3}, {}, "garbled"},
+                  {"box", {0, 0, 4}, {}, "fine"}});
     const ExpectedError error("ERROR SET PROP LOAD PICKABLE box");
     Stage({});
     ASSERT_THAT(InWorld(), SizeIs(2));
@@ -157,7 +165,8 @@ TEST_F(PlacedItemsTest, BadRecordsDoNotStopTheRest) {
 
 TEST_F(PlacedItemsTest, AnItemOutsideTheSaveAreasIsSentBack) {
     StoreRecords({{"box", {0, 0, 2}}, {"box", {0, 0, 9}, {}, "astray"}});
-    Stage({.objects = R"({name: Area, GenericAreaBoundaryScript: {areaBoundaryTopLeft: A, areaBoundaryBotRight: B},
+    Stage({.objects =
+               R"({name: Area, GenericAreaBoundaryScript: {areaBoundaryTopLeft: A, areaBoundaryBotRight: B},
                           children: [{name: A, at: [-5, 5, 5]}, {name: B, at: [5, -5, -5]}]})",
            .areas = "Area"},
           false);

@@ -19,13 +19,15 @@ void HandModelLoader::Describe(Type<HandModelLoader>& type) {
 
 void HandModelLoader::SetHandModel(int gender, int type, int skinColor) {
     GetWorld().Later(this, [=, this] {
-        if (const Template* model = wardrobe->GetHandModel(gender, type)) Wear(model->Spawn({.parent = handModelRoot}));
+        if (const Template* model = wardrobe->GetHandModel(gender, type))
+            Wear(model->Spawn({.parent = handModelRoot}));
         SetSkinColor(skinColor);
     });
 }
 
 void HandModelLoader::SetSkinColor(int skinID) {
-    if (const auto model = CurrentModel()) model->Get<PlayerHandSkin>()->ChangeSkinColor(wardrobe->GetSkinMaterial(skinID));
+    if (const auto model = CurrentModel())
+        model->Get<PlayerHandSkin>()->ChangeSkinColor(wardrobe->GetSkinMaterial(skinID));
 }
 
 void HandModelLoader::LoadCurrentHandSkin() {
