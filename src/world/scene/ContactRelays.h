@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/physics/Contacts.h"
+#include "engine/physics/Contacts2D.h"
+#include "engine/scene/Event.h"
+
+// Components that turn one kind of contact into an event, for content to bind.
+namespace varuk {
+
+template <class Contact>
+struct EnterRelay : Component {
+    static void Describe(Type<EnterRelay>& type) { type.Field("onEnter", &EnterRelay::onEnter); }
+
+    Event<Contact> onEnter;
+};
+
+template <class Contact>
+struct StayRelay : Component {
+    static void Describe(Type<StayRelay>& type) { type.Field("onStay", &StayRelay::onStay); }
+
+    Event<Contact> onStay;
+};
+
+template <class Contact>
+struct ExitRelay : Component {
+    static void Describe(Type<ExitRelay>& type) { type.Field("onExit", &ExitRelay::onExit); }
+
+    Event<Contact> onExit;
+};
+
+class TriggerEnterRelay : public EnterRelay<Collider&>, public TriggerListener {
+public:
+    static void Describe(Type<TriggerEnterRelay>& type);
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+
+    /// Passes over everyone else, and over the player too while a thug fights them.
+    bool isTriggeredPlayerOnly = false;
+};
+
+class TriggerExitRelay : public ExitRelay<Collider&>, public TriggerListener {
+public:
+    static void Describe(Type<TriggerExitRelay>& type);
+
+private:
+    void OnTriggerExit(Collider& other) override;
+
+    bool isTriggeredPlayerOnly = false;
+};
+
+class TriggerStayRelay : public StayRelay<Collider&>, public TriggerListener {
+    void OnTriggerStay(Collider& other) override { onStay.Raise(other); }
+};
+
+class CollisionEnterRelay : public EnterRelay<const Collision&>, public CollisionListener {
+    void OnCollisionEnter(const Collision& collision) override { onEnter.Raise(collision); }
+};
+
+class CollisionStayRelay : public StayRelay<const Collision&>, public CollisionListener {
+    void OnCollisionStay(const Collision& collision) override { onStay.Raise(collision); }
+};
+
+class CollisionExitRelay : public ExitRelay<const Collision&>, public CollisionListener {
+    void OnCollisionExit(const Collision& collision) override { onExit.Raise(collision); }
+};
+
+class TriggerEnter2DRelay : public EnterRelay<Collider2D&>, public TriggerListener2D {
+    void OnTriggerEnter2D(Collider2D& other) override { onEnter.Raise(other); }
+};
+
+class TriggerStay2DRelay : public StayRelay<Collider2D&>, public TriggerListener2D {
+    void OnTriggerStay2D(Collider2D& other) override { onStay.Raise(other); }
+};
+
+class TriggerExit2DRelay : public ExitRelay<Collider2D&>, public TriggerListener2D {
+    void OnTriggerExit2D(Collider2D& other) override { onExit.Raise(other); }
+};
+
+class CollisionEnter2DRelay : public EnterRelay<const Collision2D&>, public CollisionListener2D {
+    void OnCollisionEnter2D(const Collision2D& collision) override { onEnter.Raise(collision); }
+};
+
+class CollisionStay2DRelay : public StayRelay<const Collision2D&>, public CollisionListener2D {
+    void OnCollisionStay2D(const Collision2D& collision) override { onStay.Raise(collision); }
+};
+
+class CollisionExit2DRelay : public ExitRelay<const Collision2D&>, public CollisionListener2D {
+    void OnCollisionExit2D(const Collision2D& collision) override { onExit.Raise(collision); }
+};
+
+}  // namespace varuk
