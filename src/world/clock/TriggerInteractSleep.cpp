@@ -56,13 +56,13 @@ void TriggerInteractSleep::SleepUntil(float hour, std::function<void()> onAsleep
     const auto fallAsleep = [=] {
         if (!bed) return;
         DayNightManager::Instance()->timeOfDay = hour + kPastTheHour;
-        if (screen) screen->ButtonAnimationOpen();
         if (onAsleep) onAsleep();
     };
     const auto wake = [screen] {
         if (screen) screen->ButtonAnimationClose();
     };
     PlayerScript::SetAllControls(false);
+    if (screen) screen->ButtonAnimationOpen();
     UIUtilityManager::Instance()->FadeTransition(
         {.in = {.seconds = kFadeSeconds, .easing = Ease::InSine, .onDone = fallAsleep},
          .out = {.delay = kFadeSeconds,
