@@ -1,5 +1,6 @@
 #include "app/SaveTables.h"
 
+#include "combat/health/PlayerHealthSystem.h"
 #include "core/game/CooldownManager.h"
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
@@ -7,6 +8,9 @@
 #include "player/touch/ControlSetupMenu.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "ui/settings/SettingsScript.h"
+#include "player/hub/PlayerScript.h"
+#include "world/clock/DayNightManager.h"
+#include "world/clock/LightSwitchManager.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/placement/PlacedObjectStorage.h"
 #include "world/storage/ChestSceneInstance.h"
@@ -26,6 +30,7 @@ ControlSetupMenu& TouchLayout() {
 LoadOrder MakeLoadOrder() {
     return {
         .steps = {
+            StepOf<DayNightManager>([](auto& clock, LiveData& data) { clock.Load(data.currTime, data.currDay); }),
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Load(data); }),
             StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { TouchLayout().LoadControl(data.controlBtnSaveDataList); }),
@@ -33,6 +38,10 @@ LoadOrder MakeLoadOrder() {
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
             StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { chests.LoadListChest(data.chestDataList); }),
             StepOf<GeneralStorageRackManager>([](auto& racks, LiveData& data) { racks.Load(data.generalStorageRackDataList); }),
+            StepOf<LightSwitchManager>([](auto& lights, LiveData& data) { lights.Load(data.lightSwitchState); }),
+            // After whatever raises the maximum.
+            StepOf<PlayerScript>([](auto& player, LiveData& data) { player.playerHealth->LoadMaxHealth(data.currMaxHealth); }),
+            StepOf<PlayerScript>([](auto& player, LiveData& data) { player.playerHealth->LoadHealth(data.currHealth); }),
         },
         .onceLoaded = {
             StepOf<GameManager>([](auto& game, LiveData&) { game.StartAreaMusic(); }),
@@ -49,8 +58,14 @@ SaveOrder MakeSaveOrder() {
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),
             StepOf<GeneralStorageRackManager>([](auto& racks, LiveData& data) { data.generalStorageRackDataList = racks.Save(); }),
+            StepOf<LightSwitchManager>([](auto& lights, LiveData& data) { data.lightSwitchState = lights.Save(); }),
         },
-        .general = {},
+        .general = {
+            StepOf<DayNightManager>([](auto& clock, LiveData& data) { data.currTime = clock.timeOfDay; }),
+            StepOf<DayNightManager>([](auto& clock, LiveData& data) { data.currDay = static_cast<int>(clock.GetDayID()); }),
+            StepOf<PlayerScript>([](auto& player, LiveData& data) { data.currHealth = player.playerHealth->SaveHealth(); }),
+            StepOf<PlayerScript>([](auto& player, LiveData& data) { data.currMaxHealth = player.playerHealth->SaveMaxHealth(); }),
+        },
     };
 }
 // clang-format on

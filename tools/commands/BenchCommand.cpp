@@ -4,10 +4,10 @@
 #include <sys/resource.h>
 
 #include "Command.h"
+#include "Hour.h"
 #include "Offscreen.h"
 #include "app/Application.h"
 #include "engine/content/Json.h"
-#include "engine/render/Environment.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Template.h"
 
@@ -124,7 +124,7 @@ class BenchCommand : public Command {
     }
 
     Node Measure(Camera& camera, const Object& views) const {
-        if (Environment::Active()) Environment::Active()->SetHour(hour);
+        HoldHour(hour);
         std::vector<Sample> all;
         std::vector<Node::Entry> byView;
         for (const Object* view : views.Children()) {

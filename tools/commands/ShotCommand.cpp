@@ -2,11 +2,11 @@
 
 #include "ClipStrip.h"
 #include "Command.h"
+#include "Hour.h"
 #include "Offscreen.h"
 #include "app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/render/Effect.h"
-#include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Studio.h"
@@ -120,7 +120,7 @@ class ShotCommand : public Command {
     void Settle(World& world) const {
         for (int frame = 0; frame < std::max(2.0f, seconds / kFrame); ++frame) world.Advance(kFrame);
         world.Get<Quality>() = world.GetContent().Get<QualityPreset>(preset).Get();
-        if (hour >= 0 && Environment::Active()) Environment::Active()->SetHour(hour);
+        if (hour >= 0) HoldHour(hour);
     }
 
     void Aim(World& world) const {
@@ -139,7 +139,7 @@ class ShotCommand : public Command {
         Place(TakeOverCameras(world), wanted);
         // What faces the camera has to turn to the new one.
         world.Advance(0);
-        if (hour >= 0 && Environment::Active()) Environment::Active()->SetHour(hour);
+        if (hour >= 0) HoldHour(hour);
     }
 
     Image TurnAround(Object& subject, IVec2 size) const {

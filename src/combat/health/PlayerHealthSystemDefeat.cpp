@@ -42,7 +42,7 @@ void PlayerHealthSystem::OnPlayerDeath() {
         .EndsWith(this)
         .OnComplete([this] {
             ShowDeadScreen(ApplyPenalty());
-            if (const auto hands = PickupPlaceScript::Current()) hands->TrySwitchItem(0, true, true);
+            if (const auto hands = PickupPlaceScript::Current()) hands->TrySwitchItem(0, {.bypassHotbarInactive = true, .playHandAnimIfEmptyToEmpty = true});
         });
 }
 

@@ -1,5 +1,7 @@
 #include "player/hub/PlayerScript.h"
 
+#include "combat/health/HospitalManager.h"
+#include "combat/health/PlayerHealthSystem.h"
 #include "core/game/GameInputManager.h"
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/Engine.h"
@@ -47,6 +49,7 @@ void PlayerScript::InitializeAwake() {
     playerCamera = mainCameras.at(0);
     pickupScript = GetInChildren<PickupPlaceScript>();
     playerInteractScript = GetInChildren<PlayerInteractScript>();
+    playerHealth = GetInChildren<PlayerHealthSystem>();
     dialogueCameraComponent = dialogueCamera->Get<Camera>();
     defaultBlendTime = dialogueCamera->defaultBlend;
     savedFarClip = playerCamera->farClip;
@@ -81,6 +84,14 @@ void PlayerScript::SetLook(bool isLookEnabled, const std::string& sourceID) {
 
 void PlayerScript::SetPlayerActions(bool playerActionsEnabled, const std::string& sourceID) {
     SetPlayerActions(SetFree(playerActionsDisabledSourceList, playerActionsEnabled, sourceID));
+}
+
+void PlayerScript::SetAllControls(bool enabled, const std::string& sourceID) {
+    const auto player = Existing();
+    if (!player) return;
+    player->SetPlayerCanMove(enabled, sourceID);
+    player->SetLook(enabled, sourceID);
+    player->SetPlayerActions(enabled, sourceID);
 }
 
 void PlayerScript::SetMainCameras(bool isActive, const std::string& sourceID) {
@@ -143,7 +154,9 @@ void PlayerScript::SetOverrideDisableNavObstacle(bool value) {
     navObstacle->SetEnabled(!value);
 }
 
-void PlayerScript::SpawnAtHospital() {}
+void PlayerScript::SpawnAtHospital() {
+    if (const auto hospital = HospitalManager::Existing()) hospital->SpawnPlayer();
+}
 
 // Speed and skills
 

@@ -15,6 +15,7 @@ class CameraDirector;
 class NavObstacle;
 class PickupPlaceScript;
 class Player;
+class PlayerHealthSystem;
 class PlayerInteractScript;
 class PopupTextManager;
 class VirtualCamera;
@@ -37,6 +38,8 @@ public:
     void SetPlayerActions(bool playerActionsEnabled, const std::string& sourceID);
     void SetMainCameras(bool isActive, const std::string& sourceID);
     void SetCursor(bool isCursorVisible, const std::string& sourceID) override;
+    /// Walking, looking and acting together, as around a fade. Does nothing without a player.
+    static void SetAllControls(bool enabled, const std::string& sourceID = kDefaultLockSource);
 
     // These pass the sources by, until the next of them speaks.
 
@@ -54,6 +57,8 @@ public:
 
     /// Hands the view to the dialogue camera, which glides to whichever virtual camera is shown next.
     void SetDialogueCam(bool isActive) override;
+    /// What the dialogue camera sees through until another virtual camera is shown. It may be moved.
+    Object& DialogueView() const;
     void ResetDialougeCamTransform();
     void SetDialogueCamDefaultBlendDur(float seconds) override;
     void ResetDialogueCamDefaultBlendDur() override { SetDialogueCamDefaultBlendDur(defaultBlendTime); }
@@ -107,6 +112,7 @@ public:
     Handle<Camera> playerCamera;
     Handle<PickupPlaceScript> pickupScript;
     Handle<PlayerInteractScript> playerInteractScript;
+    Handle<PlayerHealthSystem> playerHealth;
     Handle<Camera> dialogueCameraComponent;
 
     // In percent.

@@ -20,6 +20,10 @@ void PlayerScript::SetDialogueCam(bool isActive) {
     SetMainCameras(!isActive, "dialogue-cam");
 }
 
+Object& PlayerScript::DialogueView() const {
+    return dialogueVirtualCamera->GetObject();
+}
+
 void PlayerScript::ResetDialougeCamTransform() {
     dialogueVirtualCamera->GetObject().SetLocalPosition({});
     dialogueVirtualCamera->GetObject().SetLocalEuler({});
