@@ -1,6 +1,7 @@
 #include "world/clock/LightSwitchManager.h"
 
 #include "engine/Engine.h"
+#include "world/placement/PlacedObjectStorage.h"
 #include "world/scene/GenericAreaBoundaryScript.h"
 
 namespace varuk {
@@ -28,8 +29,9 @@ void LightSwitchManager::Load(int savedState) {
 }
 
 bool LightSwitchManager::IsObjectInArea(const Object& object) const {
-    return std::ranges::any_of(GetWorld().FindAll<GenericAreaBoundaryScript>(),
-                               [&](const auto& area) { return area->IsWithinBoundary(object.Position()); });
+    const auto storage = PlacedObjectStorage::Existing();
+    const auto holdsIt = [&](const auto& area) { return area->IsWithinBoundary(object.Position()); };
+    return storage && std::ranges::any_of(storage->Areas(), holdsIt);
 }
 
 }  // namespace varuk
