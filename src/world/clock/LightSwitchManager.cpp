@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "world/placement/PlacedObjectStorage.h"
-#include "world/scene/GenericAreaBoundaryScript.h"
 
 namespace varuk {
 namespace {
@@ -30,8 +29,7 @@ void LightSwitchManager::Load(int savedState) {
 
 bool LightSwitchManager::IsObjectInArea(const Object& object) const {
     const auto storage = PlacedObjectStorage::Existing();
-    const auto holdsIt = [&](const auto& area) { return area->IsWithinBoundary(object.Position()); };
-    return storage && std::ranges::any_of(storage->Areas(), holdsIt);
+    return storage && storage->IsInSaveArea(object.Position());
 }
 
 }  // namespace varuk

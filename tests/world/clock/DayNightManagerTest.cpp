@@ -43,9 +43,9 @@ TEST_F(DayNightManagerTest, ANewDayBeginsAtDawnAndNotAtMidnight) {
     Heard();
     JumpTo(18.5f);
     EXPECT_EQ(Heard(), "night hour minute time");
-    JumpTo(23.9999f);
+    JumpTo(23.99f);
     Heard();
-    RunFrames();
+    RunSeconds(1);
     EXPECT_EQ(Heard(), "hour minute time");
     EXPECT_EQ(Clock().GetTimeString(), "00:00");
     EXPECT_TRUE(Clock().IsCurrentTimeWithinRange({22, 2}));

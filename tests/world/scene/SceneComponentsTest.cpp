@@ -29,7 +29,7 @@ TEST_F(SceneComponents, AnAreaIncludesItsEdgesAndMindsHeightOnlyWhenAsked) {
     EXPECT_TRUE(box.IsWithinBoundary({-1, 2, 4}) && box.IsWithinBoundary({3, 0, 1}));
     EXPECT_TRUE(flat.IsWithinBoundary({0, 99, 2}));
     EXPECT_FALSE(box.IsWithinBoundary({0, 99, 2}));
-    for (const Vec3 outside : {Vec3(-1.1f, 1, 2), Vec3(3.1f, 1, 2), Vec3(0, 1, 0.9f), Vec3(0, 1, 4.1f)})
+    for (const Vec3& outside : {Vec3(-1.1f, 1, 2), Vec3(3.1f, 1, 2), Vec3(0, 1, 0.9f), Vec3(0, 1, 4.1f)})
         EXPECT_FALSE(flat.IsWithinBoundary(outside));
     for (int i = 0; i < 20; ++i) {
         EXPECT_TRUE(box.IsWithinBoundary(box.GetRandomPosWithinBoundary()));
