@@ -50,8 +50,9 @@ TEST_P(DayAndNight, SleepsToTheNightAndOnToTheMorningAcrossARestart) {
     EXPECT_FALSE(IsHomeLit());
 
     std::vector<bool> sleptIntoNight;
-    GameManager::Instance()->OnPlayerSleep.Add(
-        GameManager::Instance().Get(), [&] { sleptIntoNight.push_back(DayNightManager::Instance()->IsNight()); });
+    GameManager::Instance()->OnPlayerSleep.Add(GameManager::Instance().Get(), [&] {
+        sleptIntoNight.push_back(DayNightManager::Instance()->IsNight());
+    });
     Sleep();
     const Vec3 bedside = Named("Player").Position();
     Do("key s 0.5");

@@ -52,7 +52,7 @@ TEST_F(Walking, EachGaitHasItsSpeed) {
 
 TEST_F(Walking, EveryPlaceInTownIsReachedFromTheStall) {
     StartInTown();
-    for (const char* place : {"Home/Bed", "Clinic Spawn", "Gym Floor", "Kiosk Front", "Alley Post",
+    for (const char* place : {"Day and Night/Bed", "Clinic Spawn", "Gym Floor", "Kiosk Front", "Alley Post",
                               "Field Centre", "Jetty End"}) {
         Do("walk Stall Front");
         Do(fmt::format("walk {}", place));

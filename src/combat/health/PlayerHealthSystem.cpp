@@ -71,7 +71,8 @@ void PlayerHealthSystem::AddHealth(float value) {
 }
 
 void PlayerHealthSystem::ReduceHealth(float value, Blow blow) {
-    if (GameUIScreensManager::HasInstance()) GameUIScreensManager::Find<HUDPlayerHitIndicator>()->TriggerIndicator();
+    if (GameUIScreensManager::HasInstance())
+        GameUIScreensManager::Find<HUDPlayerHitIndicator>()->TriggerIndicator();
     // A snack that is swallowed on the way down must not allow a second defeat.
     if (isDead || healthPoint <= 0) return;
     SetHealthPoint(healthPoint - (100 - dmgReductionPercentage) / 100 * value);
@@ -98,7 +99,8 @@ void PlayerHealthSystem::RecalculateHealthQuestBuff(MaxHealthBuff buff) {
 
 void PlayerHealthSystem::RecalculateDmgReductionSkillBuff(std::span<const SkillStatBuff> buffs) {
     for (const SkillStatBuff& buff : buffs) {
-        if (buff.type == SkillStatBuffTypeEnum::Defense && buff.valueType == SkillStatBuffValueType::Percentage)
+        if (buff.type == SkillStatBuffTypeEnum::Defense &&
+            buff.valueType == SkillStatBuffValueType::Percentage)
             dmgReductionPercentage = buff.value;
     }
 }

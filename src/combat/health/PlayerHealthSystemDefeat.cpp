@@ -42,7 +42,8 @@ void PlayerHealthSystem::OnPlayerDeath() {
         .EndsWith(this)
         .OnComplete([this] {
             ShowDeadScreen(ApplyPenalty());
-            if (const auto hands = PickupPlaceScript::Current()) hands->TrySwitchItem(0, {.bypassHotbarInactive = true, .playHandAnimIfEmptyToEmpty = true});
+            if (const auto hands = PickupPlaceScript::Current())
+                hands->TrySwitchItem(0, {.bypassHotbarInactive = true, .playHandAnimIfEmptyToEmpty = true});
         });
 }
 
@@ -79,8 +80,9 @@ void PlayerHealthSystem::Respawn() {
         if (self) self->RespawnAddHealthDisableDeadScreen();
         if (hospital) hospital->SpawnPlayer();
     };
-    UIUtilityManager::Instance()->FadeTransition({.in = {.seconds = 0.5f, .easing = Ease::InSine, .onDone = wake},
-                                                  .out = {.delay = 1, .seconds = 1, .easing = Ease::OutSine}});
+    UIUtilityManager::Instance()->FadeTransition(
+        {.in = {.seconds = 0.5f, .easing = Ease::InSine, .onDone = wake},
+         .out = {.delay = 1, .seconds = 1, .easing = Ease::OutSine}});
 }
 
 void PlayerHealthSystem::RespawnAddHealthDisableDeadScreen() {

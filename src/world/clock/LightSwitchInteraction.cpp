@@ -33,9 +33,12 @@ private:
 
     void ShowMode() {
         switch (LightSwitchManager::Instance()->CurrState()) {
-            case LightSwitchStateEnum::Auto: return Show(autoRotX, autoStringID);
-            case LightSwitchStateEnum::On: return Show(onRotX, onStringID);
-            case LightSwitchStateEnum::Off: return Show(offRotX, offStringID);
+            case LightSwitchStateEnum::Auto:
+                return Show(autoRotX, autoStringID);
+            case LightSwitchStateEnum::On:
+                return Show(onRotX, onStringID);
+            case LightSwitchStateEnum::Off:
+                return Show(offRotX, offStringID);
         }
     }
 

@@ -39,7 +39,8 @@ void TriggerInteractSleep::OnInteract() {
 }
 
 bool TriggerInteractSleep::CheckRaycastAreaTidur() const {
-    const RayHit hit = Physics::Raycast({Position() + kUp, -GetObject().Up()}, kAreaReach, {raycastLayerMask});
+    const RayHit hit =
+        Physics::Raycast({Position() + kUp, -GetObject().Up()}, kAreaReach, {raycastLayerMask});
     if (hit && EntityEnumFlag::IsOn(hit.collider->GetObject(), EntityEnum::SleepArea)) return true;
     ShowNotice("cant-sleep-here");
     return false;

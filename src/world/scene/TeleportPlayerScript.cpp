@@ -26,7 +26,8 @@ void TeleportPlayerScript::Describe(Type<TeleportPlayerScript>& type) {
 VARUK_REGISTER(TeleportPlayerScript);
 
 void TeleportPlayerScript::Teleport() {
-    TeleportBehind({.in = {.seconds = 0.25f}, .out = {.delay = 1, .seconds = 0.25f}}, targetTeleport, Sfx::Silent);
+    TeleportBehind({.in = {.seconds = 0.25f}, .out = {.delay = 1, .seconds = 0.25f}}, targetTeleport,
+                   Sfx::Silent);
 }
 
 void TeleportPlayerScript::CustomTeleport(Object& target) {
@@ -42,7 +43,8 @@ void TeleportPlayerScript::TeleportBehind(Fade fade, Handle<Object> target, Sfx 
     fade.in.onStart = [] { PlayerScript::SetAllControls(false); };
     fade.in.onDone = [=] {
         if (!self) return;
-        PlayerRole::Holder()->TeleportPlayer(target->Position(), target->Rotation(), {.fixStandingHeight = true});
+        PlayerRole::Holder()->TeleportPlayer(target->Position(), target->Rotation(),
+                                             {.fixStandingHeight = true});
         if (sfx == Sfx::Played) self->PlaySfx();
         self->OnTeleport.Raise();
     };

@@ -1,5 +1,4 @@
 #include "combat/health/PlayerHealthSystem.h"
-
 #include "progression/skills/SkillStatBuff.h"
 #include "support/WorldTest.h"
 

@@ -79,8 +79,10 @@ TEST_F(DayNightManagerTest, TheHudTellsHowTheShiftStandsAndFollowsIntoTheNextSce
     EXPECT_TRUE(Shows("07:00") && Shows("Day 12") && Shows("Wednesday"));
     EXPECT_NEAR(Find("Dial/Hand").LocalEuler().z, 75, 0.01f);
 
-    const std::pair<RestoVarukShiftStateEnum, const char*> states[] = {
-        {InProgress, "Open"}, {InProgressCloseToFinish, "Open"}, {Finished, "Closed"}, {NotStarted, "Not open"}};
+    const std::pair<RestoVarukShiftStateEnum, const char*> states[] = {{InProgress, "Open"},
+                                                                       {InProgressCloseToFinish, "Open"},
+                                                                       {Finished, "Closed"},
+                                                                       {NotStarted, "Not open"}};
     for (const auto& [state, text] : states) {
         roles.SetShiftState(state);
         EXPECT_TRUE(Shows(text));

@@ -1,6 +1,5 @@
-#include "world/clock/DayNightObjectActivator.h"
-
 #include "world/clock/ClockTest.h"
+#include "world/clock/DayNightObjectActivator.h"
 #include "world/clock/LightSwitchManager.h"
 
 namespace varuk {
@@ -31,7 +30,8 @@ TEST_F(DayNightObjectActivatorTest, FollowsItsOwnHoursOrTheClocksDay) {
     const struct {
         float hour;
         bool isLit, isShut;
-    } moments[] = {{12, false, false}, {18, true, true}, {5.9f, true, true}, {6, false, true}, {7, false, false}};
+    } moments[] = {
+        {12, false, false}, {18, true, true}, {5.9f, true, true}, {6, false, true}, {7, false, false}};
     for (const auto& moment : moments) {
         JumpTo(moment.hour);
         EXPECT_EQ(IsShown("Bulb"), moment.isLit) << moment.hour;
