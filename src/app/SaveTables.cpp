@@ -7,6 +7,7 @@
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "player/touch/ControlSetupMenu.h"
+#include "progression/level/LevelXPManager.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "ui/settings/SettingsScript.h"
 #include "world/clock/DayNightManager.h"
@@ -30,6 +31,7 @@ ControlSetupMenu& TouchLayout() {
 LoadOrder MakeLoadOrder() {
     return {
         .steps = {
+            StepOf<LevelXPManager>([](auto& level, LiveData& data) { level.LoadLevel(data.totalLevelXP); }),
             StepOf<DayNightManager>([](auto& clock, LiveData& data) { clock.Load(data.currTime, data.currDay); }),
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Load(data); }),
             StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
@@ -53,6 +55,7 @@ SaveOrder MakeSaveOrder() {
     return {
         .steps = {
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Save(data); }),
+            StepOf<LevelXPManager>([](auto& level, LiveData& data) { data.totalLevelXP = level.totalXP; }),
             StepOf<PlacedObjectStorage>([](auto& placed, LiveData& data) { placed.SaveListGroundedItem(data); }),
             StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { data.SaveChest(chests.SaveListChest()); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),

@@ -8,6 +8,7 @@
 #include "engine/widgets/ImageBox.h"
 #include "ui/notices/ObtainLeftNotifierScript.h"
 #include "ui/notices/ObtainNotifier.h"
+#include "ui/notices/PlayerProgressionUI.h"
 #include "ui/notices/TopPopupNotifier.h"
 
 namespace varuk {
@@ -16,6 +17,7 @@ void PopupTextManager::Describe(Type<PopupTextManager>& type) {
     type.Field("topPopup", &PopupTextManager::topPopup).Required();
     type.Field("leftPopup", &PopupTextManager::leftPopup).Required();
     type.Field("itemObtainPopup", &PopupTextManager::itemObtainPopup).Required();
+    type.Field("progressionUI", &PopupTextManager::progressionUI);
     type.Field("canvasGroup", &PopupTextManager::canvasGroup).Required();
     type.Field("popupTextParent", &PopupTextManager::popupTextParent).Required();
     type.Field("backgroundSprites", &PopupTextManager::backgroundSprites);

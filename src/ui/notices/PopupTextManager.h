@@ -9,6 +9,7 @@ namespace varuk {
 
 class ObtainLeftNotifierScript;
 class ObtainNotifier;
+class PlayerProgressionUI;
 class Template;
 class TopPopupNotifier;
 
@@ -39,6 +40,8 @@ public:
     Handle<TopPopupNotifier> topPopup;
     Handle<ObtainLeftNotifierScript> leftPopup;
     Handle<ObtainNotifier> itemObtainPopup;
+    /// The level and rank pop-ups.
+    Handle<PlayerProgressionUI> progressionUI;
 
 private:
     struct Element {
