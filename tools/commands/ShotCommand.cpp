@@ -120,7 +120,11 @@ class ShotCommand : public Command {
     void Settle(World& world) const {
         for (int frame = 0; frame < std::max(2.0f, seconds / kFrame); ++frame) world.Advance(kFrame);
         world.Get<Quality>() = world.GetContent().Get<QualityPreset>(preset).Get();
-        if (hour >= 0) HoldHour(hour);
+        if (hour < 0) return;
+        HoldHour(hour);
+        // The clock turns the jump into its events in the next frame, and only then do its displays and
+        // lamps show the hour.
+        world.Advance(0);
     }
 
     void Aim(World& world) const {
