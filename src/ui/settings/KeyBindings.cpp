@@ -12,6 +12,13 @@ namespace {
 
 constexpr const char* kBindingsKey = "rebinds";
 
+/// The text that names a control in the player's language, for those whose label has words in it.
+std::string ControlTextId(std::string_view control) {
+    std::string id = "control-" + std::string(control);
+    std::ranges::replace(id, '/', '-');
+    return id;
+}
+
 }  // namespace
 
 void LoadKeyBindings() {
@@ -81,7 +88,12 @@ bool KeyBindingRow::Clashes() const {
 }
 
 void KeyBindingRow::Refresh() {
-    keyText->SetPlainText(Controls::Label(BoundControl()));
+    const std::string bound = BoundControl();
+    if (const std::string id = ControlTextId(bound); LanguageLibraryManager::HasText(id)) {
+        keyText->SetStringID(id);
+    } else {
+        keyText->SetPlainText(Controls::Label(bound));
+    }
     clashMark->SetActive(Clashes());
 }
 

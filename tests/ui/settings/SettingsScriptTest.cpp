@@ -159,6 +159,19 @@ TEST_F(SettingsScriptTest, AKeyIsReboundKeptAndReset) {
     EXPECT_EQ(The<Input>().Action("Movement").BindingLabel(), "W/A/S/D");
 }
 
+TEST_F(SettingsScriptTest, KeysWithWordsInTheirNamesFollowTheLanguage) {
+    Open("Keys Tab");
+    Tap("Jump/Key");
+    Press("mouse/right");
+    EXPECT_EQ(TextOf("Jump/Key/Label"), "Right click");
+    EXPECT_EQ(TextOf("Sprint/Key/Label"), "Left Shift");
+    settings->LanguageOptionChanged(static_cast<int>(Language::Indonesia));
+    RunFrames();
+    EXPECT_EQ(TextOf("Jump/Key/Label"), "Klik kanan");
+    EXPECT_EQ(TextOf("Sprint/Key/Label"), "Shift kiri");
+    EXPECT_EQ(TextOf("Back/Key/Label"), "S");
+}
+
 TEST_F(SettingsScriptTest, EveryPageHoldsInEveryLanguageAndShape) {
     Open("General Tab");
     for (const int width : {960, 1280, 1680}) {
