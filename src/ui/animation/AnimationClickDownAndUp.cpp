@@ -1,5 +1,7 @@
 #include "ui/animation/AnimationClickDownAndUp.h"
 
+#include <utility>
+
 #include "engine/widgets/Button.h"
 
 namespace varuk {
@@ -60,7 +62,11 @@ void AnimationClickDownAndUp::OnPointerDown(const PointerEvent& event) {
 }
 
 void AnimationClickDownAndUp::OnPointerUp(const PointerEvent& event) {
-    if (!IsUsable()) return;
+    // A button that was switched off under the finger still lets go, or it would keep its pressed look.
+    if (!IsUsable()) {
+        if (std::exchange(isHeld, false)) Play(animOnPointerUp);
+        return;
+    }
     isHeld = false;
     if (useAnimOnHover && isHovered) {
         Play(animOnPointerEnter);

@@ -1,3 +1,4 @@
+#include "engine/widgets/Button.h"
 #include "engine/widgets/WidgetElement.h"
 #include "engine/widgets/WidgetTest.h"
 #include "ui/animation/AnimationOpenClose.h"
@@ -75,14 +76,27 @@ TEST_F(AnimationTest, APanelIgnoresTapsOnItsWayOutAndComesBackWhole) {
     EXPECT_TRUE(Find("Proof").IsActive());
 }
 
-TEST_F(AnimationTest, AButtonHiddenUnderTheFingerDoesNotStayShrunken) {
+TEST_F(AnimationTest, AButtonHiddenOrSwitchedOffUnderTheFingerDoesNotStayShrunken) {
     Show("\n    - {name: Buy, from: ui/button, Widget: {anchor: Center}}");
-    Down(At("Buy"));
-    RunSeconds(0.3f);
-    EXPECT_LT(Find("Buy/Face").LocalScale().x, 1);
-    Find("Buy").SetActive(false);
-    RunSeconds(0.3f);
-    EXPECT_EQ(Find("Buy/Face").LocalScale().x, 1);
+    const Vec2 at = At("Buy");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"switched off",
+         [&] {
+             Find<Button>("Buy").SetInteractable(false);
+             Up(at);
+         }},
+        {"hidden", [&] { Find("Buy").SetActive(false); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        Find<Button>("Buy").SetInteractable(true);
+        Down(at);
+        RunSeconds(0.3f);
+        EXPECT_LT(Find("Buy/Face").LocalScale().x, 1);
+        change();
+        RunSeconds(0.3f);
+        EXPECT_EQ(Find("Buy/Face").LocalScale().x, 1);
+    }
 }
 
 TEST_F(AnimationTest, LoopsGoRoundUntilTheyAreEnded) {
