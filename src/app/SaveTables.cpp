@@ -1,5 +1,7 @@
 #include "app/SaveTables.h"
 
+#include "business/rank/BusinessTierSystem.h"
+#include "business/upgrades/BusinessUpgradeManager.h"
 #include "combat/health/PlayerHealthSystem.h"
 #include "core/game/CooldownManager.h"
 #include "core/game/GameManager.h"
@@ -40,7 +42,10 @@ LoadOrder MakeLoadOrder() {
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
             StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { chests.LoadListChest(data.chestDataList); }),
             StepOf<GeneralStorageRackManager>([](auto& racks, LiveData& data) { racks.Load(data.generalStorageRackDataList); }),
+            StepOf<BusinessTierSystem>([](auto& rank, LiveData& data) { rank.Load(data.laundryCurrTierIdx, data.laundryTierCurrXp, data.laundryTierChallengeProgress); }),
             StepOf<LightSwitchManager>([](auto& lights, LiveData& data) { lights.Load(data.lightSwitchState); }),
+            StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { upgrades.LoadFeatures(data.laundryFeatureUnlockedList); }),
+            StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { upgrades.Load(data.laundryUpgradeUnlockedList); }),
             // After whatever raises the maximum.
             StepOf<PlayerScript>([](auto& player, LiveData& data) { player.playerHealth->LoadMaxHealth(data.currMaxHealth); }),
             StepOf<PlayerScript>([](auto& player, LiveData& data) { player.playerHealth->LoadHealth(data.currHealth); }),
@@ -62,6 +67,11 @@ SaveOrder MakeSaveOrder() {
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),
             StepOf<GeneralStorageRackManager>([](auto& racks, LiveData& data) { data.generalStorageRackDataList = racks.Save(); }),
             StepOf<LightSwitchManager>([](auto& lights, LiveData& data) { data.lightSwitchState = lights.Save(); }),
+            StepOf<BusinessTierSystem>([](auto& rank, LiveData& data) { data.laundryCurrTierIdx = rank.SaveCurrTierIdx(); }),
+            StepOf<BusinessTierSystem>([](auto& rank, LiveData& data) { data.laundryTierCurrXp = rank.SaveCurrTierXP(); }),
+            StepOf<BusinessTierSystem>([](auto& rank, LiveData& data) { data.laundryTierChallengeProgress = rank.SaveChallengeProgress(); }),
+            StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { data.laundryUpgradeUnlockedList = upgrades.Save(); }),
+            StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { data.laundryFeatureUnlockedList = upgrades.SaveFeatures(); }),
         },
         .general = {
             StepOf<DayNightManager>([](auto& clock, LiveData& data) { data.currTime = clock.timeOfDay; }),

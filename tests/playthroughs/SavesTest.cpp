@@ -20,6 +20,8 @@ protected:
         data.money = money;
         data.lastSavedVersion = version;
         data.SetMarker("HasSetLanguageFirstTime");
+        // A game under way, which has had its first rank's money.
+        data.SetMarker("hasCheckedUnclaimedRankUpRewards");
         return ToLocalJson(data);
     }
     /// Starts on a data folder of that name, into which the texts have been saved one after the other.
@@ -109,8 +111,9 @@ TEST_F(Saves, AnEmptyTextIsANewGameAndAnEmptiedFileIsDamage) {
 }
 
 TEST_F(Saves, MissingKeysTakeTheirDefaultsAndUnknownOnesArePassedOver) {
-    StartOn("old",
-            {R"({"money":42,"pets":[{"cat":1}],"genericSavedStringList":["HasSetLanguageFirstTime"]})"});
+    StartOn(
+        "old",
+        {R"({"money":42,"pets":[{"cat":1}],"genericSavedStringList":["HasSetLanguageFirstTime","hasCheckedUnclaimedRankUpRewards"]})"});
     EXPECT_EQ(Save().warungName, "VARUK TOMBI");
     EXPECT_TRUE(Save().headBob);
     EXPECT_EQ(Save().playerName, "");

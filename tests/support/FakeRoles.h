@@ -21,6 +21,12 @@ struct FakeRoles : Lifetime, ProgressRole, StallRole {
     void SkipAllQuests() override { inTutorial = false; }
     bool IsRestoOpen() const override { return isOpen; }
     bool IsShiftInProgress() const override { return isOpen; }
+    void StartShift() override {
+        OnRestoOpenStatusChanged.Raise(isOpen = true);
+        ++shiftsStarted;
+    }
+    void InteractManualEndShift() override { ++endsAsked; }
+    void SetBoostTipOn(bool value) override { isBoostTipOn = value; }
     RestoVarukShiftStateEnum ShiftState() const override { return shiftState; }
     void SetShiftState(RestoVarukShiftStateEnum state) override {
         OnShiftStateChanged.Raise(shiftState = state);
@@ -28,6 +34,9 @@ struct FakeRoles : Lifetime, ProgressRole, StallRole {
 
     bool inTutorial = false;
     bool isOpen = false;
+    bool isBoostTipOn = false;
+    int shiftsStarted = 0;
+    int endsAsked = 0;
     RestoVarukShiftStateEnum shiftState = RestoVarukShiftStateEnum::NotStarted;
     int level = 1;
     int rank = 1;

@@ -61,6 +61,8 @@ void Playthrough::PrepareSave(const std::function<void(LiveData&)>& change) {
     ReachMenu();
     OfflineDataManager& save = *OfflineDataManager::Instance();
     save.SetMarker(MainMenuManager::kLanguageChosenMarker);
+    // A prepared game is one under way, which has had its first rank's money.
+    save.SetMarker("hasCheckedUnclaimedRankUpRewards");
     if (change) change(save);
     save.SaveData(false);
     Restart();

@@ -36,7 +36,8 @@ protected:
     /// Whether a text that is in sight and not covered contains this.
     bool Sees(std::string_view text);
 
-    /// Starts again on a save whose player has chosen a language, and that `change` has been applied to.
+    /// Starts again on a save whose player has chosen a language and had the first rank's money, and that
+    /// `change` has been applied to.
     void PrepareSave(const std::function<void(LiveData&)>& change = {});
     /// The same with the tutorial behind the player, and on through the menu until they stand in the town.
     void StartInTown(const std::function<void(LiveData&)>& change = {});

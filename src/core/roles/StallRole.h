@@ -18,10 +18,19 @@ public:
     /// From the start of the day's shift until it has finished, its last stretch included.
     virtual bool IsShiftInProgress() const = 0;
 
+    /// Opens the stall for the day's shift, when it is closed and not yet night.
+    virtual void StartShift() = 0;
+    /// While open: asks the player whether to end the shift early.
+    virtual void InteractManualEndShift() = 0;
+    /// The shift's tip boost; for the shift's start to switch on.
+    virtual void SetBoostTipOn(bool value) = 0;
+
     virtual RestoVarukShiftStateEnum ShiftState() const = 0;
     /// Raises `OnShiftStateChanged`, also for the same state.
     virtual void SetShiftState(RestoVarukShiftStateEnum state) = 0;
     Event<RestoVarukShiftStateEnum> OnShiftStateChanged;
+    /// With whether the stall is now open.
+    Event<bool> OnRestoOpenStatusChanged;
 };
 
 }  // namespace varuk

@@ -1,6 +1,8 @@
 #include "world/items/ItemPrice.h"
 
+#include "business/rank/BusinessTierSystem.h"
 #include "core/roles/ProgressRole.h"
+#include "core/save/OfflineDataManager.h"
 
 namespace varuk {
 
@@ -17,16 +19,24 @@ void ItemPrice::Describe(Type<ItemPrice>& type) {
     type.Field("sellPriceMobile", &ItemPrice::sellPriceMobileProtected);
 }
 
+namespace {
+
+/// The scene's own rank; elsewhere, whoever answers for progress, or else the saved rank.
+bool IsRankReached(int rank) {
+    if (const auto tiers = BusinessTierSystem::Existing()) return tiers->IsBusinessRankAchieved(rank);
+    if (const auto progress = ProgressRole::Holder()) return progress->IsBusinessRankAchieved(rank);
+    return OfflineDataManager::Instance()->laundryCurrTierIdx + 1 >= rank;
+}
+
+}  // namespace
+
 PurchaseCode ItemPrice::CheckPurchase(const Buyer& buyer) const {
     if (levelRequiredToBuy > 0) {
         if (!buyer.level) return PurchaseCode::ParametersMissing;
         if (*buyer.level < levelRequiredToBuy) return PurchaseCode::LevelOrRankTooLow;
     }
     if (businessRankReqToBuy > 0) {
-        const Handle<ProgressRole> progress = ProgressRole::Holder();
-        if (!progress || !progress->IsBusinessRankAchieved(businessRankReqToBuy)) {
-            return PurchaseCode::LevelOrRankTooLow;
-        }
+        if (!IsRankReached(businessRankReqToBuy)) return PurchaseCode::LevelOrRankTooLow;
     }
     const float reduction = moneyType == MoneyType::Kp ? buyer.buyPriceReduction : 0;
     if (buyer.money && !CheckPurchasedMoney(*buyer.money, reduction)) return PurchaseCode::NotEnoughMoney;
