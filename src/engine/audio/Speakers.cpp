@@ -1,7 +1,11 @@
 #include "engine/audio/Speakers.h"
 
+#include <cstdio>
 #include <future>
 #include <map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -15,6 +19,27 @@ namespace {
 
 /// A longer sound is made on another thread, and joins in where it would have got to.
 constexpr float kLongestAwaited = 4;
+
+/// Without a sound card, the libraries under OpenAL fill standard error with their attempts, where the game
+/// says it in one line of its own. So standard error goes nowhere while it lives.
+class QuietErrors {
+public:
+    QuietErrors() : saved(dup(STDERR_FILENO)) {
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+        if (sink >= 0) close(sink);
+    }
+    ~QuietErrors() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+
+private:
+    const int saved;
+};
 
 }  // namespace
 
@@ -124,7 +149,12 @@ Speakers::Speakers(std::unique_ptr<Device> device) : device(std::move(device)) {
 Speakers::~Speakers() = default;
 
 std::unique_ptr<Speakers> Speakers::Open() {
-    auto device = Device::Open(alcOpenDevice(nullptr), nullptr);
+    ALCdevice* handle = nullptr;
+    {
+        const QuietErrors quiet;
+        handle = alcOpenDevice(nullptr);
+    }
+    auto device = Device::Open(handle, nullptr);
     return std::unique_ptr<Speakers>(device ? new Speakers(std::move(device)) : nullptr);
 }
 
