@@ -40,7 +40,8 @@ void InteractionButtonScript::Show(TriggerEventBaseClass& trigger, std::string_v
     icon->SetSprite(trigger.icon ? trigger.icon : defaultIcon);
     interactionNameText->SetPlainText({});
     interactionNameText->SetStringID(trigger.interactionNameStringID);
-    interactionNameText->SetColor(trigger.interactionNameTextColor);
+    if (!nameColor) nameColor = interactionNameText->GetColor();
+    interactionNameText->SetColor(trigger.interactionNameTextColor.value_or(*nameColor));
     key->SetAction(action);
 
     const InteractionTerms terms = trigger.Terms();

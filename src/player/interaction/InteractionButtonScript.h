@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace varuk {
@@ -50,6 +52,8 @@ private:
     std::string rankPrefix;
 
     Handle<GameManager> followedWallets;
+    /// The label's own, which a trigger without a colour of its own gets.
+    std::optional<Color> nameColor;
 };
 
 }  // namespace varuk

@@ -45,7 +45,8 @@ public:
     void ChangeInteractionNameStringID(std::string_view stringID);
 
     std::string interactionNameStringID;
-    Color interactionNameTextColor = Color(170 / 255.0f, 1, 243 / 255.0f, 200 / 255.0f);
+    /// Without one, the button's own, which is made to be read on it.
+    std::optional<Color> interactionNameTextColor;
     /// Without one, the button's own.
     const Sprite* icon = nullptr;
     std::string sfxIdToPlayOnInteract;

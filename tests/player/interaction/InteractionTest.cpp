@@ -1,5 +1,6 @@
 #include "engine/platform/Display.h"
 #include "engine/render/Outline.h"
+#include "engine/widgets/ImageBox.h"
 #include "engine/widgets/TextLabel.h"
 #include "player/PlayerTest.h"
 #include "player/interaction/GenericHoverableScript.h"
@@ -96,6 +97,26 @@ TEST_F(Interaction, EachPlaceInTheColumnHasItsKeyAndAFingerWorksThemToo) {
     Find("Group").SetPosition({9, 0, 0});
     Settle();
     EXPECT_THAT(Offered(), IsEmpty());
+}
+
+TEST_F(Interaction, ALabelIsReadOnItsButtonUnlessItsTriggerPicksAColour) {
+    Enter(R"(
+    - name: Group
+      from: target
+      MultipleInteractionTriggerScript:
+      children:
+        - {name: a, GenericInteractEventScript: {interactionNameStringID: door-open}}
+        - name: b
+          GenericInteractEventScript: {interactionNameStringID: door-close, interactionNameTextColor: [1, 0, 0, 1]}
+)");
+    const auto luminance = [](Color color) {
+        return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+    };
+    const Color card = Find<ImageBox>("Interaction 1/Face").GetColor();
+    const Color plain = Find<TextLabel>("Interaction 1/Name").GetColor();
+    EXPECT_GT(std::abs(luminance(plain) - luminance(card)), 0.5f);
+    EXPECT_EQ(plain.a, 1);
+    EXPECT_EQ(Find<TextLabel>("Interaction 2/Name").GetColor(), Color(1, 0, 0, 1));
 }
 
 TEST_F(Interaction, APressIsRefusedForLevelThugsBusyHandsAndWindows) {
