@@ -10,6 +10,8 @@
 #include "player/hub/PlayerScript.h"
 #include "player/touch/ControlSetupMenu.h"
 #include "progression/level/LevelXPManager.h"
+#include "progression/stats/StatTrackingSystem.h"
+#include "quests/manager/QuestManager.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "ui/settings/SettingsScript.h"
 #include "world/clock/DayNightManager.h"
@@ -35,6 +37,7 @@ LoadOrder MakeLoadOrder() {
         .steps = {
             StepOf<LevelXPManager>([](auto& level, LiveData& data) { level.LoadLevel(data.totalLevelXP); }),
             StepOf<DayNightManager>([](auto& clock, LiveData& data) { clock.Load(data.currTime, data.currDay); }),
+            StepOf<QuestManager>([](auto& quests, LiveData& data) { quests.LoadQuestData(data.questDataList); }),
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Load(data); }),
             StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { TouchLayout().LoadControl(data.controlBtnSaveDataList); }),
@@ -44,6 +47,8 @@ LoadOrder MakeLoadOrder() {
             StepOf<GeneralStorageRackManager>([](auto& racks, LiveData& data) { racks.Load(data.generalStorageRackDataList); }),
             StepOf<BusinessTierSystem>([](auto& rank, LiveData& data) { rank.Load(data.laundryCurrTierIdx, data.laundryTierCurrXp, data.laundryTierChallengeProgress); }),
             StepOf<LightSwitchManager>([](auto& lights, LiveData& data) { lights.Load(data.lightSwitchState); }),
+            StepOf<StatTrackingSystem>([](auto& stats, LiveData& data) { stats.LoadTotalStat(data.laundryStatsDataList); }),
+            StepOf<StatTrackingSystem>([](auto& stats, LiveData& data) { stats.LoadDailyStat(data.laundryStatsDailyDataList); }),
             StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { upgrades.LoadFeatures(data.laundryFeatureUnlockedList); }),
             StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { upgrades.Load(data.laundryUpgradeUnlockedList); }),
             // After whatever raises the maximum.
@@ -72,6 +77,9 @@ SaveOrder MakeSaveOrder() {
             StepOf<BusinessTierSystem>([](auto& rank, LiveData& data) { data.laundryTierChallengeProgress = rank.SaveChallengeProgress(); }),
             StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { data.laundryUpgradeUnlockedList = upgrades.Save(); }),
             StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { data.laundryFeatureUnlockedList = upgrades.SaveFeatures(); }),
+            StepOf<QuestManager>([](auto& quests, LiveData&) { quests.SaveQuestData(); }),
+            StepOf<StatTrackingSystem>([](auto& stats, LiveData& data) { data.laundryStatsDataList = stats.SaveTotalStat(); }),
+            StepOf<StatTrackingSystem>([](auto& stats, LiveData& data) { data.laundryStatsDailyDataList = stats.SaveDailyStat(); }),
         },
         .general = {
             StepOf<DayNightManager>([](auto& clock, LiveData& data) { data.currTime = clock.timeOfDay; }),

@@ -3,6 +3,7 @@
 #include "core/save/OfflineDataManager.h"
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/widgets/ScreenReport.h"
+#include "quests/manager/QuestManager.h"
 #include "ui/menu/MainMenuManager.h"
 
 namespace varuk {
@@ -10,9 +11,6 @@ namespace {
 
 /// Longer than any panel takes to open or close.
 constexpr float kSettleSeconds = 0.5f;
-
-constexpr const char* kTutorialSteps[] = {"1", "2",  "3",  "4",  "4.2", "4.3", "5",  "6",  "6.5", "7", "8",
-                                          "9", "10", "11", "12", "13",  "14",  "15", "16", "17",  "18"};
 
 }  // namespace
 
@@ -68,14 +66,31 @@ void Playthrough::PrepareSave(const std::function<void(LiveData&)>& change) {
     Restart();
 }
 
-void Playthrough::StartInTown(const std::function<void(LiveData&)>& change) {
-    PrepareSave([&](LiveData& save) {
-        for (const char* step : kTutorialSteps) {
-            save.questDataList.push_back({fmt::format("tutorial-{}", step), 1, true});
+void Playthrough::ClaimTutorial(LiveData& save) {
+    // As a player leaves it who played it through: every step full, claimed and paid.
+    for (const QuestNPC& step : RealContent()->Get<QuestNPCHolder>("tutorial").questNPCs) {
+        std::erase_if(save.questDataList,
+                      [&](const Quest_Data& saved) { return saved.questID == step.QuestID; });
+        save.questDataList.push_back({step.QuestID, step.MaxProgress, true});
+        if (std::ranges::find(save.redeemedQuestRewardsList, step.QuestID) ==
+            save.redeemedQuestRewardsList.end()) {
+            save.redeemedQuestRewardsList.push_back(step.QuestID);
         }
-        save.isTutorialFinished = true;
+    }
+    save.mainQuestCompleted = std::max(save.mainQuestCompleted, static_cast<int>(kTutorialQuestIDs.size()));
+    save.SetMarker("skipTutorialPopupShown");
+    save.isTutorialFinished = true;
+}
+
+void Playthrough::PrepareTownSave(const std::function<void(LiveData&)>& change) {
+    PrepareSave([&](LiveData& save) {
+        ClaimTutorial(save);
         if (change) change(save);
     });
+}
+
+void Playthrough::StartInTown(const std::function<void(LiveData&)>& change) {
+    PrepareTownSave(change);
     ReachTown();
 }
 

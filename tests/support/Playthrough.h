@@ -39,8 +39,13 @@ protected:
     /// Starts again on a save whose player has chosen a language and had the first rank's money, and that
     /// `change` has been applied to.
     void PrepareSave(const std::function<void(LiveData&)>& change = {});
-    /// The same with the tutorial behind the player, and on through the menu until they stand in the town.
+    /// The shared save of the town: `PrepareSave` with the tutorial behind the player, every step of it
+    /// claimed and paid, as the saves refuse to be written while it runs.
+    void PrepareTownSave(const std::function<void(LiveData&)>& change = {});
+    /// The same, and on through the menu until they stand in the town.
     void StartInTown(const std::function<void(LiveData&)>& change = {});
+    /// Claims every tutorial step in the save, as the content defines them.
+    static void ClaimTutorial(LiveData& save);
     /// Waits through the splash or the loading screen until the main menu is there.
     void ReachMenu();
     /// From the splash or the menu: takes the offered language if asked, presses Play and waits for the town.
