@@ -3,6 +3,8 @@
 #include "core/save/OfflineDataManager.h"
 #include "engine/Engine.h"
 #include "progression/level/LevelXPManager.h"
+#include "progression/stats/StatTrackingSystem.h"
+#include "quests/manager/QuestManager.h"
 
 namespace varuk {
 
@@ -18,10 +20,12 @@ void ProgressRoles::OnDisable() {
 }
 
 bool ProgressRoles::IsInTutorial() const {
-    return false;
+    const auto quests = QuestManager::Existing();
+    return quests && quests->isInTutorial;
 }
 
 bool ProgressRoles::IsCompletedQuestClaimed(const std::string& questID) const {
+    if (const auto quests = QuestManager::Existing()) return quests->IsCompletedQuestClaimed(questID);
     return std::ranges::any_of(OfflineDataManager::Instance()->questDataList, [&](const Quest_Data& quest) {
         return quest.questID == questID && quest.isClaimed;
     });
@@ -37,11 +41,16 @@ bool ProgressRoles::IsBusinessRankAchieved(int rank) const {
 }
 
 int ProgressRoles::CurrentDay() const {
-    return 1;
+    const auto stats = StatTrackingSystem::Existing();
+    return stats ? static_cast<int>(stats->GetTotalStatValue(StatTypeEnum::CurrentDay)) : 1;
 }
 
-void ProgressRoles::SkipTutorial() {}
+void ProgressRoles::SkipTutorial() {
+    if (const auto quests = QuestManager::Existing()) quests->SkipTutorial();
+}
 
-void ProgressRoles::SkipAllQuests() {}
+void ProgressRoles::SkipAllQuests() {
+    if (const auto quests = QuestManager::Existing()) quests->SkipAllQuests();
+}
 
 }  // namespace varuk

@@ -45,6 +45,7 @@ void QuestNPC::Describe(Type<QuestNPC>& type) {
     type.Field("showOnQuestLogIfPlayerGender", &QuestNPC::showOnQuestLogIfPlayerGender);
     type.Field("availableOnPlatform", &QuestNPC::availableOnPlatform);
     type.Field("autoClaimReward", &QuestNPC::autoClaimReward);
+    type.Field("rewardsMobile", &QuestNPC::rewardsMobile);
     type.Field("statBuffOnComplete", &QuestNPC::statBuffOnComplete);
     type.Field("markableType", &QuestNPC::markableType);
     type.Field("markableList", &QuestNPC::markableList);
@@ -111,8 +112,7 @@ bool QuestNPC::IsGenderPlayerSuitable() const {
 }
 
 bool QuestNPC::IsLaundryRankRequirementMet() const {
-    const auto quests = QuestManager::Existing();
-    return quests && quests->IsBusinessRankAchieved(laundryRankRequirement);
+    return QuestManager::IsBusinessRankAchieved(laundryRankRequirement);
 }
 
 void QuestNPCHolder::Describe(Type<QuestNPCHolder>& type) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "progression/rewards/RewardData.h"
 
 // Quest chains as content gives them, and the progress that the quest manager keeps of each quest.
 namespace varuk {
@@ -89,6 +90,7 @@ struct QuestNPC {
     bool IsGenderPlayerSuitable() const;
     bool IsLaundryRankRequirementMet() const;
     bool IsPlatformAvailable() const { return availableOnPlatform != QuestAvailablePlatformTypeEnum::Pc; }
+    const std::vector<RewardData>& Rewards() const { return rewardsMobile; }
 
     std::string QuestID;
     int MaxProgress = 1;
@@ -112,6 +114,7 @@ struct QuestNPC {
     Gender showOnQuestLogIfPlayerGender = Gender::Male;
     QuestAvailablePlatformTypeEnum availableOnPlatform = QuestAvailablePlatformTypeEnum::All;
     bool autoClaimReward = true;
+    std::vector<RewardData> rewardsMobile;
     std::vector<QuestStatBuff> statBuffOnComplete;
     QuestMarkableTypeEnum markableType = QuestMarkableTypeEnum::Markable;
     std::vector<QuestMarkableContainer> markableList;

@@ -1,6 +1,7 @@
 #include "quests/manager/QuestManager.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/roles/ProgressRole.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/texts/TextTable.h"
 #include "progression/stats/StatTrackingSystem.h"
@@ -42,10 +43,6 @@ void QuestManager::Describe(Type<QuestManager>& type) {
 }
 VARUK_REGISTER(QuestManager);
 
-void QuestManager::InitializeAwake() {
-    ProgressRole::Assign(this);
-}
-
 void QuestManager::Validate(Validation& validation) const {
     std::vector<std::string> ids;
     std::vector<std::string> chains;
@@ -65,7 +62,7 @@ void QuestManager::Validate(Validation& validation) const {
 
 // Queries.
 
-bool QuestManager::IsCompletedQuestClaimed(const std::string& questID) const {
+bool QuestManager::IsCompletedQuestClaimed(std::string_view questID) const {
     const QuestData* data = GetQuestData(questID);
     return data && data->IsCompletedQuestClaimed();
 }
@@ -211,6 +208,31 @@ bool QuestManager::IsRewardAvailableToClaim(std::string_view questChainID) const
     const auto found =
         std::ranges::find(_questNPCHolderList, questChainID, &QuestNPCHolder::questChainStringID);
     return found != _questNPCHolderList.end() && IsRewardAvailableToClaim(**found);
+}
+
+std::vector<RewardData> QuestManager::GetQuestRewards(const QuestNPCHolder& holder, bool checkOnlyCompleted,
+                                                      bool checkUnclaimed) const {
+    std::vector<RewardData> rewards;
+    for (const QuestNPC& quest : holder.questNPCs) {
+        const QuestData* data = GetQuestData(quest.QuestID);
+        if (checkOnlyCompleted && (!data || !data->isClaimed)) break;
+        if (!HasRewards(quest) || (checkUnclaimed && HasPaid(quest.QuestID))) continue;
+        rewards.insert(rewards.end(), quest.rewardsMobile.begin(), quest.rewardsMobile.end());
+    }
+    return rewards;
+}
+
+std::vector<RewardData> QuestManager::GetQuestRewards(std::string_view questChainID, bool checkOnlyCompleted,
+                                                      bool checkUnclaimed) const {
+    const auto found =
+        std::ranges::find(_questNPCHolderList, questChainID, &QuestNPCHolder::questChainStringID);
+    if (found == _questNPCHolderList.end()) return {};
+    return GetQuestRewards(**found, checkOnlyCompleted, checkUnclaimed);
+}
+
+const std::vector<RewardData>* QuestManager::GetQuestRewards(std::string_view questID) const {
+    const QuestNPC* npc = GetQuestNPC(questID);
+    return npc ? &npc->rewardsMobile : nullptr;
 }
 
 bool QuestManager::IsAnyQuestAvailable() const {
@@ -432,27 +454,21 @@ bool QuestManager::HasPaid(std::string_view questID) {
            OfflineDataManager::Instance()->redeemedQuestRewardsList.end();
 }
 
-bool QuestManager::HasRewards(const QuestNPC&) {
-    return false;
-}
-
 void QuestManager::GrantRewards(const QuestNPC& npc) {
+    for (const RewardData& reward : npc.rewardsMobile) reward.ReceiveReward(false);
     OfflineDataManager::Instance()->redeemedQuestRewardsList.push_back(npc.QuestID);
 }
 
-// The rest of the progress role.
+// What the progress role answers.
 
-bool QuestManager::IsRequiredLevelMet(int level) const {
-    return level <= 1;
+bool QuestManager::IsRequiredLevelMet(int level) {
+    const auto progress = ProgressRole::Holder();
+    return progress ? progress->IsRequiredLevelMet(level) : level <= 1;
 }
 
-bool QuestManager::IsBusinessRankAchieved(int rank) const {
-    return rank <= 1;
-}
-
-int QuestManager::CurrentDay() const {
-    const auto stats = StatTrackingSystem::Existing();
-    return stats ? static_cast<int>(stats->GetTotalStatValue(StatTypeEnum::CurrentDay)) : 1;
+bool QuestManager::IsBusinessRankAchieved(int rank) {
+    const auto progress = ProgressRole::Holder();
+    return progress ? progress->IsBusinessRankAchieved(rank) : rank <= 1;
 }
 
 }  // namespace varuk

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "core/foundation/Singleton.h"
-#include "core/roles/ProgressRole.h"
 #include "core/save/SaveRecords.h"
 #include "core/texts/SubstituteText.h"
 #include "engine/scene/Event.h"
@@ -22,13 +21,13 @@ extern const std::vector<std::string> kTutorialQuestIDs;
 /// Every quest chain and the progress of each quest: starts, progress, claims and rewards, the tutorial flag,
 /// the bonuses of claimed quests and the tracked quest. A quest ID that nothing defines is simply absent:
 /// false, empty or none.
-class QuestManager : public SingletonSceneSpecific<QuestManager>, public ProgressRole {
+class QuestManager : public SingletonSceneSpecific<QuestManager> {
 public:
     static void Describe(Type<QuestManager>& type);
 
     // Queries.
 
-    bool IsCompletedQuestClaimed(const std::string& questID) const override;
+    bool IsCompletedQuestClaimed(std::string_view questID) const;
     bool IsQuestStarted(std::string_view id) const;
     static bool IsQuestStarted(const QuestData* data) { return data && data->IsQuestStarted(); }
     bool IsQuestComplete(std::string_view id) const;
@@ -55,6 +54,14 @@ public:
     bool IsQuestAvailableTime(std::string_view id) const;
     bool IsQuestLevelRequirementMet(std::string_view id) const;
     bool IsQuestLevelRequirementMet(const QuestNPC* npc) const;
+    /// With `checkOnlyCompleted`, only the leading run of claimed quests; with `checkUnclaimed`, only rewards
+    /// that have not been paid.
+    std::vector<RewardData> GetQuestRewards(const QuestNPCHolder& holder, bool checkOnlyCompleted,
+                                            bool checkUnclaimed) const;
+    std::vector<RewardData> GetQuestRewards(std::string_view questChainID, bool checkOnlyCompleted,
+                                            bool checkUnclaimed) const;
+    /// None for an unknown quest.
+    const std::vector<RewardData>* GetQuestRewards(std::string_view questID) const;
     bool IsRewardAvailableToClaim(const QuestNPCHolder& holder) const;
     bool IsRewardAvailableToClaim(std::string_view questChainID) const;
     bool IsAnyQuestAvailable() const;
@@ -82,8 +89,8 @@ public:
     void LeveledUpCheckQuest(int playerLevel);
     void PlayQuestStartSFX(std::string_view id) const;
     void PlayQuestFinishSFX(std::string_view id) const;
-    void SkipTutorial() override;
-    void SkipAllQuests() override;
+    void SkipTutorial();
+    void SkipAllQuests();
     /// Once for each instance; later calls change nothing.
     void LoadQuestData(const std::vector<Quest_Data>& savedQuestDatas);
     void SaveQuestData() const;
@@ -112,12 +119,10 @@ public:
     static void TrackQuest(const QuestNPC& npc);
     static void ClearTracker();
 
-    // The rest of the progress role.
-
-    bool IsInTutorial() const override { return isInTutorial; }
-    bool IsRequiredLevelMet(int level) const override;
-    bool IsBusinessRankAchieved(int rank) const override;
-    int CurrentDay() const override;
+    bool IsInTutorial() const { return isInTutorial; }
+    /// As the progress role answers.
+    static bool IsRequiredLevelMet(int level);
+    static bool IsBusinessRankAchieved(int rank);
 
     bool isInTutorial = false;
     std::vector<QuestDataHolder> QuestDatas;
@@ -145,13 +150,12 @@ public:
     Color questHUDCrystalColor;
 
 private:
-    void InitializeAwake() override;
     void Validate(Validation& validation) const override;
     /// Pays each reward and records that the quest has paid.
     static void GrantRewards(const QuestNPC& npc);
     static bool HasPaid(std::string_view questID);
     bool HasFlag(std::string_view id, bool QuestNPC::*flag) const;
-    static bool HasRewards(const QuestNPC& npc);
+    static bool HasRewards(const QuestNPC& npc) { return !npc.rewardsMobile.empty(); }
     /// Hands the bonus to the player's health.
     void ApplyMaxHealth() const;
     template <class Set>

@@ -42,9 +42,10 @@ TEST_F(QuestManagerTest, UnknownQuestsAreAbsentEverywhere) {
     EXPECT_EQ(Save().mainQuestCompleted, 0);
 }
 
-TEST_F(QuestManagerTest, ClaimsCountByKindAndRecordThePaymentOnce) {
+TEST_F(QuestManagerTest, ClaimsCountByKindAndPayOnce) {
     Complete("m1");
     Quests().ClaimCompletedQuest("m1");
+    EXPECT_EQ(Kp(), 50);
     Complete("s1");
     Complete("f1");
     EXPECT_EQ(Save().mainQuestCompleted, 2);
@@ -55,6 +56,24 @@ TEST_F(QuestManagerTest, ClaimsCountByKindAndRecordThePaymentOnce) {
     EXPECT_FALSE(Quests().IsQuestStarted("m1"));
     Complete("m1");
     EXPECT_EQ(std::ranges::count(Save().redeemedQuestRewardsList, "m1"), 1);
+    EXPECT_EQ(Kp(), 50);
+}
+
+TEST_F(QuestManagerTest, RewardsThatWaitAreCollectedOnceForTheChain) {
+    const QuestNPCHolder& side = *Quests().GetQuestChain("s1");
+    EXPECT_FALSE(Quests().IsRewardAvailableToClaim(side));
+    EXPECT_EQ(Quests().GetQuestRewards(side, false, true).size(), 2u);
+    EXPECT_THAT(Quests().GetQuestRewards(side, true, false), testing::IsEmpty());
+    Complete("s1");
+    EXPECT_EQ(Kp(), 0);
+    EXPECT_TRUE(Quests().IsRewardAvailableToClaim("quest-chain-tutorial-desc"));
+    EXPECT_TRUE(Quests().IsAnyQuestAvailable());
+
+    Quests().ClaimAllAvailableQuestRewards("quest-chain-tutorial-desc");
+    Quests().ClaimAllAvailableQuestRewards(side);
+    EXPECT_EQ(Kp(), 25);
+    EXPECT_FALSE(Quests().IsRewardAvailableToClaim(side));
+    EXPECT_THAT(Quests().GetQuestRewards(side, true, true), testing::IsEmpty());
 }
 
 TEST_F(QuestManagerTest, TheOngoingQuestFollowsTheChain) {
@@ -113,13 +132,14 @@ TEST_F(QuestManagerTest, SkippingTheTutorialClaimsItsStepsAtOneAndPaysTheLastOnc
     EXPECT_FALSE(Quests().IsQuestComplete("tutorial-2"));
     EXPECT_EQ(Events(), "");
     EXPECT_EQ(Stats().GetTotalStatValue(StatTypeEnum::CurrentDay), day + 1);
-    EXPECT_EQ(Quests().CurrentDay(), static_cast<int>(day) + 1);
     EXPECT_EQ(Save().playerMarkedQuestID, "");
     EXPECT_TRUE(Save().HasMarker("skipTutorialPopupShown"));
-    // Collecting the chain's rewards afterwards finds them paid.
-    EXPECT_THAT(Save().redeemedQuestRewardsList, testing::Contains(kLastTutorialQuest));
-    EXPECT_FALSE(Quests().IsRewardAvailableToClaim("quest-chain-tutorial"));
     EXPECT_EQ(Save().mainQuestCompleted, 0);
+    // The last step's payment is recorded, so collecting the chain's rewards cannot pay it again.
+    EXPECT_THAT(Save().redeemedQuestRewardsList, testing::ElementsAre(kLastTutorialQuest));
+    Quests().ClaimAllAvailableQuestRewards("quest-chain-tutorial");
+    EXPECT_EQ(std::ranges::count(Save().redeemedQuestRewardsList, kLastTutorialQuest), 1);
+    EXPECT_EQ(Save().redeemedQuestRewardsList.size(), kTutorialQuestIDs.size());
 }
 
 TEST_F(QuestManagerTest, SkippingAllQuestsFillsThemAndEndsTheTutorial) {

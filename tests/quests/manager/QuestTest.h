@@ -7,7 +7,8 @@
 namespace varuk {
 
 /// A game scene with the clock, the day's figures and a quest manager that knows the tutorial and three
-/// chains of its own: a main chain of three, a side chain of one that asks for the player's level, and a
+/// chains of its own: a main chain of three, a side chain of one that asks for the player's level and
+/// waits to be collected, and a
 /// friendship whose two levels raise the maximum health.
 class QuestTest : public ClockTest {
 protected:
@@ -21,7 +22,7 @@ protected:
 - QuestNPCHolder: test-main
   questChainStringID: quest-tutorial-7-name
   questNPCs:
-    - {QuestID: m1, MaxProgress: 3, questNameStringID: quest-tutorial-1-name, questDescStringID: quest-tutorial-1-desc,
+    - {QuestID: m1, MaxProgress: 3, rewardsMobile: {RewardType: Kp, RewardAmount: 50}, questNameStringID: quest-tutorial-1-name, questDescStringID: quest-tutorial-1-desc,
        NextQuestID: m2}
     - {QuestID: m2, questNameStringID: quest-tutorial-2-name, questDescStringID: quest-tutorial-2-desc,
        availableTime: DaytimeOnly, NextQuestID: m3}
@@ -31,7 +32,8 @@ protected:
   questChainStringID: quest-chain-tutorial-desc
   questNPCs:
     - {QuestID: s1, questType: SideQuest, questNameStringID: quest-tutorial-4-name,
-       questDescStringID: quest-tutorial-4-desc, minLevelRequirement: 3, NextQuestID: s1}
+       questDescStringID: quest-tutorial-4-desc, minLevelRequirement: 3, NextQuestID: s1,
+       autoClaimReward: false, rewardsMobile: [{RewardType: Kp, RewardAmount: 20}, {RewardType: Kp, RewardAmount: 5}]}
 - QuestNPCHolder: test-friend
   questChainStringID: quest-tutorial-5-name
   questNPCs:
