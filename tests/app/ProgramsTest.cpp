@@ -56,6 +56,7 @@ TEST_F(ProgramsTest, BadInputGivesOneClearMessageAndAFailure) {
         {"varuk-dev", 2, "subcommand"},
         {"varuk-dev check --content-dir nowhere", 1, "nowhere"},
         {"varuk-dev drive --now yesterday", 2, "expected YYYY"},
+        {"varuk-dev shot Town town.png --hour 25", 2, "--hour: expected 0-24"},
         {"varuk-dev drive --content-dir good --scene Moon", 1, "Moon"},
         {"varuk-dev --data-dir taken drive --content-dir good", 1, "already running"},
     };

@@ -78,7 +78,7 @@ class BenchCommand : public Command {
     void AddFlags(CommandLine& flags, Options& options) override {
         flags.Option("--scene", options.scene, "The scene to measure; Town by default");
         flags.Option("--frames", frames, "The frames to measure at each viewpoint");
-        flags.Option("--hour", hour, "The time of day");
+        AddHourFlag(flags, hour, "The time of day");
         flags.Option("--quality", onlyPreset, "Measure this graphics preset alone");
         flags.Flag("--views", listsViews, "Also give the figures of each viewpoint");
     }

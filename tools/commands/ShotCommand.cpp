@@ -50,7 +50,7 @@ class ShotCommand : public Command {
         flags.Option("file", file, "The PNG file to write");
         flags.Require("what");
         flags.Require("file");
-        flags.Option("--hour", hour, "The time of day, such as 17.5");
+        AddHourFlag(flags, hour, "The time of day, such as 17.5");
         flags.Option("--quality", preset, "The graphics preset: low, medium or high");
         flags.Option("--seconds", seconds, "How long to run first");
         flags.Option("--scene", options.scene, "The scene in which to show a template or model");
