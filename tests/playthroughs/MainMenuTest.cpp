@@ -81,6 +81,10 @@ TEST_F(MainMenu, NewsAreReadAndTheGameIsLeftOnlyAfterAQuestion) {
     EXPECT_FALSE(The<Host>().IsQuitting());
     Do("tap Refuse");
     EXPECT_TRUE(The<Host>().IsQuitting());
+
+    Restart();
+    ReachMenu();
+    EXPECT_FALSE(GetDriver().Find("News/Dot").IsActive());
 }
 
 TEST_F(MainMenu, ASaveFromANewerVersionBarsThePlay) {

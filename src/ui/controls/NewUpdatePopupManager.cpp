@@ -22,7 +22,10 @@ bool NewUpdatePopupManager::Initialize() {
 
 void NewUpdatePopupManager::OnClickOpenPatchNotes() {
     if (HasSeenNotes()) return;
-    OfflineDataManager::Instance()->newUpdatePopupList.push_back(GetJoinedCurrVer());
+    OfflineDataManager& data = *OfflineDataManager::Instance();
+    data.newUpdatePopupList.push_back(GetJoinedCurrVer());
+    // The menu saves nothing by itself, and quitting from it would bring the dot back.
+    data.SaveAllData();
     ShowDot(false);
 }
 
