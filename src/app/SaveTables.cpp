@@ -9,7 +9,9 @@
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "player/touch/ControlSetupMenu.h"
+#include "progression/achievements/AchievementManager.h"
 #include "progression/level/LevelXPManager.h"
+#include "progression/skills/SkillManager.h"
 #include "progression/stats/StatTrackingSystem.h"
 #include "quests/manager/QuestManager.h"
 #include "ui/screens/GameUIScreensManager.h"
@@ -38,7 +40,11 @@ LoadOrder MakeLoadOrder() {
             StepOf<LevelXPManager>([](auto& level, LiveData& data) { level.LoadLevel(data.totalLevelXP); }),
             StepOf<DayNightManager>([](auto& clock, LiveData& data) { clock.Load(data.currTime, data.currDay); }),
             StepOf<QuestManager>([](auto& quests, LiveData& data) { quests.LoadQuestData(data.questDataList); }),
+            StepOf<SkillManager>([](auto& skills, LiveData& data) { skills.LoadUnlockedSkills(data.unlockedSkillList); }),
+            StepOf<PlayerScript>([](auto& player, LiveData&) { player.FollowSkills(); }),
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Load(data); }),
+            StepOf<AchievementManager>([](auto& achievements, LiveData& data) { achievements.Load(data.achievementDataList); }),
+            StepOf<AchievementManager>([](auto& achievements, LiveData&) { achievements.FollowSpending(); }),
             StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { TouchLayout().LoadControl(data.controlBtnSaveDataList); }),
             [](LiveData&) { if (const auto hands = PickupPlaceScript::Current()) hands->LoadObjectsInHand(); },
@@ -65,7 +71,9 @@ SaveOrder MakeSaveOrder() {
     return {
         .steps = {
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Save(data); }),
-            StepOf<LevelXPManager>([](auto& level, LiveData& data) { data.totalLevelXP = level.totalXP; }),
+            StepOf<LevelXPManager>([](auto& level, LiveData& data) { level.Save(data.totalLevelXP); }),
+            StepOf<SkillManager>([](auto& skills, LiveData& data) { skills.SaveUnlockedSkills(data.unlockedSkillList); }),
+            StepOf<AchievementManager>([](auto& achievements, LiveData& data) { achievements.Save(data.achievementDataList); }),
             StepOf<PlacedObjectStorage>([](auto& placed, LiveData& data) { placed.SaveListGroundedItem(data); }),
             StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { data.SaveChest(chests.SaveListChest()); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),

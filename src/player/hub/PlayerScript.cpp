@@ -17,7 +17,7 @@
 #include "player/rig/InputManager.h"
 #include "player/rig/Player.h"
 #include "player/rig/SmoothLook.h"
-#include "progression/skills/SkillStatBuff.h"
+#include "progression/skills/SkillManager.h"
 #include "ui/dialogs/UIUtilityManager.h"
 
 namespace varuk {
@@ -194,6 +194,21 @@ void PlayerScript::RecalculateSkillBuff(std::span<const SkillStatBuff> buffs) {
     playerXpIncrease = lastPercentage(PlayerXpIncrease);
     miniShopPriceIncrease = lastPercentage(MiniShopPriceIncrease);
     AddMoveSpeedModifierPercentage(lastPercentage(MovementSpeed), "buff-skill");
+}
+
+void PlayerScript::FollowSkills() {
+    const auto skills = SkillManager::Existing();
+    if (!skills) return;
+    skills->OnTotalStatBuffChanged.Remove(this, &PlayerScript::ApplySkills);
+    skills->OnTotalStatBuffChanged.Add(this, &PlayerScript::ApplySkills);
+    ApplySkills();
+}
+
+void PlayerScript::ApplySkills() {
+    const auto skills = SkillManager::Existing();
+    if (!skills) return;
+    RecalculateSkillBuff(skills->TotalStatBuff());
+    if (playerHealth) playerHealth->RecalculateDmgReductionSkillBuff(skills->TotalStatBuff());
 }
 
 }  // namespace varuk

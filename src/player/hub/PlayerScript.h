@@ -95,6 +95,8 @@ public:
     void RecalculateMoveSpeed();
     /// Takes, of each type, the last percentage among all the buffs that skills give.
     void RecalculateSkillBuff(std::span<const SkillStatBuff> buffs);
+    /// Takes the bought skills' bonuses, for the player and their health, now and at every change.
+    void FollowSkills();
 
     // Hands; in PlayerScriptInput.cpp.
 
@@ -129,6 +131,7 @@ private:
 
     void InitializeAwake() override;
     void OnFrame() override;
+    void ApplySkills();
 
     /// Passes this frame's buttons on to the hands.
     void RouteInput();

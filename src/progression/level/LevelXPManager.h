@@ -57,6 +57,10 @@ public:
     bool IsCurrLevelWithinRange(IntPair rangeLvl) const;
     bool IsCurrXPMaxed() const { return totalXP >= maxXPLimit - 1; }
     int Level() const { return static_cast<int>(currPlayerLevel); }
+    /// Leaves the total alone before the load, so that an early save keeps what was stored.
+    void Save(float& into) const {
+        if (hasLoaded) into = totalXP;
+    }
     const std::vector<LevelProperty>& Levels() const { return levels; }
 
     float currPlayerLevel = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/content/Type.h"
+
 namespace varuk {
 
 enum class SkillStatBuffTypeEnum {
@@ -29,6 +31,8 @@ enum class SkillStatBuffValueType { Point, Percentage };
 
 /// One bonus that skills give.
 struct SkillStatBuff {
+    static void Describe(Type<SkillStatBuff>& type);
+
     SkillStatBuffTypeEnum type = SkillStatBuffTypeEnum::GymMaxHealthIncrease;
     SkillStatBuffValueType valueType = SkillStatBuffValueType::Point;
     float value = 0;

@@ -1,0 +1,95 @@
+#include "core/game/GameManager.h"
+#include "core/save/OfflineDataManager.h"
+#include "core/texts/LanguageLibraryManager.h"
+#include "player/hub/PlayerScript.h"
+#include "player/movement/PlayerMovement.h"
+#include "player/rig/Player.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/level/LevelXPManager.h"
+#include "progression/skills/SkillManager.h"
+#include "support/LayoutAudit.h"
+#include "support/Playthrough.h"
+
+namespace varuk {
+namespace {
+
+float WalkSpeed() {
+    return PlayerScript::Existing()->playerMovementScript->controller->walkSpeed;
+}
+
+float Kp() {
+    return GameManager::Existing()->GetCurrency(MoneyType::Kp);
+}
+
+using ProgressionPlaythrough = Playthrough;
+
+TEST_F(ProgressionPlaythrough, BuysASkillAndWalksFasterAlsoAfterARestart) {
+    StartInTown([](LiveData& save) {
+        save.money = 130;
+        save.totalLevelXP = 50;
+    });
+    const float before = WalkSpeed();
+    Do("key l");
+    Do("wait 0.6");
+    ASSERT_TRUE(Sees(Translate("skills-title")));
+    ExpectFitsEverywhere("skills");
+    Tap("Speed 2");
+    EXPECT_TRUE(Sees(Translate("ui-skill-purchase-previous-skill")));
+    Tap("Speed 1");
+    Tap("Detail/Learn");
+    ExpectFitsEverywhere("the question");
+    Tap("Confirm/Window/Buttons/Confirm");
+    EXPECT_TRUE(Sees(Translate("skill-bought")));
+    EXPECT_FLOAT_EQ(Kp(), 10);
+    Tap("Window/Close");
+    EXPECT_FLOAT_EQ(WalkSpeed(), before * 1.05f);
+
+    Restart();
+    ReachTown();
+    EXPECT_FLOAT_EQ(WalkSpeed(), before * 1.05f);
+    EXPECT_FLOAT_EQ(Kp(), 10);
+    EXPECT_TRUE(SkillManager::Existing()->IsSkillUnlocked(SkillIDEnum::MovementSpeed1));
+    EXPECT_THAT(OfflineDataManager::Instance()->unlockedSkillList, testing::ElementsAre("MovementSpeed1"));
+}
+
+TEST_F(ProgressionPlaythrough, ASkillAboveThePlayersLevelCannotBeBought) {
+    StartInTown([](LiveData& save) { save.money = 5000; });
+    Do("key l");
+    Do("wait 0.6");
+    Tap("Speed 1");
+    EXPECT_TRUE(Sees(Translate("skill-min-level", {{"{value}", 2}})));
+    EXPECT_TRUE(Try("tap Detail/Learn").Find("error"));
+    EXPECT_FLOAT_EQ(Kp(), 5000);
+}
+
+TEST_F(ProgressionPlaythrough, ClaimsADoneAchievementOnceAndKeepsItAfterARestart) {
+    StartInTown([](LiveData& save) {
+        save.money = 40;
+        save.achievementDataList = {{"achievementSpendMoney1", 300, false},
+                                    {"achievementSpendMoney2", 300, false}};
+    });
+    Do("key k");
+    Do("wait 0.6");
+    ASSERT_TRUE(Sees(Translate("achievements-title")));
+    ExpectFitsEverywhere("achievements");
+    Tap("Claim");
+    EXPECT_FLOAT_EQ(LevelXPManager::Existing()->totalXP, 60);
+    EXPECT_EQ(LevelXPManager::Existing()->Level(), 2);
+    EXPECT_TRUE(Sees(Translate("achievement-claimed")));
+    EXPECT_TRUE(Try("tap Claim").Find("error")) << "a second claim";
+    EXPECT_TRUE(Sees("0 / 1")) << "the group has more to claim";
+    Do("key escape");
+    Do("wait 0.6");
+
+    Restart();
+    ReachTown();
+    EXPECT_FLOAT_EQ(LevelXPManager::Existing()->totalXP, 60);
+    EXPECT_TRUE(AchievementManager::Existing()->GetSaveData(AchievementID::achievementSpendMoney1)->claimed);
+    EXPECT_FALSE(AchievementManager::Existing()->Claim(AchievementID::achievementSpendMoney1));
+    Do("key k");
+    Do("wait 0.6");
+    EXPECT_TRUE(Try("tap Claim").Find("error"));
+}
+
+}  // namespace
+}  // namespace varuk
