@@ -14,6 +14,7 @@
 #include "progression/skills/SkillManager.h"
 #include "progression/stats/StatTrackingSystem.h"
 #include "quests/manager/QuestManager.h"
+#include "ui/hud/MoneyHUDDisplayScript.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "ui/settings/SettingsScript.h"
 #include "world/clock/DayNightManager.h"
@@ -29,6 +30,10 @@ namespace {
 
 ControlSetupMenu& TouchLayout() {
     return *GameUIScreensManager::Find<ControlSetupMenu>();
+}
+
+void FollowWallets(GameUIScreensManager& screens) {
+    for (const auto& wallets : screens.GetAllInChildren<MoneyHUDDisplayScript>(Search::IncludeInactive)) wallets->Init();
 }
 
 }  // namespace
@@ -63,6 +68,7 @@ LoadOrder MakeLoadOrder() {
         },
         .onceLoaded = {
             StepOf<GameManager>([](auto& game, LiveData&) { game.StartAreaMusic(); }),
+            StepOf<GameUIScreensManager>([](auto& screens, LiveData&) { FollowWallets(screens); }),
         },
     };
 }

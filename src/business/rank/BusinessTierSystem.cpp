@@ -10,6 +10,7 @@
 #include "core/save/OfflineDataManager.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Sprite.h"
+#include "progression/achievements/AchievementManager.h"
 
 namespace varuk {
 
@@ -245,7 +246,15 @@ void BusinessTierSystem::CheckUnclaimedRewardAtLoad() {
     data.SetMarker(kBackPayMarker);
 }
 
-void BusinessTierSystem::CheckAchievementsRank() const {}
+void BusinessTierSystem::CheckAchievementsRank() const {
+    const auto achievements = AchievementManager::Existing();
+    if (!achievements) return;
+    using enum AchievementGroup;
+    constexpr std::array ranks{Rank2, Rank3, Rank4, Rank5, Rank6, Rank7};
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        if (CurrRank() >= static_cast<int>(i) + 2) achievements->AddAchievementProgress(ranks[i], 1);
+    }
+}
 
 // Objects by rank
 

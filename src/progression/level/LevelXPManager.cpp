@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/widgets/Sprite.h"
 #include "player/hub/PlayerScript.h"
+#include "quests/manager/QuestManager.h"
 #include "ui/notices/PlayerProgressionUI.h"
 #include "ui/notices/PopupTextManager.h"
 
@@ -130,6 +131,7 @@ void LevelXPManager::LevelUp(int level, bool isFirst) {
     if (const auto notices = PopupTextManager::Existing(); notices && notices->progressionUI)
         notices->progressionUI->ShowLevelUp(level, {.amount = reward, .currency = currency});
     if (isFirst) AudioManager::Instance()->PlaySFX("Level Up");
+    if (const auto quests = QuestManager::Existing()) quests->LeveledUpCheckQuest(level);
     if (const auto game = GameManager::Existing(); game && reward > 0) game->AddCurrency(currency, reward);
 }
 
