@@ -33,7 +33,8 @@ ControlSetupMenu& TouchLayout() {
 }
 
 void FollowWallets(GameUIScreensManager& screens) {
-    for (const auto& wallets : screens.GetAllInChildren<MoneyHUDDisplayScript>(Search::IncludeInactive)) wallets->Init();
+    for (const auto& wallets : screens.GetAllInChildren<MoneyHUDDisplayScript>(Search::IncludeInactive))
+        wallets->Init();
 }
 
 }  // namespace
