@@ -17,6 +17,7 @@ protected:
     void Begin(const std::vector<Quest_Data>& saved, float hour = 9) {
         ClockTest::Begin(hour, R"(
     - {from: Managers/StatTrackingSystem}
+    - {name: Screen, from: ui/screen}
     - name: Quests
       QuestManager: {_questNPCHolderList: [tutorial, test-main, test-side, test-friend]}
 - QuestNPCHolder: test-main
@@ -27,12 +28,12 @@ protected:
     - {QuestID: m2, questNameStringID: quest-tutorial-2-name, questDescStringID: quest-tutorial-2-desc,
        availableTime: DaytimeOnly, NextQuestID: m3}
     - {QuestID: m3, questNameStringID: quest-tutorial-3-name, questDescStringID: quest-tutorial-3-desc,
-       questProgressedBySleeping: true, markableType: NotMarkable}
+       questProgressedBySleeping: true, markableType: NotMarkable, showQuestOnQuestLog: false}
 - QuestNPCHolder: test-side
   questChainStringID: quest-chain-tutorial-desc
   questNPCs:
     - {QuestID: s1, questType: SideQuest, questNameStringID: quest-tutorial-4-name,
-       questDescStringID: quest-tutorial-4-desc, minLevelRequirement: 3, NextQuestID: s1,
+       questDescStringID: quest-tutorial-4-desc, minLevelRequirement: 3, NextQuestID: s1, hideProgress: true,
        autoClaimReward: false, rewardsMobile: [{RewardType: Kp, RewardAmount: 20}, {RewardType: Kp, RewardAmount: 5}]}
 - QuestNPCHolder: test-friend
   questChainStringID: quest-tutorial-5-name

@@ -1,0 +1,147 @@
+#include "business/rank/BusinessTierSystem.h"
+#include "engine/widgets/ImageBox.h"
+#include "engine/widgets/Slider.h"
+#include "quests/cards/QuestCard.h"
+#include "quests/cards/QuestCardGroup.h"
+#include "quests/manager/QuestTest.h"
+
+namespace varuk {
+namespace {
+
+class QuestCardTest : public QuestTest {
+protected:
+    QuestCard& Card(std::string_view questID) {
+        QuestCard& card = *Spawn("quests/card", {.parent = &Find("Screen")}).Get<QuestCard>();
+        card.AssignCard(*Quests().GetQuestNPC(questID), Data(questID), 4);
+        return card;
+    }
+    static std::string Text(QuestCard& card, std::string_view path) {
+        return card.GetObject().Find(path)->Get<TextLabel>()->Text();
+    }
+    static bool Shown(QuestCard& card, std::string_view path) {
+        return card.GetObject().Find(path)->IsActive();
+    }
+    static float Bar(QuestCard& card) {
+        return card.GetObject().Find("Texts/Objective/Progress")->Get<varuk::Bar>()->Fraction();
+    }
+};
+
+TEST_F(QuestCardTest, AQuestOffTheLogStaysHiddenWhateverIsAsked) {
+    QuestCard& card = Card("m3");
+    for (QuestCardStatus status :
+         {QuestCardStatus::Active, QuestCardStatus::Upcoming, QuestCardStatus::Inactive}) {
+        card.UpdateStatus(status);
+        EXPECT_EQ(card.CurrentStatus(), QuestCardStatus::Invisible);
+        EXPECT_FALSE(card.GetObject().IsActiveSelf());
+    }
+}
+
+TEST_F(QuestCardTest, AnUpcomingCardWithoutDetailsIsAShadowAndShowsItsLevel) {
+    QuestCard& card = Card("s1");
+    card.UpdateStatus(QuestCardStatus::Upcoming);
+    EXPECT_EQ(Text(card, "Texts/Name"), Translate("upcoming_quest_name"));
+    EXPECT_EQ(Text(card, "Texts/Description"), Translate("upcoming_quest_desc"));
+    EXPECT_EQ(card.GetObject().Find("Portrait")->Get<ImageBox>()->GetColor(), kBlack);
+    EXPECT_FALSE(Shown(card, "Texts/Objective/Progress"));
+    EXPECT_TRUE(Shown(card, "Locked"));
+    EXPECT_EQ(Text(card, "Locked/Text"), Translate("questlog-level-locked", {{"{lvl}", 3}}));
+    EXPECT_EQ(Text(card, "Number/Label"), "4");
+}
+
+TEST_F(QuestCardTest, TheCounterFollowsTheRecordAndAClaimShowsItFull) {
+    QuestCard& card = Card("m1");
+    Quests().StartQuest("m1");
+    Quests().AddQuestProgress("m1", 1);
+    card.UpdateStatus(QuestCardStatus::Active);
+    EXPECT_EQ(Text(card, "Texts/Name"), Translate("quest-tutorial-1-name"));
+    EXPECT_EQ(Text(card, "Texts/Objective/Progress/Label"), "1/3");
+    EXPECT_NEAR(Bar(card), 1.0f / 3, 1e-5f);
+    EXPECT_FALSE(Shown(card, "Done"));
+
+    // As after skipping: claimed on 1 of 3.
+    Quests().ClaimCompletedQuest("m1");
+    card.UpdateStatus(QuestCardStatus::Inactive);
+    EXPECT_EQ(Text(card, "Texts/Objective/Progress/Label"), "3/3");
+    EXPECT_EQ(Bar(card), 1);
+    EXPECT_TRUE(Shown(card, "Done"));
+    EXPECT_TRUE(Shown(card, "Number/Finished"));
+}
+
+TEST_F(QuestCardTest, AStartedQuestWithoutProgressShowsNoCounter) {
+    QuestCard& card = Card("s1");
+    Quests().StartQuest("s1");
+    card.UpdateStatus(QuestCardStatus::Active);
+    EXPECT_FALSE(Shown(card, "Texts/Objective/Progress"));
+    EXPECT_EQ(Text(card, "Texts/Name"), Translate("quest-tutorial-4-name"));
+}
+
+TEST_F(QuestCardTest, AChallengeCardShowsDecimalProgressAndGreysWhenDone) {
+    QuestCard& card = *Spawn("quests/card", {.parent = &Find("Screen")}).Get<QuestCard>();
+    BusinessTierChallengeContainer challenge{
+        .type = LaundryTierObjTypeEnum::CookRice, .maxProgress = 5, .currProgress = 2.5f};
+    card.AssignCard(2, challenge, -1);
+    card.UpdateStatusRank();
+    EXPECT_EQ(Text(card, "Texts/Objective/Progress/Label"), "2.5/5");
+    EXPECT_EQ(Bar(card), 0.5f);
+    EXPECT_EQ(Text(card, "Texts/Description"),
+              Translate("laundry-rank-challenge-CookRice", {{"{value}", 5}}));
+    EXPECT_FALSE(Shown(card, "Done"));
+    EXPECT_TRUE(Shown(card, "Number/Unfinished"));
+
+    challenge.currProgress = 5;
+    card.UpdateStatusRank();
+    EXPECT_TRUE(Shown(card, "Done"));
+    EXPECT_TRUE(Shown(card, "Number/Finished"));
+    EXPECT_FALSE(Shown(card, "Number/Unfinished"));
+}
+
+TEST_F(QuestCardTest, TheGroupBeyondTheLastRankIsShutForGood) {
+    QuestCardGroup& group = *Spawn("quests/card-group", {.parent = &Find("Screen")}).Get<QuestCardGroup>();
+    group.Init(8, nullptr, Stats());
+    Object& header = group.Header().GetObject();
+    EXPECT_EQ(header.Find("Open/Row/Texts/Name")->Get<TextLabel>()->Text(),
+              Translate("challenge-rank-header", {{"{value}", 8}}));
+    EXPECT_EQ(header.Find("Open/Row/Texts/Description")->Get<TextLabel>()->Text(),
+              Translate("challenge-rank-header-max-level"));
+    for (const char* mark : {"Track", "Tracked", "Claim", "Claimed", "Locked"}) {
+        EXPECT_FALSE(header.Find(mark)->IsActive()) << mark;
+    }
+    group.Header().OnClickShowHide();
+    EXPECT_FALSE(group.IsPanelShown());
+}
+
+TEST_F(QuestCardTest, AChainGroupShowsWhatIsDoneWhatRunsAndWhatIsNext) {
+    QuestCardGroup& group = *Spawn("quests/card-group", {.parent = &Find("Screen")}).Get<QuestCardGroup>();
+    const QuestNPCHolder& chain = *Quests().GetQuestChain("m1");
+    for (const char* id : {"m1", "m2", "m3"}) {
+        QuestCard& card = Card(id);
+        group.questCardsList.push_back(card);
+    }
+    group.Init(chain, Stats());
+    group.SortCard();
+    const auto statuses = [&] {
+        std::vector<QuestCardStatus> all;
+        for (Handle<QuestCard> card : group.questCardsList) all.push_back(card->CurrentStatus());
+        return all;
+    };
+    using enum QuestCardStatus;
+    EXPECT_EQ(statuses(), (std::vector{Upcoming, Invisible, Invisible}));
+    EXPECT_TRUE(group.Header().GetObject().Find("Track")->IsActive());
+
+    Complete("m1");
+    group.SortCard();
+    EXPECT_EQ(statuses(), (std::vector{Inactive, Upcoming, Invisible}));
+    EXPECT_EQ(group.LastCard(), group.questCardsList[0]);
+    EXPECT_EQ(group.CardPanel().Children()[0], &group.questCardsList[0]->GetObject());
+    EXPECT_FALSE(group.IsQuestChainCompleted());
+    EXPECT_TRUE(group.IsQuestChainActive());
+
+    Quests().StartQuest("m2");
+    group.SortCard();
+    EXPECT_EQ(statuses(), (std::vector{Inactive, Active, Invisible}));
+    group.Header().OnClickShowHide();
+    EXPECT_TRUE(group.IsPanelShown());
+}
+
+}  // namespace
+}  // namespace varuk
