@@ -76,9 +76,9 @@ private:
 
 class LongWindowTest : public WorldTest {
 protected:
-    /// What the command printed, without the line's end; it must succeed.
+    /// What the command printed, without the line's end; it must succeed, and soon.
     static std::string Tool(const std::string& command) {
-        FILE* pipe = popen(command.c_str(), "r");
+        FILE* pipe = popen(("timeout 20 " + command).c_str(), "r");
         std::string output;
         char buffer[256];
         while (pipe && std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
@@ -112,7 +112,7 @@ TEST_F(LongWindowTest, TheRealWindowResizesAndTakesKeysAndTheMouse) {
     Input& input = The<Input>();
 
     Window window({.title = "Window Test", .size = {640, 360}});
-    const std::string id = Tool("xdotool search --sync --name '^Window Test$' | head -n 1");
+    const std::string id = Tool("xdotool search --sync --limit 1 --name '^Window Test$'");
     EXPECT_TRUE(Until(window, [] { return The<Display>().Size() == IVec2(640, 360); }));
 
     Tool("xdotool windowsize " + id + " 800 450");
