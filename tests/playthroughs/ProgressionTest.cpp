@@ -74,6 +74,11 @@ TEST_F(ProgressionPlaythrough, ClaimsADoneAchievementOnceAndKeepsItAfterARestart
     ExpectFitsEverywhere("achievements");
     Tap("Claim");
     EXPECT_FLOAT_EQ(LevelXPManager::Existing()->totalXP, 60);
+    EXPECT_TRUE(Sees(Translate("claim-title")));
+    Do("wait 1.5");
+    ExpectFitsEverywhere("the claim screen");
+    Tap("Panel/Claim");
+    Do("wait 0.5");
     EXPECT_EQ(LevelXPManager::Existing()->Level(), 2);
     EXPECT_TRUE(Sees(Translate("achievement-claimed")));
     EXPECT_TRUE(Try("tap Claim").Find("error")) << "a second claim";

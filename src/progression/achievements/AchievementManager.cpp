@@ -5,6 +5,7 @@
 #include "core/save/OfflineDataManager.h"
 #include "core/texts/TextTable.h"
 #include "engine/Engine.h"
+#include "progression/rewards/ClaimRewardScript.h"
 
 namespace varuk {
 namespace {
@@ -138,6 +139,7 @@ bool AchievementManager::Claim(AchievementID id) {
     record->claimed = true;
     for (const RewardData& reward : achievement->rewards) reward.ReceiveReward(false);
     AudioManager::Instance()->PlaySFX("Claim Achievement");
+    ClaimRewardScript::OpenRewardScreen(achievement->rewards);
     OfflineDataManager::Instance()->SaveAllData({.getAllData = true, .saveToCloud = true});
     return true;
 }

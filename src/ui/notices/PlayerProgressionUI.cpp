@@ -4,6 +4,7 @@
 #include "core/texts/TextFormat.h"
 #include "engine/Engine.h"
 #include "engine/widgets/ImageBox.h"
+#include "engine/widgets/WidgetElement.h"
 #include "ui/screens/PanelScreen.h"
 #include "ui/text/LanguageText.h"
 
@@ -16,6 +17,7 @@ void PlayerProgressionUI::Describe(Type<PlayerProgressionUI>& type) {
     type.Field("rankDisplayText", &Self::rankDisplayText).Required();
     type.Field("rewardDisplayText", &Self::rewardDisplayText).Required();
     type.Field("rewardIcon", &Self::rewardIcon);
+    type.Field("group", &Self::group);
     type.Field("rankUpAnim", &Self::rankUpAnim).Required();
     type.Field("levelUpAnim", &Self::levelUpAnim).Required();
     type.Field("rewardAnim", &Self::rewardAnim).Required();
@@ -48,6 +50,8 @@ void PlayerProgressionUI::ShowRankUp(int rank) {
 }
 
 void PlayerProgressionUI::OnFrame() {
+    // Over a screen that has stopped the game it would hide the screen; it waits below, and shows on return.
+    if (group) group->SetAlpha(Time::Scale() > 0 ? 1.0f : 0.0f);
     if (_timer <= 0) return;
     _timer -= Time::Delta();
     if (_timer > 0) return;

@@ -8,6 +8,7 @@ namespace varuk {
 class ImageBox;
 class LanguageText;
 class OpenClosePopUp;
+class WidgetGroup;
 
 enum class ShowStatus { LevelUp, RankUp, NONE };
 
@@ -37,6 +38,8 @@ private:
     Handle<LanguageText> rankDisplayText;
     Handle<LanguageText> rewardDisplayText;
     Handle<ImageBox> rewardIcon;
+    /// Hidden while the game is stopped.
+    Handle<WidgetGroup> group;
     Handle<OpenClosePopUp> rankUpAnim;
     Handle<OpenClosePopUp> levelUpAnim;
     Handle<OpenClosePopUp> rewardAnim;
