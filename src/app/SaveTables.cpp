@@ -15,6 +15,7 @@
 #include "progression/stats/StatTrackingSystem.h"
 #include "quests/manager/QuestManager.h"
 #include "ui/hud/MoneyHUDDisplayScript.h"
+#include "restaurant/sambal/MejaUlekSambal.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "ui/settings/SettingsScript.h"
 #include "world/clock/DayNightManager.h"
@@ -63,6 +64,7 @@ LoadOrder MakeLoadOrder() {
             StepOf<StatTrackingSystem>([](auto& stats, LiveData& data) { stats.LoadDailyStat(data.laundryStatsDailyDataList); }),
             StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { upgrades.LoadFeatures(data.laundryFeatureUnlockedList); }),
             StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { upgrades.Load(data.laundryUpgradeUnlockedList); }),
+            StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { sambal.Load(data.mejaUlekSambelData); }),
             // After whatever raises the maximum.
             StepOf<PlayerScript>([](auto& player, LiveData& data) { player.playerHealth->LoadMaxHealth(data.currMaxHealth); }),
             StepOf<PlayerScript>([](auto& player, LiveData& data) { player.playerHealth->LoadHealth(data.currHealth); }),
@@ -84,6 +86,7 @@ SaveOrder MakeSaveOrder() {
             StepOf<PlacedObjectStorage>([](auto& placed, LiveData& data) { placed.SaveListGroundedItem(data); }),
             StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { data.SaveChest(chests.SaveListChest()); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),
+            StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { data.mejaUlekSambelData = sambal.Save(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),
             StepOf<GeneralStorageRackManager>([](auto& racks, LiveData& data) { data.generalStorageRackDataList = racks.Save(); }),
             StepOf<LightSwitchManager>([](auto& lights, LiveData& data) { data.lightSwitchState = lights.Save(); }),
