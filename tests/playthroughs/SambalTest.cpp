@@ -1,3 +1,4 @@
+#include "business/rank/BusinessTierSystem.h"
 #include "core/save/LiveData.h"
 #include "restaurant/sambal/MejaUlekSambal.h"
 #include "restaurant/sambal/MinigameSambal.h"
@@ -5,6 +6,12 @@
 
 namespace varuk {
 namespace {
+
+/// With the sambal table bought, at its first tier.
+void UnlockSambal(LiveData& save, int sambal, int chili) {
+    save.laundryFeatureUnlockedList.push_back({.featureIdEnum = 0, .currTier = 0});
+    save.mejaUlekSambelData = {sambal, chili};
+}
 
 /// Grinding at the sambal table, by touch and by keyboard and mouse.
 class SambalPlaythrough : public Playthrough, public testing::WithParamInterface<bool> {
@@ -15,7 +22,7 @@ protected:
     static MejaUlekSambal& Table() { return *MejaUlekSambalManager::Existing()->CurrentMejaUlek(); }
 
     void StartAtTable(int sambal, int chili) {
-        StartInTown([&](LiveData& save) { save.mejaUlekSambelData = {sambal, chili}; });
+        StartInTown([&](LiveData& save) { UnlockSambal(save, sambal, chili); });
         Do("walk Sambal/Tier 1");
         Do("face Sambal/Tier 1/Mortar");
         Do("wait 0.5");
@@ -52,7 +59,10 @@ TEST_P(SambalPlaythrough, ABatchTakesFiveChiliesGivesFivePortionsAndIsKept) {
     for (int i = 0; i < 7; ++i) Swipe(Minigame().targetAngle + (i % 2 ? 8 : -8));
     EXPECT_TRUE(Sees("7/8"));
     EXPECT_EQ(Table().currentChiliStock, 12);
+    BusinessTierSystem& rank = *BusinessTierSystem::Existing();
+    const int xp = rank.CurrXp();
     Swipe(Minigame().targetAngle);
+    EXPECT_EQ(rank.CurrXp(), xp + 2 * rank.xp_UlekSambel) << "rank XP is doubled, and given once";
 
     EXPECT_EQ(Minigame().CurrentState(), MinigameState::Finish);
     EXPECT_EQ(Table().currentChiliStock, 7);
@@ -92,6 +102,14 @@ TEST_P(SambalPlaythrough, StoppingGivesNothingAndTheButtonActsOnce) {
 INSTANTIATE_TEST_SUITE_P(, SambalPlaythrough, testing::Bool(),
                          [](const auto& run) { return run.param ? "Touch" : "Desktop"; });
 
+class SambalLocked : public Playthrough {};
+
+TEST_F(SambalLocked, TheTableComesOnlyWithItsFeature) {
+    StartInTown();
+    EXPECT_FALSE(MejaUlekSambalManager::Existing()->CurrentMejaUlek());
+    EXPECT_FALSE(World::Current().FindObject("Sambal/Tier 1")->IsActive());
+}
+
 struct Refusal {
     int sambal;
     int chili;
@@ -102,7 +120,7 @@ class SambalRefusal : public Playthrough, public testing::WithParamInterface<Ref
 
 TEST_P(SambalRefusal, StartsNoBatchAndChangesNothing) {
     const auto [sambal, chili, notice] = GetParam();
-    StartInTown([&](LiveData& save) { save.mejaUlekSambelData = {sambal, chili}; });
+    StartInTown([&](LiveData& save) { UnlockSambal(save, sambal, chili); });
     Do("walk Sambal/Tier 1");
     Do("face Sambal/Tier 1/Mortar");
     Do("wait 0.5");

@@ -1,5 +1,7 @@
 #include "restaurant/sambal/MejaUlekSambal.h"
 
+#include "business/rank/BusinessTierSystem.h"
+#include "business/upgrades/BusinessUpgradeManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/game/GameManager.h"
 #include "engine/Engine.h"
@@ -99,6 +101,10 @@ void MejaUlekSambal::CompleteBatch() {
     currentSambalStock += SAMBAL_GAIN_PER_CREATE;
     RefreshSambal();
     Mirror();
+    if (const auto rank = BusinessTierSystem::Existing()) {
+        rank->AddXP(rank->xp_UlekSambel);
+        rank->AddChallengesProgress(LaundryTierObjTypeEnum::UlekSambel, SAMBAL_GAIN_PER_CREATE);
+    }
 }
 
 void MejaUlekSambal::FinishMinigame() {
@@ -221,13 +227,28 @@ void MejaUlekSambalManager::InitializeAwake() {
     for (const Handle<MejaUlekSambal>& table : mejaUlekList)
         if (table) table->GetObject().SetActive(false);
     GameManager::WaitUntilInitialize(this, [this] {
-        ApplyTier();
+        if (const auto upgrades = BusinessUpgradeManager::Existing()) {
+            if (IsUnlock()) {
+                ApplyTier();
+            } else {
+                upgrades->OnFeatureUnlocked.Add(&waitingForUnlock.emplace(),
+                                                [this](BusinessFeatureIDEnum feature) {
+                                                    if (feature != BusinessFeatureIDEnum::Sambel) return;
+                                                    ApplyTier();
+                                                    waitingForUnlock.reset();
+                                                });
+            }
+            upgrades->OnFeatureUpgraded.Add(this, [this](BusinessFeatureIDEnum feature) {
+                if (feature == BusinessFeatureIDEnum::Sambel) ApplyTier();
+            });
+        }
         IsInitialize = true;
     });
 }
 
 bool MejaUlekSambalManager::IsUnlock() const {
-    return true;
+    const auto upgrades = BusinessUpgradeManager::Existing();
+    return upgrades && upgrades->IsFeatureUnlocked(BusinessFeatureIDEnum::Sambel);
 }
 
 void MejaUlekSambalManager::Load(const MejaUlekStockData& data) {
@@ -242,7 +263,10 @@ void MejaUlekSambalManager::UpdateMejaUlekStockCount() {
 }
 
 void MejaUlekSambalManager::ApplyTier() {
-    const int shownTier = 1;
+    const auto upgrades = BusinessUpgradeManager::Existing();
+    const auto feature = upgrades ? upgrades->GetFeature(BusinessFeatureIDEnum::Sambel) : nullptr;
+    if (!feature) return;
+    const int shownTier = feature->currTier + 1;
     UpdateMejaUlekStockCount();
     if (mejaUlek) mejaUlek->GetObject().SetActive(false);
     mejaUlek = nullptr;

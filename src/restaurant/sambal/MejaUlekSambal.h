@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/foundation/Singleton.h"
@@ -112,6 +113,8 @@ private:
 
     std::vector<Handle<MejaUlekSambal>> mejaUlekList;
     Handle<MejaUlekSambal> mejaUlek;
+    /// Owns the wait for the feature's unlock, which ends with it.
+    std::optional<Lifetime> waitingForUnlock;
 };
 
 }  // namespace varuk

@@ -61,7 +61,8 @@ void MinigameSambalUIScreen::ShowUI(Handle<Object> camera, std::function<void()>
 
 void MinigameSambalUIScreen::CloseUI(Handle<Object> camera, float deactiveDelay) {
     ShowDirecionArrow(false);
-    if (const auto player = PlayerScript::Existing()) player->SetDialogueCamDefaultBlendDur(kCameraBlendSeconds);
+    if (const auto player = PlayerScript::Existing())
+        player->SetDialogueCamDefaultBlendDur(kCameraBlendSeconds);
     if (camera) camera->SetActive(false);
     After(kCameraBlendSeconds, [this] {
         if (const auto player = PlayerScript::Existing()) {
