@@ -11,6 +11,7 @@
 #include "player/touch/ControlSetupMenu.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/level/LevelXPManager.h"
+#include "progression/rating/RatingManager.h"
 #include "progression/skills/SkillManager.h"
 #include "progression/stats/StatTrackingSystem.h"
 #include "quests/manager/QuestManager.h"
@@ -46,6 +47,7 @@ LoadOrder MakeLoadOrder() {
         .steps = {
             StepOf<LevelXPManager>([](auto& level, LiveData& data) { level.LoadLevel(data.totalLevelXP); }),
             StepOf<DayNightManager>([](auto& clock, LiveData& data) { clock.Load(data.currTime, data.currDay); }),
+            StepOf<RatingManager>([](auto& rating, LiveData& data) { rating.LoadLevel(data.totalRatingXP); }),
             StepOf<QuestManager>([](auto& quests, LiveData& data) { quests.LoadQuestData(data.questDataList); }),
             StepOf<SkillManager>([](auto& skills, LiveData& data) { skills.LoadUnlockedSkills(data.unlockedSkillList); }),
             StepOf<PlayerScript>([](auto& player, LiveData&) { player.FollowSkills(); }),
@@ -81,6 +83,7 @@ SaveOrder MakeSaveOrder() {
         .steps = {
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Save(data); }),
             StepOf<LevelXPManager>([](auto& level, LiveData& data) { level.Save(data.totalLevelXP); }),
+            StepOf<RatingManager>([](auto& rating, LiveData& data) { rating.Save(data.totalRatingXP); }),
             StepOf<SkillManager>([](auto& skills, LiveData& data) { skills.SaveUnlockedSkills(data.unlockedSkillList); }),
             StepOf<AchievementManager>([](auto& achievements, LiveData& data) { achievements.Save(data.achievementDataList); }),
             StepOf<PlacedObjectStorage>([](auto& placed, LiveData& data) { placed.SaveListGroundedItem(data); }),

@@ -247,13 +247,7 @@ void BusinessTierSystem::CheckUnclaimedRewardAtLoad() {
 }
 
 void BusinessTierSystem::CheckAchievementsRank() const {
-    const auto achievements = AchievementManager::Existing();
-    if (!achievements) return;
-    using enum AchievementGroup;
-    constexpr std::array ranks{Rank2, Rank3, Rank4, Rank5, Rank6, Rank7};
-    for (std::size_t i = 0; i < ranks.size(); ++i) {
-        if (CurrRank() >= static_cast<int>(i) + 2) achievements->AddAchievementProgress(ranks[i], 1);
-    }
+    if (const auto achievements = AchievementManager::Existing()) achievements->AddRankProgress(CurrRank());
 }
 
 // Objects by rank

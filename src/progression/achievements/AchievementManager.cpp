@@ -110,6 +110,14 @@ void AchievementManager::AddAchievementProgress(AchievementGroup group, int coun
     }
 }
 
+void AchievementManager::AddRankProgress(int reached) {
+    using enum AchievementGroup;
+    constexpr std::array ranks{Rank2, Rank3, Rank4, Rank5, Rank6, Rank7};
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        if (reached >= static_cast<int>(i) + 2) AddAchievementProgress(ranks[i], 1);
+    }
+}
+
 void AchievementManager::Load(const std::vector<SaveAchievementData>& data) {
     if (std::exchange(_isLoad, true)) return;
     saveAchievementData.clear();

@@ -155,6 +155,8 @@ public:
 
     /// Dropped before the load, and for a group without achievements.
     void AddAchievementProgress(AchievementGroup group, int counter);
+    /// Adds 1 to each of the groups `Rank2` to `Rank7` whose number has been reached.
+    void AddRankProgress(int reached);
     /// Once a game. Saved records of achievements that no longer exist are passed over.
     void Load(const std::vector<SaveAchievementData>& data);
     /// Leaves the list alone before the load, so that an early save keeps what was stored.

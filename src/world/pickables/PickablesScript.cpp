@@ -7,6 +7,7 @@
 #include "engine/render/Outline.h"
 #include "player/hands/LookOutline.h"
 #include "player/hands/PickupPlaceScript.h"
+#include "progression/rating/RatingManager.h"
 #include "world/clock/DayNightObjectActivator.h"
 #include "world/items/BuildItem.h"
 #include "world/pickables/PickupListeners.h"
@@ -76,6 +77,14 @@ void PickablesScript::SetIsPlaced(bool value) {
     isPlaced = value;
     if (pickupListener) pickupListener->SetEnabled(value);
     if (nmObstacle) nmObstacle->SetEnabled(value);
+    // What stands placed makes the stall more popular.
+    const auto rating = RatingManager::Existing();
+    if (!rating || !itemToPlace || itemToPlace->ratingIncrease <= 0) return;
+    if (value) {
+        rating->AddXPIncrease(itemToPlace->ItemID(), GetObject().Id(), itemToPlace->ratingIncrease);
+    } else {
+        rating->RemoveXPIncrease(itemToPlace->ItemID(), GetObject().Id());
+    }
 }
 
 void PickablesScript::OnItemPickedUp() {
