@@ -10,6 +10,7 @@
 #include "player/hub/PlayerScript.h"
 #include "player/touch/ControlSetupMenu.h"
 #include "progression/achievements/AchievementManager.h"
+#include "progression/challenges/DailyChallengeManager.h"
 #include "progression/level/LevelXPManager.h"
 #include "progression/rating/RatingManager.h"
 #include "progression/skills/SkillManager.h"
@@ -67,6 +68,8 @@ LoadOrder MakeLoadOrder() {
             StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { upgrades.LoadFeatures(data.laundryFeatureUnlockedList); }),
             StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { upgrades.Load(data.laundryUpgradeUnlockedList); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { sambal.Load(data.mejaUlekSambelData); }),
+            StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { daily.LoadResetCounter(data.dailyChallengePcDayCounter, data.dailyChallengeMobileLastResetTimestamp); }),
+            StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { daily.Load(data.dailyChallengeData); }),
             // After whatever raises the maximum.
             StepOf<PlayerScript>([](auto& player, LiveData& data) { player.playerHealth->LoadMaxHealth(data.currMaxHealth); }),
             StepOf<PlayerScript>([](auto& player, LiveData& data) { player.playerHealth->LoadHealth(data.currHealth); }),
@@ -101,6 +104,9 @@ SaveOrder MakeSaveOrder() {
             StepOf<QuestManager>([](auto& quests, LiveData&) { quests.SaveQuestData(); }),
             StepOf<StatTrackingSystem>([](auto& stats, LiveData& data) { data.laundryStatsDataList = stats.SaveTotalStat(); }),
             StepOf<StatTrackingSystem>([](auto& stats, LiveData& data) { data.laundryStatsDailyDataList = stats.SaveDailyStat(); }),
+            StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { data.dailyChallengeData = daily.Save(); }),
+            StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { data.dailyChallengePcDayCounter = daily.SavePcDayCounter(); }),
+            StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { data.dailyChallengeMobileLastResetTimestamp = daily.SaveMobileLastResetTimestamp(); }),
         },
         .general = {
             StepOf<DayNightManager>([](auto& clock, LiveData& data) { data.currTime = clock.timeOfDay; }),
