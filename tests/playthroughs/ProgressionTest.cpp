@@ -96,5 +96,26 @@ TEST_F(ProgressionPlaythrough, ClaimsADoneAchievementOnceAndKeepsItAfterARestart
     EXPECT_TRUE(Try("tap Claim").Find("error"));
 }
 
+TEST_F(ProgressionPlaythrough, TheHudShowsTheLevelTheHealthAndTheWallets) {
+    StartInTown([](LiveData& save) {
+        save.money = 130;
+        save.moneyMp = 7;
+        save.currHealth = 37.2f;
+        save.totalLevelXP = 90;
+    });
+    EXPECT_TRUE(Sees("38/100"));
+    EXPECT_TRUE(Sees("40/80"));
+    EXPECT_TRUE(Sees("130"));
+    EXPECT_FALSE(Sees(Translate("level-max")));
+    ExpectFitsEverywhere("the HUD");
+}
+
+TEST_F(ProgressionPlaythrough, TheTopLevelShowsThatItIsFull) {
+    StartInTown([](LiveData& save) { save.totalLevelXP = 1e6f; });
+    EXPECT_EQ(LevelXPManager::Existing()->Level(), 20);
+    EXPECT_TRUE(Sees(Translate("level-max")));
+    EXPECT_FALSE(Sees("1349/1350"));
+}
+
 }  // namespace
 }  // namespace varuk
