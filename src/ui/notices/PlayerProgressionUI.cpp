@@ -35,7 +35,7 @@ void PlayerProgressionUI::ShowLevelUp(int level, LevelUpReward reward) {
     _isRewardShown = reward.amount > 0;
     if (!_isRewardShown) return;
     rewardDisplayText->SetPlainText(
-        TextFormat::CurrencyDigit(reward.amount, reward.currency != MoneyType::Kp));
+        TextFormat::CurrencyDigit(reward.amount, std::floor(reward.amount) == reward.amount));
     if (const auto game = GameManager::Existing(); game && rewardIcon)
         rewardIcon->SetSprite(game->GetSpriteCurrency(reward.currency));
     rewardAnim->OpenMenu();
