@@ -40,7 +40,8 @@ Image ClipStrip(Object& subject, std::string_view clipIds, Vec2 view, IVec2 size
     const IVec2 cell = glm::max(size / IVec2(columns, rows), 1);
     const float aspect = Vec2(cell).x / cell.y;
     const float height = std::max(swept.Size().y, std::max(swept.Size().x, swept.Size().z) / aspect);
-    const Viewpoint framed = FramePoint(swept.Center(), height * 1.05f, {view, aspect});
+    // The margin keeps what reaches towards the camera, such as a sitter's feet, inside the frame.
+    const Viewpoint framed = FramePoint(swept.Center(), height * 1.12f, {view, aspect});
 
     Quality& quality = The<Quality>();
     quality.detail = quality.viewDistance = 1000;
