@@ -3,6 +3,7 @@
 #include "support/SavedGameTest.h"
 #include "ui/notices/PlayerProgressionUI.h"
 #include "ui/notices/PopupTextManager.h"
+#include "ui/notices/TopPopupNotifier.h"
 
 namespace varuk {
 namespace {
@@ -12,6 +13,7 @@ constexpr const char* kSmallTable = R"(
     - {from: Managers/PopupTextManager}
     - from: Managers/LevelXPManager
       LevelXPManager:
+        laundryScene: Game
         levels:
           - {level: 1, requiredXPThisLevel: 10}
           - {level: 2, requiredXPThisLevel: 20, mobileReward: 5}
@@ -84,6 +86,19 @@ TEST_F(PlayerLevel, APopUpThatShowsDropsTheNextAndClosesInGameTime) {
     Time::SetScale(1);
     RunSeconds(6);
     EXPECT_EQ(popUp.Status(), ShowStatus::NONE);
+}
+
+TEST_F(PlayerLevel, AKindOfMultiplierItemCountsOnceAndIsToldOnce) {
+    LaunchWith(0);
+    Level().AddXPMultiplierItem("radio", 1, 0.1f, false);
+    Level().AddXPMultiplierItem("radio", 2, 0.1f, false);
+    EXPECT_FLOAT_EQ(Level().XPMultiplier(), 1.1f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(PopupTextManager::Existing()->topPopup->ShownID(), "popularity-rating-multiplier-increased");
+    Level().RemoveXPMultiplierItem("radio", 1);
+    EXPECT_FLOAT_EQ(Level().XPMultiplier(), 1.1f);
+    Level().RemoveXPMultiplierItem("radio", 2);
+    EXPECT_FLOAT_EQ(Level().XPMultiplier(), 1);
 }
 
 TEST(LevelTable, TheCapIsTheSumLessOneOrTheFirstMaxLevelRows) {

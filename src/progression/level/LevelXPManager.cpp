@@ -4,9 +4,11 @@
 #include "core/game/GameManager.h"
 #include "core/save/OfflineDataManager.h"
 #include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Sprite.h"
 #include "player/hub/PlayerScript.h"
 #include "quests/manager/QuestManager.h"
+#include "ui/notices/Notices.h"
 #include "ui/notices/PlayerProgressionUI.h"
 #include "ui/notices/PopupTextManager.h"
 
@@ -51,6 +53,7 @@ void LevelXPManager::Describe(Type<LevelXPManager>& type) {
     using Self = LevelXPManager;
     type.Field("levels", &Self::levels).Required();
     type.Field("maxLevel", &Self::maxLevel);
+    type.Field("laundryScene", &Self::laundryScene).Names(AssetIds<Scene>());
     type.Field("xpPopupIcon", &Self::xpPopupIcon);
     type.Field("xp_BroomUsed", &Self::xp_BroomUsed);
     type.Field("OnXPChanged", &Self::OnXPChanged);
@@ -78,11 +81,33 @@ void LevelXPManager::InitializeAwake() {
 }
 
 void LevelXPManager::LoadLevel(float totalExp) {
+    // The placed items register again as they load.
+    if (IsInBusinessScene()) {
+        activeXPMultiplierItems.Clear();
+        xpMultiplier = 1;
+    }
     if (std::exchange(hasLoaded, true)) return;
     maxXPLimit = LevelTable::MaxXP(levels, maxLevel);
     totalXP = std::clamp(totalExp, 0.0f, maxXPLimit);
     CalculateCurrLevel(true);
     OnXPChanged.Raise(currXPThisLevel);
+}
+
+bool LevelXPManager::IsInBusinessScene() const {
+    return !laundryScene.empty() && The<Scenes>().ActiveName() == laundryScene;
+}
+
+void LevelXPManager::AddXPMultiplierItem(const std::string& itemID, int instanceID, float multiplier,
+                                         bool isOnLoaded) {
+    if (!IsInBusinessScene() || !activeXPMultiplierItems.Add(itemID, instanceID, multiplier)) return;
+    xpMultiplier = 1 + activeXPMultiplierItems.Sum();
+    if (!isOnLoaded) ShowNotice("popularity-rating-multiplier-increased");
+}
+
+void LevelXPManager::RemoveXPMultiplierItem(const std::string& itemID, int instanceID) {
+    if (!IsInBusinessScene() || !activeXPMultiplierItems.Remove(itemID, instanceID)) return;
+    xpMultiplier = 1 + activeXPMultiplierItems.Sum();
+    ShowNotice("popularity-rating-multiplier-removed");
 }
 
 float LevelXPManager::LimitXPToAddThisLevel(float expToAdd) const {

@@ -3,6 +3,7 @@
 #include "core/foundation/Singleton.h"
 #include "core/game/Currency.h"
 #include "engine/scene/Event.h"
+#include "progression/level/ActiveMultiplierItem.h"
 #include "progression/rewards/RewardData.h"
 
 namespace varuk {
@@ -50,6 +51,11 @@ public:
     /// 0 or less when nothing was, and then nothing is raised. `showPopUp` is for the callers' sake.
     float AddXP(float xpToAdd, bool showPopUp);
 
+    /// Placed items that raise XP, counted only in the business scene. Nothing reads the multiplier yet.
+    void AddXPMultiplierItem(const std::string& itemID, int instanceID, float multiplier, bool isOnLoaded);
+    void RemoveXPMultiplierItem(const std::string& itemID, int instanceID);
+    float XPMultiplier() const { return xpMultiplier; }
+
     float LimitXPToAddThisLevel(float expToAdd) const;
     int GetCurrXPNeeded() const { return currXPRequired; }
     int GetCurrXPForCurrLvl() const { return static_cast<int>(currXPThisLevel); }
@@ -82,7 +88,12 @@ private:
     void CalculateCurrLevel(bool isCalledOnLoad);
     void LevelUp(int level, bool isFirst);
 
+    bool IsInBusinessScene() const;
+
     std::vector<LevelProperty> levels;
+    std::string laundryScene;
+    float xpMultiplier = 1;
+    ActiveItemRegistry activeXPMultiplierItems;
     bool hasLoaded = false;
 };
 
