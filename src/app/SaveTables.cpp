@@ -1,5 +1,6 @@
 #include "app/SaveTables.h"
 
+#include "business/delivery/DeliverySystem.h"
 #include "business/rank/BusinessTierSystem.h"
 #include "business/upgrades/BusinessUpgradeManager.h"
 #include "combat/health/PlayerHealthSystem.h"
@@ -60,6 +61,7 @@ LoadOrder MakeLoadOrder() {
             [](LiveData&) { if (const auto hands = PickupPlaceScript::Current()) hands->LoadObjectsInHand(); },
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
             StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { chests.LoadListChest(data.chestDataList); }),
+            StepOf<DeliverySystem>([](auto& deliveries, LiveData& data) { deliveries.LoadItemOnDelivery(data.deliveryOrderDataList); }),
             StepOf<GeneralStorageRackManager>([](auto& racks, LiveData& data) { racks.Load(data.generalStorageRackDataList); }),
             StepOf<BusinessTierSystem>([](auto& rank, LiveData& data) { rank.Load(data.laundryCurrTierIdx, data.laundryTierCurrXp, data.laundryTierChallengeProgress); }),
             StepOf<LightSwitchManager>([](auto& lights, LiveData& data) { lights.Load(data.lightSwitchState); }),
@@ -94,6 +96,7 @@ SaveOrder MakeSaveOrder() {
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { data.mejaUlekSambelData = sambal.Save(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),
+            StepOf<DeliverySystem>([](auto& deliveries, LiveData& data) { data.deliveryOrderDataList = deliveries.SaveItemOnDelivery(); }),
             StepOf<GeneralStorageRackManager>([](auto& racks, LiveData& data) { data.generalStorageRackDataList = racks.Save(); }),
             StepOf<LightSwitchManager>([](auto& lights, LiveData& data) { data.lightSwitchState = lights.Save(); }),
             StepOf<BusinessTierSystem>([](auto& rank, LiveData& data) { data.laundryCurrTierIdx = rank.SaveCurrTierIdx(); }),
