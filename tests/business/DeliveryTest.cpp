@@ -40,7 +40,7 @@ TEST_F(DeliveryTest, OrdersArriveAfterTheirDaysAndDropAQuarterSecondLater) {
 }
 
 TEST_F(DeliveryTest, OpeningACrateLetsTheItemOutAndEndsTheOrder) {
-    Deliveries().AddItemOnDelivery(Item("tombi-pack"), 0, "");
+    Deliveries().AddItemOnDelivery(Item("fish-pack"), 0, "");
     RunSeconds(0.3f);
     Lifetime listener;
     int pickedUp = 0;
@@ -53,7 +53,7 @@ TEST_F(DeliveryTest, OpeningACrateLetsTheItemOutAndEndsTheOrder) {
     EXPECT_EQ(Counts(), "0 0");
     const auto items = world->FindAll<PickablesScript>();
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0]->itemToPlace, &Item("tombi-pack"));
+    EXPECT_EQ(items[0]->itemToPlace, &Item("fish-pack"));
     EXPECT_FALSE(items[0]->IsPlaced());
     RunSeconds(1.2f);
     EXPECT_FALSE(crate) << "the empty box goes after a second";

@@ -8,7 +8,7 @@ namespace varuk {
 namespace {
 
 constexpr const char* kShop = R"(
-- {BuildItem: dear, template: items/tombi-pack, itemNameID: item-tombi-pack, itemPrices: {buyPrice: 1000}}
+- {BuildItem: dear, template: items/fish-pack, itemNameID: item-fish-pack, itemPrices: {buyPrice: 1000}}
 - Template: test/shop
   children:
     - name: Groceries
