@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "business/rank/BusinessTierSystem.h"
 #include "core/roles/ProgressRole.h"
 #include "engine/Engine.h"
 #include "world/items/BuildItem.h"
@@ -16,8 +17,9 @@ void Product::Describe(Type<Product>& type) {
 }
 
 int ProductRankCap() {
-    // Until the ranks are known, every product counts as within reach of one.
-    return std::numeric_limits<int>::max() - 1;
+    // In a scene without ranks, every product counts as within reach of one.
+    const auto ranks = BusinessTierSystem::Existing();
+    return ranks ? ranks->maxTier : std::numeric_limits<int>::max() - 1;
 }
 
 bool Product::isProductAvailable() const {
@@ -31,6 +33,8 @@ bool Product::isProductComingSoon() const {
 bool Product::isProductUnlocked() const {
     if (!isProductAvailable() || isProductComingSoon()) return false;
     if (requiredLevel <= 1) return true;
+    if (const auto ranks = BusinessTierSystem::Existing())
+        return ranks->IsBusinessRankAchieved(requiredLevel);
     const auto progress = ProgressRole::Holder();
     return progress && progress->IsBusinessRankAchieved(requiredLevel);
 }
