@@ -21,6 +21,7 @@ struct FakeRoles : Lifetime, ProgressRole, StallRole {
     void SkipAllQuests() override { inTutorial = false; }
     bool IsRestoOpen() const override { return isOpen; }
     bool IsShiftInProgress() const override { return isOpen; }
+    bool IsAnyUtensilBusy() const override { return isCooking; }
     void StartShift() override {
         OnRestoOpenStatusChanged.Raise(isOpen = true);
         ++shiftsStarted;
@@ -35,6 +36,7 @@ struct FakeRoles : Lifetime, ProgressRole, StallRole {
     bool inTutorial = false;
     bool isOpen = false;
     bool isBoostTipOn = false;
+    bool isCooking = false;
     int shiftsStarted = 0;
     int endsAsked = 0;
     RestoVarukShiftStateEnum shiftState = RestoVarukShiftStateEnum::NotStarted;

@@ -13,11 +13,14 @@ public:
     /// Both are false while nobody holds the role.
     static bool IsStallOpen() { return Holder() && Holder()->IsRestoOpen(); }
     static bool IsShiftRunning() { return Holder() && Holder()->IsShiftInProgress(); }
+    static bool IsAnyUtensilInUse() { return Holder() && Holder()->IsAnyUtensilBusy(); }
 
     virtual bool IsRestoOpen() const = 0;
     /// From the start of the day's shift until it has finished, its last stretch included.
     virtual bool IsShiftInProgress() const = 0;
 
+    /// Whether a rice cooker or a frying pan is at work.
+    virtual bool IsAnyUtensilBusy() const = 0;
     /// Opens the stall for the day's shift, when it is closed and not yet night.
     virtual void StartShift() = 0;
     /// While open: asks the player whether to end the shift early.
