@@ -1,5 +1,6 @@
 #include "app/ProgressRoles.h"
 
+#include "business/rank/BusinessTierSystem.h"
 #include "core/save/OfflineDataManager.h"
 #include "engine/Engine.h"
 #include "progression/level/LevelXPManager.h"
@@ -37,7 +38,8 @@ bool ProgressRoles::IsRequiredLevelMet(int level) const {
 }
 
 bool ProgressRoles::IsBusinessRankAchieved(int rank) const {
-    return rank <= 1;
+    if (const auto tiers = BusinessTierSystem::Existing()) return tiers->IsBusinessRankAchieved(rank);
+    return OfflineDataManager::Instance()->laundryCurrTierIdx + 1 >= rank;
 }
 
 int ProgressRoles::CurrentDay() const {
