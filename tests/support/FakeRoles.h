@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/roles/ProgressRole.h"
 #include "core/roles/StallRole.h"
 
@@ -13,7 +17,9 @@ struct FakeRoles : Lifetime, ProgressRole, StallRole {
     }
 
     bool IsInTutorial() const override { return inTutorial; }
-    bool IsCompletedQuestClaimed(const std::string&) const override { return false; }
+    bool IsCompletedQuestClaimed(const std::string& questID) const override {
+        return std::ranges::find(claimed, questID) != claimed.end();
+    }
     bool IsRequiredLevelMet(int required) const override { return level >= required; }
     bool IsBusinessRankAchieved(int required) const override { return rank >= required; }
     int CurrentDay() const override { return day; }
@@ -43,6 +49,7 @@ struct FakeRoles : Lifetime, ProgressRole, StallRole {
     int level = 1;
     int rank = 1;
     int day = 1;
+    std::vector<std::string> claimed;
 };
 
 }  // namespace varuk
