@@ -140,7 +140,7 @@ TEST_F(BusinessScreens, AnUpgradeWaitsForAClosedStallAndAnIdleKitchenAndKeepsIts
 TEST_F(BusinessScreens, TheOpenSignRefusesAtNightAndOffersTheBoostOutsideTheTutorial) {
     BeginReal(Going(0), 1);
     Game().boostTip = 2;
-    auto& sign = Find<OpenCloseBusinessInteractScript>("Sign/Board");
+    auto& sign = Find<OpenCloseBusinessInteractScript>("Sign/Board/Turn");
     sign.Execute();
     EXPECT_TRUE(ShowsText("finish-tutorial-first"));
     RunSeconds(4);

@@ -298,6 +298,8 @@ void BusinessOpenCloseListener::Describe(Type<BusinessOpenCloseListener>& type) 
 VARUK_REGISTER(BusinessOpenCloseListener);
 
 void BusinessOpenCloseListener::OnEnable() {
+    // Where there is no game, such as in the menu, there is no stall to follow either.
+    if (!GameManager::Existing()) return;
     GameManager::WaitUntilInitialize(this, [this] {
         const auto stall = StallRole::Holder();
         if (!stall || !IsRunning()) return;
