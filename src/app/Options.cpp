@@ -17,13 +17,24 @@ bool ReadSize(const std::string& text, IVec2& size) {
     return size == glm::clamp(size, 1, kLongestSide);
 }
 
+/// A flag that names a folder, shown as "DIR" in the help.
+void AddFolder(CommandLine& commandLine, const char* name, std::string& folder, const char* help) {
+    commandLine.Option(
+        name, "DIR",
+        [&folder](const std::string& text) {
+            folder = text;
+            return true;
+        },
+        help);
+}
+
 }  // namespace
 
 void Options::AddSharedFlags(CommandLine& commandLine) {
-    commandLine.Option("--data-dir", dataDir, "The folder for the save and the settings");
-    commandLine.Option("--cloud-dir", cloudDir,
-                       "The folder for the cloud save, such as one that is mirrored");
-    commandLine.Option("--content-dir", contentDir, "The folder of the game's content");
+    AddFolder(commandLine, "--data-dir", dataDir, "The folder for the save and the settings");
+    AddFolder(commandLine, "--cloud-dir", cloudDir,
+              "The folder for the cloud save, such as one that is mirrored");
+    AddFolder(commandLine, "--content-dir", contentDir, "The folder of the game's content");
     commandLine.Flag("--touch", touch, "Play as on a touch device, with the mouse as a finger");
     commandLine.Option(
         "--size", "WxH", [this](const std::string& text) { return ReadSize(text, size); },
