@@ -62,6 +62,31 @@ TEST_F(ProgressionPlaythrough, ASkillAboveThePlayersLevelCannotBeBought) {
     EXPECT_FLOAT_EQ(Kp(), 5000);
 }
 
+/// By touch, or by keyboard and mouse.
+class ProgressionByInput : public Playthrough, public testing::WithParamInterface<bool> {
+protected:
+    ProgressionByInput() { options.touch = GetParam(); }
+
+    void Open(std::string_view key, std::string_view button) {
+        Do(GetParam() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
+        Do("wait 0.6");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(TouchOrKeys, ProgressionByInput, testing::Bool());
+
+TEST_P(ProgressionByInput, OpensBothScreensAndClosesThemAgain) {
+    StartInTown();
+    Open("l", "Skills Button");
+    EXPECT_TRUE(Sees(Translate("skills-title")));
+    Tap("Window/Close");
+    EXPECT_FALSE(Sees(Translate("skills-title")));
+    Open("k", "Achievements Button");
+    EXPECT_TRUE(Sees(Translate("achievements-title")));
+    Tap("Window/Close");
+    EXPECT_FALSE(Sees(Translate("achievements-title")));
+}
+
 TEST_F(ProgressionPlaythrough, ClaimsADoneAchievementOnceAndKeepsItAfterARestart) {
     StartInTown([](LiveData& save) {
         save.money = 40;
