@@ -103,7 +103,6 @@ TEST_P(OrderingLong, FiftyCratesAtOnceSettleOnTheDeliverySpot) {
     Tap("Buy it");
     PutAwayPhone();
     Do("wait 10");
-    Do("shot fifty-crates.png");
     const auto crates = Crates();
     ASSERT_EQ(crates.size(), 50u);
     const Vec3 spot = World::Current().FindObject("Delivery Spot")->Position();
