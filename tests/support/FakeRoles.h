@@ -34,12 +34,18 @@ struct FakeRoles : Lifetime, ProgressRole, StallRole {
     }
     void InteractManualEndShift() override { ++endsAsked; }
     void SetBoostTipOn(bool value) override { isBoostTipOn = value; }
+    bool GoToNextDay() override {
+        ++nextDaysAsked;
+        return nextDayGoesAhead;
+    }
     RestoVarukShiftStateEnum ShiftState() const override { return shiftState; }
     void SetShiftState(RestoVarukShiftStateEnum state) override {
         OnShiftStateChanged.Raise(shiftState = state);
     }
 
     bool inTutorial = false;
+    bool nextDayGoesAhead = true;
+    int nextDaysAsked = 0;
     bool isOpen = false;
     bool isBoostTipOn = false;
     bool isCooking = false;

@@ -27,6 +27,9 @@ public:
     virtual void InteractManualEndShift() = 0;
     /// The shift's tip boost; for the shift's start to switch on.
     virtual void SetBoostTipOn(bool value) = 0;
+    /// The report's next-day button. Tells whether the next day began, which it does only while the stall is
+    /// closed at night.
+    virtual bool GoToNextDay() { return false; }
 
     virtual RestoVarukShiftStateEnum ShiftState() const = 0;
     /// Raises `OnShiftStateChanged`, also for the same state.
