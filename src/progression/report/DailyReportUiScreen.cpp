@@ -8,7 +8,7 @@
 #include "core/save/OfflineDataManager.h"
 #include "core/texts/TextFormat.h"
 #include "engine/Engine.h"
-#include "engine/platform/RewardedVideo.h"
+#include "progression/ads/BrevantAdsManager.h"
 #include "progression/challenges/DailyChallengeManager.h"
 #include "progression/stats/StatTrackingSystem.h"
 #include "quests/manager/QuestManager.h"
@@ -29,13 +29,6 @@ std::string Money(float amount) {
     return game ? game->GetFormattedCurrency(MoneyType::Kp, amount,
                                              {.includeCurrencyName = true, .roundToNoDecimals = true})
                 : TextFormat::CurrencyDigit(amount);
-}
-
-/// Pays only for a video watched to its end.
-void ShowRewardedAd(const Lifetime* owner, std::function<void()> onSuccess) {
-    The<RewardedVideo>().Show(owner, [onSuccess = std::move(onSuccess)](VideoResult result) {
-        if (result == VideoResult::Watched) onSuccess();
-    });
 }
 
 bool IsShiftFinished() {
@@ -129,7 +122,7 @@ float DailyReportUiScreen::GetAdsBonus() {
 void DailyReportUiScreen::OnClickAdIncreaseRevenue() {
     if (OfflineDataManager::Instance()->hasWatchedAdDailyReport) return;
     const Handle<DailyReportUiScreen> screen = this;
-    ShowRewardedAd(this, [screen] {
+    BrevantAdsManager::Instance()->ShowRewarded([screen] {
         if (screen) screen->PayAdBonus();
     });
 }
@@ -153,7 +146,17 @@ void DailyReportUiScreen::OnClickNextDayBtn() {
     GameUIScreensManager::Instance()->CloseCurrOpenedScreen();
     const auto stall = StallRole::Holder();
     // The day's video stays paid until a next day really begins, so that a refused one cannot pay it again.
-    if (stall && stall->GoToNextDay()) OfflineDataManager::Instance()->hasWatchedAdDailyReport = false;
+    const bool wentAhead = stall && stall->GoToNextDay();
+    OfflineDataManager& save = *OfflineDataManager::Instance();
+    if (wentAhead && save.hasWatchedAdDailyReport) {
+        save.hasWatchedAdDailyReport = false;
+    } else if (!save.hasWatchedAdDailyReport) {
+        const auto quests = QuestManager::Existing();
+        if (!(quests && quests->isInTutorial)) {
+            BrevantAdsManager::Instance()->ShowInterstitial(AdType::InterstitialNextDay);
+            BrevantAdsManager::Instance()->ShowBanner();
+        }
+    }
     btnAdRevenue->SetActive(true);
     btnAdResultText->GetObject().SetActive(false);
 }

@@ -1,4 +1,3 @@
-#include "engine/platform/RewardedVideo.h"
 #include "progression/challenges/DailyChallengeTest.h"
 #include "progression/report/DailyReportUiScreen.h"
 #include "progression/stats/StatTrackingSystem.h"
@@ -25,7 +24,6 @@ protected:
 )");
         Enter("Game");
         RunFrames(3);
-        The<RewardedVideo>().SetPresenter(roles, [] { The<RewardedVideo>().Finish(VideoResult::Watched); });
     }
 
     static StatTrackingSystem& Stats() { return *StatTrackingSystem::Existing(); }
@@ -42,9 +40,10 @@ protected:
     }
     Object& Part(std::string_view path) { return *Find("Daily Report Screen").Find(path); }
     std::string Text(std::string_view path) { return Part(path).Get<TextLabel>()->Text(); }
+    /// The real spot, to its end.
     void WatchVideo(DailyReportUiScreen& report) {
         report.OnClickAdIncreaseRevenue();
-        RunFrames(2);
+        RunSeconds(7);
     }
 };
 
