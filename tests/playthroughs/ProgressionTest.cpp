@@ -104,6 +104,8 @@ TEST_F(ProgressionPlaythrough, ClaimsADoneAchievementOnceAndKeepsItAfterARestart
     ExpectFitsEverywhere("the claim screen");
     Tap("Panel/Claim");
     Do("wait 0.5");
+    EXPECT_TRUE(Sees(Translate("achievements-title")));
+    EXPECT_EQ(Time::Scale(), 0) << "the screen below still holds the game";
     EXPECT_EQ(LevelXPManager::Existing()->Level(), 2);
     EXPECT_TRUE(Sees(Translate("achievement-claimed")));
     EXPECT_TRUE(Try("tap Claim").Find("error")) << "a second claim";

@@ -1,0 +1,53 @@
+#include "progression/level/LevelXPManager.h"
+#include "progression/rewards/RewardData.h"
+#include "support/SavedGameTest.h"
+#include "world/inventory/InventoryManager.h"
+#include "world/items/BuildItem.h"
+#include "world/items/DataManager.h"
+
+namespace varuk {
+namespace {
+
+using Rewards = SavedGameTest;
+
+TEST_F(Rewards, NameAndPictureFollowTheKind) {
+    Launch("Game", "    - {from: Managers/LevelXPManager}");
+    const RewardData xp({}, RewardTypeEnum::XP, 150);
+    EXPECT_EQ(xp.nameFinal(), "150 XP");
+    EXPECT_EQ(xp.spriteImg(), LevelXPManager::Existing()->xpPopupIcon);
+    EXPECT_FALSE(xp.IsShownAsItem());
+
+    const RewardData kp({}, RewardTypeEnum::Kp, 1500);
+    EXPECT_EQ(kp.spriteImg(), Game().GetSpriteCurrency(MoneyType::Kp));
+    EXPECT_NE(kp.nameFinal().find("1,500"), std::string::npos);
+
+    RewardData unknown({}, RewardTypeEnum::SiLambat, 1);
+    unknown.RewardID = "no-such-item";
+    EXPECT_EQ(unknown.spriteImg(), nullptr);
+    EXPECT_EQ(unknown.nameFinal(), "");
+    EXPECT_TRUE(unknown.IsShownAsItem()) << "a sent item looks like one that is given";
+    unknown.ReceiveReward(false);
+
+    EXPECT_EQ(RewardData({}, RewardTypeEnum::SkinRumah, 3).nameFinal(), "");
+}
+
+TEST_F(Rewards, GrantEachKindThroughItsOwner) {
+    Launch("Game", "    - {from: Managers/InventoryManager}");
+    RewardData{{}, RewardTypeEnum::Kp, 25}.ReceiveReward(false);
+    RewardData{{}, RewardTypeEnum::Crystal, 3}.ReceiveReward(false);
+    RewardData{{}, RewardTypeEnum::Other, 99}.ReceiveReward(false);
+    EXPECT_FLOAT_EQ(Kp(), 25);
+    EXPECT_FLOAT_EQ(Game().GetCurrency(MoneyType::Crystal), 3);
+
+    RewardData items({}, RewardTypeEnum::Item, 2.9f);
+    items.RewardID = "gas-bottle";
+    items.ReceiveReward(false);
+    const BuildItem* bottle = DataManager::GetBuildItemData("gas-bottle");
+    int count = 0;
+    for (const ItemDataRuntime& slot : InventoryManager::Existing()->ListGlobalBagItem)
+        count += slot.ItemData == bottle;
+    EXPECT_EQ(count, 2) << "the amount is cut to a whole number";
+}
+
+}  // namespace
+}  // namespace varuk
