@@ -76,9 +76,7 @@ void ShopAppScreen<P, C, E, R>::InitializeUI() {
 
 template <class P, class C, class E, class R>
 Handle<E> ShopAppScreen<P, C, E, R>::MakeEntry(const P& product, Object& parent) {
-    Object& object = productEntryTemplate->Spawn({.parent = &parent});
-    object.SetName(product.productData->ItemID());
-    const auto entry = object.template Get<E>();
+    const auto entry = productEntryTemplate->Spawn({.parent = &parent}).template Get<E>();
     entry->InitEntry(product, *appManager);
     return entry;
 }

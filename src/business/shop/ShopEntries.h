@@ -41,8 +41,10 @@ public:
         type.Operation("RemoveButton", &ShopProductEntry::RemoveButton);
     }
 
+    /// The entry takes the item's ID as its name.
     void InitEntry(const P& product, C& manager) {
         productData = &product;
+        GetObject().SetName(product.productData->ItemID());
         if (_appManager != &manager)
             manager.onCartListChange.Add(this, &ShopProductEntry::UpdateProductCount);
         _appManager = &manager;
