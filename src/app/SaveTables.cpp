@@ -17,6 +17,7 @@
 #include "progression/skills/SkillManager.h"
 #include "progression/stats/StatTrackingSystem.h"
 #include "quests/manager/QuestManager.h"
+#include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/sambal/MejaUlekSambal.h"
 #include "ui/hud/MoneyHUDDisplayScript.h"
 #include "ui/screens/GameUIScreensManager.h"
@@ -69,6 +70,7 @@ LoadOrder MakeLoadOrder() {
             StepOf<StatTrackingSystem>([](auto& stats, LiveData& data) { stats.LoadDailyStat(data.laundryStatsDailyDataList); }),
             StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { upgrades.LoadFeatures(data.laundryFeatureUnlockedList); }),
             StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { upgrades.Load(data.laundryUpgradeUnlockedList); }),
+            StepOf<CookingSystem>([](auto& kitchen, LiveData& data) { kitchen.Load(data.cookingSystemData); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { sambal.Load(data.mejaUlekSambelData); }),
             StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { daily.LoadResetCounter(data.dailyChallengePcDayCounter, data.dailyChallengeMobileLastResetTimestamp); }),
             StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { daily.Load(data.dailyChallengeData); }),
@@ -94,6 +96,7 @@ SaveOrder MakeSaveOrder() {
             StepOf<PlacedObjectStorage>([](auto& placed, LiveData& data) { placed.SaveListGroundedItem(data); }),
             StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { data.SaveChest(chests.SaveListChest()); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),
+            StepOf<CookingSystem>([](auto& kitchen, LiveData& data) { data.cookingSystemData = kitchen.Save(); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { data.mejaUlekSambelData = sambal.Save(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),
             StepOf<DeliverySystem>([](auto& deliveries, LiveData& data) { data.deliveryOrderDataList = deliveries.SaveItemOnDelivery(); }),

@@ -4,7 +4,12 @@
 
 #include <sstream>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/ScreenReport.h"
+#include "engine/widgets/Widget.h"
 
 namespace varuk {
 namespace {
@@ -43,6 +48,31 @@ std::vector<Object*> Meant(const Driver& driver, const std::string& what) {
     return objects;
 }
 
+/// Where a thing in the world shows, if the first that a tap there would meet is it or a part of it.
+std::optional<Vec2> WorldPointOf(Object& object, std::string& whyNot) {
+    const Handle<Camera> camera = Camera::Main();
+    const Handle<Collider> collider = object.Get<Collider>();
+    if (!camera || !collider || !object.IsActive()) {
+        whyNot = "neither shown on the screen nor a shown thing in the world";
+        return std::nullopt;
+    }
+    const Vec3 projected = camera->WorldToScreen(collider->WorldBounds().Center());
+    const Vec2 size(The<Display>().Size());
+    if (projected.z <= 0 || projected.x < 0 || projected.y < 0 || projected.x > size.x ||
+        projected.y > size.y) {
+        whyNot = "out of view";
+        return std::nullopt;
+    }
+    // What a finger meets in the world: triggers only tell where the player looks.
+    const RayHit hit =
+        Physics::Raycast(camera->ScreenRay(Vec2(projected)), kInfinity, {.triggers = Triggers::Ignore});
+    if (!hit || !hit.collider->GetObject().IsWithin(object)) {
+        whyNot = "covered by " + (hit ? hit.collider->GetObject().Path() : std::string("nothing"));
+        return std::nullopt;
+    }
+    return Vec2(projected);
+}
+
 Driver::Answer Tap(Driver& driver, Words& words) {
     const std::string what = words.Rest();
     if (const auto point = AsPoint(what)) {
@@ -51,6 +81,15 @@ Driver::Answer Tap(Driver& driver, Words& words) {
     }
     std::string refusal;
     for (Object* object : Meant(driver, what)) {
+        if (!object->Get<Widget>()) {
+            std::string whyNot;
+            if (const auto point = WorldPointOf(*object, whyNot)) {
+                driver.Tap(*point);
+                return {Say("tapped", object->Path())};
+            }
+            if (refusal.empty()) refusal = fmt::format("{} is {}", object->Path(), whyNot);
+            continue;
+        }
         const TapTarget target = TapTargetOf(*object);
         const std::string path = target.object->Path();
         if (target.position) {

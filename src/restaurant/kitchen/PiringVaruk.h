@@ -36,6 +36,8 @@ public:
 
     Dish GetDish() const { return {HasTombi, HasLalap, HasRice, HasSambal, IsTakeAway}; }
     bool HasIngredient(Ingredient ingredient) const;
+    /// The item that the plate becomes in a hand.
+    const BuildItem* PickedUpItem() const { return varukPickable; }
     /// It counts as a dish only with fish on it.
     bool IsVarukTombiFinish() const { return HasTombi; }
 

@@ -1,26 +1,15 @@
 #include "restaurant/sambal/MinigameSambal.h"
 
 #include "core/audio/AudioManager.h"
-#include "core/game/GameInputManager.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextLabel.h"
 #include "player/gestures/ClickControllers.h"
-#include "player/hub/PlayerScript.h"
+#include "restaurant/kitchen/CloseUpView.h"
 #include "restaurant/sambal/MejaUlekSambal.h"
 #include "ui/animation/AnimationOpenClose.h"
 
 namespace varuk {
-namespace {
-
-void SetInputFlags(bool inMinigame) {
-    if (const auto input = GameInputManager::Existing()) {
-        input->SetIsInUIPanel(inMinigame);
-        input->SetIsEscapeDisabled(inMinigame);
-    }
-}
-
-}  // namespace
 
 void UlekSambelDifficulty::Describe(Type<UlekSambelDifficulty>& type) {
     type.Field("tier", &UlekSambelDifficulty::tier);
@@ -44,12 +33,7 @@ VARUK_REGISTER(MinigameSambalUIScreen);
 
 void MinigameSambalUIScreen::ShowUI(Handle<Object> camera, std::function<void()> onUIShowed) {
     IsMinigameCameraActive = true;
-    if (const auto player = PlayerScript::Existing()) player->SetDialogueCam(true);
-    // The dialogue camera takes over first, so that the view glides to the table's.
-    After(0, [camera] {
-        if (camera) camera->SetActive(true);
-    });
-    SetInputFlags(true);
+    CloseUpView::Enter(*this, camera);
     uiObject->SetActive(true);
     exitButton->SetActive(false);
     if (hud) hud->AnimationOpen();
@@ -61,17 +45,7 @@ void MinigameSambalUIScreen::ShowUI(Handle<Object> camera, std::function<void()>
 
 void MinigameSambalUIScreen::CloseUI(Handle<Object> camera, float deactiveDelay) {
     ShowDirecionArrow(false);
-    if (const auto player = PlayerScript::Existing())
-        player->SetDialogueCamDefaultBlendDur(kCameraBlendSeconds);
-    if (camera) camera->SetActive(false);
-    After(kCameraBlendSeconds, [this] {
-        if (const auto player = PlayerScript::Existing()) {
-            player->SetDialogueCam(false);
-            player->ResetDialogueCamDefaultBlendDur();
-        }
-        IsMinigameCameraActive = false;
-    });
-    SetInputFlags(false);
+    CloseUpView::Leave(*this, camera, [this] { IsMinigameCameraActive = false; });
     const auto close = [this] {
         if (hud) hud->AnimationClose();
         uiCanvas->AnimationClose({.onDoneAnimating = [this] { uiObject->SetActive(false); }});

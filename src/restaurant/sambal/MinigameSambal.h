@@ -43,8 +43,6 @@ public:
     bool IsMinigameCameraActive = false;
 
 private:
-    static constexpr float kCameraBlendSeconds = 0.75f;
-
     Handle<Object> uiObject;
     Handle<Object> exitButton;
     Handle<Object> thumbVisual;

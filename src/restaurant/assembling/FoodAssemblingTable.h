@@ -1,0 +1,144 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/foundation/SimpleFSM.h"
+#include "restaurant/assembling/AssemblingComponents.h"
+#include "restaurant/kitchen/Ingredient.h"
+
+namespace varuk {
+
+class BuildItem;
+class FoodAssemblingTable;
+class GenericInteractEventScript;
+class PiringVaruk;
+
+/// A tappable ingredient on the assembling table: fish, rice or vegetables.
+class VarukIngredientObject : public AssemblingIngredientObject<Ingredient>, public IInteractable3DObject {
+public:
+    static void Describe(Type<VarukIngredientObject>& type);
+
+    void OnInteract() override;
+
+    Handle<FoodAssemblingTable> assemblingTable;
+};
+
+class VarukIngredientIndicator : public AssemblingIngredientIndicator<Ingredient> {
+public:
+    static void Describe(Type<VarukIngredientIndicator>& type);
+};
+
+/// A place for a finished dish, from which the player or a server takes it. It is free while its plate has no
+/// fish.
+class ReadyVarukOrderVisual : public Component {
+public:
+    static void Describe(Type<ReadyVarukOrderVisual>& type);
+
+    bool IsFree() const;
+
+    Handle<PiringVaruk> plate;
+    Handle<GenericInteractEventScript> interaction;
+};
+
+/// The close-up screen: what is on the plate, and the buttons to send it, to start again and to leave.
+class UIMinigameVarukTombi : public Component {
+public:
+    static void Describe(Type<UIMinigameVarukTombi>& type);
+
+    void ShowUI(std::function<void()> onUIShow = {});
+    void CloseUI();
+    void ResetUI();
+    void AddIngredient(Ingredient ingredient);
+    void DisableExitButton(bool disable);
+    void ShowSendButtons(bool takeAwayToo);
+    void ShowResetButton();
+
+private:
+    void OnCreate() override { ResetUI(); }
+
+    Handle<Object> UIObject;
+    Handle<Object> exitButton;
+    Handle<Object> resetButton;
+    Handle<Object> assembleButton;
+    Handle<Object> takeAwayButton;
+    std::vector<Handle<VarukIngredientIndicator>> ingredientIndicator;
+    Handle<AnimationOpenClose> uiCanvas;
+};
+
+enum class VarukTombiMinigameState { Idle, Ongoing, VarukReady };
+
+/// Where dishes are made. It keeps a stock of fried fish, cooked rice and vegetables; up close the player
+/// taps each onto the plate and sends the dish to a free ready slot, to eat here or to take away.
+class FoodAssemblingTable : public BaseAssemblingSystem<Ingredient> {
+public:
+    static void Describe(Type<FoodAssemblingTable>& type);
+
+    // The player's, through the table's interactions and its screen.
+
+    void PrepareVaruk();
+    void AssembleVaruk(bool takeAway);
+    void CancelAssemble(bool isQuitMinigame);
+    void AddStock(Handle<Object> stock);
+    /// From a tapped station.
+    void TakeStock(Ingredient ingredient);
+    void DisplayStockCounter(bool show);
+    void ActiveDeactiveInteraction(bool show);
+    void EnableMinigameInteract(bool show);
+
+    // For staff and the rest of the stall.
+
+    void StaffAssembleVaruk(bool lalap, bool nasi, bool isTakeaway, int targetCustId, int targetCustNum);
+    void StaffAddStock(Object& stock);
+    /// The first ready dish that fits, which leaves its slot; none when there is none.
+    std::pair<const BuildItem*, std::string> StaffGetVarukOrder(bool hasRice, bool hasLalap, bool isTakeaway);
+    void StaffReturnOrder(const std::string& plateString);
+    bool IsOrderAvailableOnTable(bool hasRice, bool hasLalap, bool isTakeaway) const;
+    static bool CheckForOrderMatch(const PiringVaruk& plate, bool hasRice, bool hasLalap, bool isTakeaway);
+    bool IsSlotReadyFoodAvailable() const;
+    bool IsIngredientOutOfStock() const;
+    int CurrentNasiStock() const { return StockOf(Ingredient::Nasi); }
+    int CurrentTombiStock() const { return StockOf(Ingredient::Tombi); }
+    int CurrentLalapStock() const { return StockOf(Ingredient::Lalapan); }
+    void ReduceStock(Ingredient ingredient, int amount);
+    /// Adds to what the station holds.
+    void SetStock(Ingredient ingredient, int amount);
+    void ClearReadyVaruk();
+    void UpdateVisual();
+    void EnableCounterVisual(bool show);
+    void ResetIngredientCounter();
+
+    bool IsPlayerInteracting = false;
+    VarukTombiMinigameState CurrState() const { return fsm.CurrentState(); }
+
+private:
+    void OnCreate() override;
+    void OnFrame() override { fsm.Update(); }
+    void Validate(Validation& validation) const override;
+
+    void InitMinigame();
+    int StockOf(Ingredient ingredient) const;
+    /// Returns whether it added; the player's is refused when the station is full.
+    bool RefilStock(Ingredient ingredient, int amount, bool byStaff);
+    void AddReadyVaruk(const std::string& plateString);
+    void TakeVaruk(ReadyVarukOrderVisual& slot);
+    void EmptySlot(ReadyVarukOrderVisual& slot);
+    void EnableStationInteractions(bool enable);
+    /// Everything that leaving up close undoes.
+    void EndAssembling();
+    void CountDish();
+    void GiveBackPlate();
+    void TakeStockQuietly(Ingredient ingredient);
+
+    Handle<PiringVaruk> plateVisual;
+    Handle<UIMinigameVarukTombi> UI;
+    std::vector<Handle<ReadyVarukOrderVisual>> readyFoodVisual;
+    simpleFSM<VarukTombiMinigameState> fsm;
+    bool isCounterShown = false;
+    int currentNasi = 0;
+    int currentTombi = 0;
+    int currentLalap = 0;
+};
+
+}  // namespace varuk

@@ -1,0 +1,211 @@
+#include "restaurant/cooking/CookingSystem.h"
+
+#include "business/upgrades/BusinessUpgradeManager.h"
+#include "core/game/GameManager.h"
+#include "engine/Engine.h"
+#include "restaurant/assembling/FoodAssemblingTable.h"
+#include "restaurant/cooking/Utensils.h"
+#include "restaurant/kitchen/PiringVaruk.h"
+#include "world/items/BuildItem.h"
+
+namespace varuk {
+namespace {
+
+using Feature = BusinessFeatureIDEnum;
+
+const BusinessUpgradeFeatureContainer* FeatureOf(BusinessFeatureIDEnum feature) {
+    const auto upgrades = BusinessUpgradeManager::Existing();
+    return upgrades ? upgrades->GetFeature(feature) : nullptr;
+}
+
+template <class T>
+Handle<T> FirstWhere(const std::vector<Handle<T>>& utensils, bool (*wanted)(const T&)) {
+    for (const Handle<T>& utensil : utensils)
+        if (utensil && wanted(*utensil)) return utensil;
+    return nullptr;
+}
+
+}  // namespace
+
+void UtensilTierContainer::Describe(Type<UtensilTierContainer>& type) {
+    type.Field("tier", &UtensilTierContainer::tier);
+    type.Field("utensilCount", &UtensilTierContainer::utensilCount);
+    type.Field("upgradeDescStringID", &UtensilTierContainer::upgradeDescStringID);
+    type.Field("upgradePrice", &UtensilTierContainer::upgradePrice);
+    type.Field("utensilTemplate", &UtensilTierContainer::utensilTemplate);
+}
+
+void CookingSystem::Describe(Type<CookingSystem>& type) {
+    type.Field("riceCooker", &CookingSystem::riceCooker);
+    type.Field("fryingPan", &CookingSystem::fryingPan);
+    type.Field("assemblingTable", &CookingSystem::assemblingTable);
+    type.Field("utensilRoot", &CookingSystem::utensilRoot);
+    type.Field("assemblingTablePos", &CookingSystem::assemblingTablePos);
+    type.Field("riceCookerPos", &CookingSystem::riceCookerPos);
+    type.Field("fryingPanPos", &CookingSystem::fryingPanPos);
+    type.Field("menu", &CookingSystem::menu);
+    type.State("IsInitialize", &CookingSystem::IsInitialize);
+    type.State("currentNasi", &CookingSystem::currentNasi);
+    type.State("currentTombi", &CookingSystem::currentTombi);
+    type.State("currentLalap", &CookingSystem::currentLalap);
+}
+VARUK_REGISTER(CookingSystem);
+
+void CookingSystem::Validate(Validation& validation) const {
+    validation.Require(menu.size() == 1, "the menu holds exactly one plate item");
+    for (const BuildItem* dish : menu) {
+        const Template* made = dish ? dish->GetTemplate() : nullptr;
+        validation.Require(made && made->Has(TypeOf<PiringVaruk>()), "the menu's dish must be a plate");
+    }
+    for (const auto& [tiers, places, kind] : {std::tuple{&riceCooker, &riceCookerPos, "rice cookers"},
+                                              std::tuple{&fryingPan, &fryingPanPos, "frying pans"}})
+        for (const UtensilTierContainer& record : *tiers)
+            validation.Require(
+                record.utensilCount <= static_cast<int>(places->size()) && record.utensilTemplate,
+                fmt::format("tier {} has more {} than places, or no template", record.tier, kind));
+}
+
+void CookingSystem::InitializeAwake() {
+    GameManager::WaitUntilInitialize(this, [this] { InitializeCookingSystem(); });
+}
+
+void CookingSystem::InitializeCookingSystem() {
+    if (const auto upgrades = BusinessUpgradeManager::Existing())
+        upgrades->OnFeatureUpgraded.Add(this, &CookingSystem::CheckForFeatureUpgrade);
+    for (const BusinessFeatureIDEnum feature :
+         {Feature::RiceCooker, Feature::FryingPan, Feature::AssemblingDesk})
+        SpawnUtensils(feature);
+    IsInitialize = true;
+}
+
+const UtensilTierContainer* CookingSystem::TierFor(BusinessFeatureIDEnum feature) const {
+    const auto* record = FeatureOf(feature);
+    if (!record || record->currTier <= -2) return nullptr;
+    const auto& tiers = feature == Feature::RiceCooker  ? riceCooker
+                        : feature == Feature::FryingPan ? fryingPan
+                                                        : assemblingTable;
+    for (const UtensilTierContainer& tier : tiers)
+        if (tier.tier == record->currTier + 1) return &tier;
+    return nullptr;
+}
+
+Object& CookingSystem::SpawnAt(const Template& utensil, const Handle<Object>& place, std::string name) {
+    Object& made = utensil.Spawn({.parent = utensilRoot.Get()});
+    // Named for what it is, whatever its tier.
+    made.SetName(std::move(name));
+    if (place) made.SetPose(place->Position(), place->Rotation());
+    return made;
+}
+
+void CookingSystem::SpawnUtensils(BusinessFeatureIDEnum feature) {
+    const UtensilTierContainer* record = TierFor(feature);
+    if (!record || !record->utensilTemplate) return;
+    for (int i = 0; i < record->utensilCount; ++i) {
+        if (feature == Feature::RiceCooker) {
+            const Handle<Object> place =
+                i < static_cast<int>(riceCookerPos.size()) ? riceCookerPos[i] : nullptr;
+            riceCookers.push_back(
+                SpawnAt(*record->utensilTemplate, place, fmt::format("Rice Cooker {}", i + 1))
+                    .Get<RiceCooker>());
+        } else if (feature == Feature::FryingPan) {
+            const Handle<Object> place =
+                i < static_cast<int>(fryingPanPos.size()) ? fryingPanPos[i] : nullptr;
+            fryingPans.push_back(SpawnAt(*record->utensilTemplate, place, fmt::format("Frying Pan {}", i + 1))
+                                     .Get<FryingPan>());
+        } else {
+            assemblingTableLive = SpawnAt(*record->utensilTemplate, assemblingTablePos, "Assembling Table")
+                                      .Get<FoodAssemblingTable>();
+            if (!assemblingTableLive) continue;
+            assemblingTableLive->SetStock(Ingredient::Nasi, currentNasi);
+            assemblingTableLive->SetStock(Ingredient::Tombi, currentTombi);
+            assemblingTableLive->SetStock(Ingredient::Lalapan, currentLalap);
+        }
+    }
+}
+
+void CookingSystem::DespawnUtensils(BusinessFeatureIDEnum feature) {
+    if (feature == Feature::RiceCooker) {
+        for (const auto& cooker : std::exchange(riceCookers, {}))
+            if (cooker) cooker->GetObject().Destroy();
+    } else if (feature == Feature::FryingPan) {
+        for (const auto& pan : std::exchange(fryingPans, {}))
+            if (pan) pan->GetObject().Destroy();
+    } else if (assemblingTableLive) {
+        UpdateTableStockCount();
+        std::exchange(assemblingTableLive, nullptr)->GetObject().Destroy();
+    }
+}
+
+void CookingSystem::CheckForFeatureUpgrade(BusinessFeatureIDEnum feature) {
+    if (feature == Feature::RiceCooker || feature == Feature::FryingPan || feature == Feature::AssemblingDesk)
+        UpgradeUtensil(feature);
+}
+
+void CookingSystem::UpgradeUtensil(BusinessFeatureIDEnum feature) {
+    if (!TierFor(feature)) return;
+    DespawnUtensils(feature);
+    SpawnUtensils(feature);
+}
+
+CookingSystemData CookingSystem::Save() const {
+    if (!assemblingTableLive) return {currentNasi, currentTombi, currentLalap};
+    return {assemblingTableLive->CurrentNasiStock(), assemblingTableLive->CurrentTombiStock(),
+            assemblingTableLive->CurrentLalapStock()};
+}
+
+void CookingSystem::Load(const CookingSystemData& data) {
+    currentNasi = data.currentNasi;
+    currentTombi = data.currentTombi;
+    currentLalap = data.currentLalap;
+}
+
+void CookingSystem::UpdateTableStockCount() {
+    if (!assemblingTableLive) return;
+    currentNasi = assemblingTableLive->CurrentNasiStock();
+    currentTombi = assemblingTableLive->CurrentTombiStock();
+    currentLalap = assemblingTableLive->CurrentLalapStock();
+}
+
+Handle<RiceCooker> CookingSystem::GetRiceCooker() const {
+    return FirstWhere<RiceCooker>(riceCookers, [](const RiceCooker& cooker) { return !cooker.IsUsed(); });
+}
+
+Handle<FryingPan> CookingSystem::GetFryingPan() const {
+    return FirstWhere<FryingPan>(fryingPans, [](const FryingPan& pan) { return !pan.IsUsed(); });
+}
+
+Handle<RiceCooker> CookingSystem::FindRiceCookerThatFinishCooking() const {
+    return FirstWhere<RiceCooker>(riceCookers,
+                                  [](const RiceCooker& cooker) { return cooker.IsFinishCooking(); });
+}
+
+Handle<FryingPan> CookingSystem::FindFryingPanThatFinishCooking() const {
+    return FirstWhere<FryingPan>(fryingPans, [](const FryingPan& pan) { return pan.IsFinishCooking(); });
+}
+
+int CookingSystem::CurrentFryinpanCooking() const {
+    return static_cast<int>(
+        std::ranges::count_if(fryingPans, [](const auto& pan) { return pan && pan->IsUsed(); }));
+}
+
+bool CookingSystem::IsAnyUtensilInUse() const {
+    return CurrentFryinpanCooking() > 0 ||
+           std::ranges::any_of(riceCookers, [](const auto& c) { return c && c->IsUsed(); });
+}
+
+const BuildItem* CookingSystem::GetMenu() const {
+    return menu.empty() ? nullptr : menu[Random::Index(menu.size())];
+}
+
+void CookingSystem::TakeStockFromTable(Ingredient ingredient, int count) {
+    if (assemblingTableLive) assemblingTableLive->ReduceStock(ingredient, count);
+}
+
+int CookingSystem::GetCurrentUtensilTier(BusinessFeatureIDEnum feature) const {
+    if (feature != Feature::RiceCooker && feature != Feature::FryingPan && feature != Feature::AssemblingDesk)
+        return -1;
+    const auto* record = FeatureOf(feature);
+    return record ? record->currTier : -1;
+}
+
+}  // namespace varuk

@@ -1,0 +1,142 @@
+#include "core/save/LiveData.h"
+#include "restaurant/assembling/FoodAssemblingTable.h"
+#include "restaurant/cooking/CookingSystem.h"
+#include "restaurant/cooking/Utensils.h"
+#include "support/Playthrough.h"
+#include "world/inventory/InventoryManager.h"
+#include "world/items/BuildItem.h"
+
+namespace varuk {
+namespace {
+
+/// The key of the interaction button that offers that label: "e" for the first shown, then "t", "y" and "h".
+std::string KeyOf(const Node& seen, std::string_view label) {
+    for (const Node& target : seen["tappable"].Items()) {
+        const std::string& name = target["name"].Text();
+        if (target["text"].Text().find(label) == std::string::npos ||
+            !name.starts_with("Interactions/Interaction "))
+            continue;
+        return std::string(1, "ethy"[std::stoi(name.substr(name.size() - 1)) - 1]);
+    }
+    return "e";
+}
+
+/// Cooking and making a plate, by touch and by keyboard and mouse.
+class KitchenPlaythrough : public Playthrough, public testing::WithParamInterface<bool> {
+protected:
+    KitchenPlaythrough() { options.touch = GetParam(); }
+
+    static CookingSystem& Kitchen() { return *CookingSystem::Existing(); }
+    static FoodAssemblingTable& Table() { return *Kitchen().GetAsemblingTable(); }
+    /// "item:properties" in that hand slot, or "-".
+    static std::string Hand(int slot) {
+        const ItemDataRuntime& held = *InventoryManager::Instance()->ListHandItem.GetItemRuntime(slot);
+        return held.ItemData ? held.ItemData->ItemID() + ":" + held.CurrentProperties() : "-";
+    }
+    static std::string Stock() {
+        return fmt::format("fish {} rice {} vegetables {}", Table().CurrentTombiStock(),
+                           Table().CurrentNasiStock(), Table().CurrentLalapStock());
+    }
+
+    void Select(int slot) {
+        Do(GetParam() ? fmt::format("tap Hand Slots/Slot {}", slot) : fmt::format("key {}", slot));
+        Do("wait 0.3");
+    }
+    /// Walks up to it and uses the interaction of that label.
+    void Use(std::string_view place, std::string_view label, std::string_view lookAt = {}) {
+        Do(fmt::format("walk {}", place));
+        Do(fmt::format("face {}", lookAt.empty() ? place : lookAt));
+        Do("wait 0.4");
+        ASSERT_TRUE(Sees(label)) << label;
+        Do(GetParam() ? fmt::format("tap {}", label) : "key " + KeyOf(Do("see"), label));
+        Do("wait 0.5");
+    }
+    void Press(std::string_view button) {
+        Do(fmt::format("tap {}", button));
+        Do("wait 0.4");
+    }
+};
+
+TEST_P(KitchenPlaythrough, RawStockIsCookedPutOnTheTableAndMadeIntoAPlateThatIsKept) {
+    StartInTown([](LiveData& save) {
+        save.handItemsList = {{"raw-fish", 0, ""}, {"rice-sack", 1, ""}};
+        save.cookingSystemData = {.currentNasi = 0, .currentTombi = 0, .currentLalap = 5};
+    });
+    Select(2);
+    Use("Cooker Place 1", "Cook the rice");
+    EXPECT_EQ(Hand(1), "-");
+    Select(1);
+    Use("Pan Place 1", "Fry the fish");
+    EXPECT_EQ(Kitchen().FryingPans().front()->CurrState(), FryingPanState::Cooking);
+
+    Do("wait 21");
+    Use("Pan Place 1", "Take the fish");
+    EXPECT_EQ(Hand(0), "fried-fish:3|FALSE") << "taken in time, it is not burnt";
+    Select(2);
+    Use("Cooker Place 1", "Take the rice");
+    EXPECT_EQ(Hand(1), "cooked-rice:20|FALSE") << "a sack of 20 fills a batch of 20";
+
+    Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
+    Select(1);
+    Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
+    EXPECT_EQ(Stock(), "fish 3 rice 20 vegetables 5");
+
+    Use("Assembling Table/Staff Place", "Make a plate", "Assembling Table/Plate");
+    ASSERT_TRUE(Sees("Serve here") == false) << "the buttons wait for the fish";
+    for (const char* station : {"Fish Station", "Rice Station", "Vegetable Station"}) Press(station);
+    Press("Serve here");
+    EXPECT_EQ(Stock(), "fish 2 rice 19 vegetables 4");
+    Press("Fish Station");
+    Press("Start over");
+    EXPECT_EQ(Stock(), "fish 2 rice 19 vegetables 4") << "starting over puts the fish back";
+    Press("Done");
+    Do("wait 1");
+    EXPECT_FALSE(Table().IsPlayerInteracting);
+
+    Use("Ready Place 2/Slot/Plate", "Take the plate");
+    EXPECT_EQ(Hand(0), "piring-varuk:True|True|True|False|False|0|0");
+
+    Pause();
+    Tap("Pause/Save");
+    Restart();
+    ReachTown();
+    EXPECT_EQ(Stock(), "fish 2 rice 19 vegetables 4");
+    EXPECT_EQ(Hand(0), "piring-varuk:True|True|True|False|False|0|0");
+}
+
+INSTANTIATE_TEST_SUITE_P(, KitchenPlaythrough, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Touch" : "Desktop"; });
+
+class KitchenRefusals : public Playthrough {
+protected:
+    static CookingSystem& Kitchen() { return *CookingSystem::Existing(); }
+};
+
+TEST_F(KitchenRefusals, BurntFishStaysOffTheTableAndAFullHandTakesNothing) {
+    StartInTown([](LiveData& save) { save.handItemsList = {{"raw-fish", 0, ""}, {"table-number", 1, "3"}}; });
+    Do("walk Pan Place 1");
+    Do("face Pan Place 1");
+    Do("key e");
+    Do("wait 40");
+    EXPECT_EQ(Kitchen().FryingPans().front()->CurrState(), FryingPanState::Overcooked);
+    Do("key 2");
+    Do("wait 0.3");
+    Do("key e");
+    Do("wait 0.3");
+    EXPECT_TRUE(Sees("You need")) << "taking with a full hand";
+    Do("key 1");
+    Do("wait 0.3");
+    Do("key e");
+    Do("wait 0.3");
+    EXPECT_EQ(InventoryManager::Instance()->ListHandItem.GetItemRuntime(0)->ItemData->ItemID(), "burnt-fish");
+    Do("walk Assembling Table/Staff Place");
+    Do("face Assembling Table/Plate");
+    Do("wait 0.4");
+    Do("key " + KeyOf(Do("see"), "Fill the table"));
+    Do("wait 0.6");
+    WaitUntil([&] { return Sees("That's burnt"); }, 8);
+    EXPECT_EQ(CookingSystem::Existing()->GetAsemblingTable()->CurrentTombiStock(), 0);
+}
+
+}  // namespace
+}  // namespace varuk
