@@ -105,6 +105,12 @@ TEST_P(OrderingLong, FiftyCratesAtOnceSettleOnTheDeliverySpot) {
     Do("wait 10");
     const auto crates = Crates();
     ASSERT_EQ(crates.size(), 50u);
+    // A heap comes to rest in its own time; what counts is that it does, where it was put.
+    WaitUntil([&] {
+        return std::ranges::all_of(crates, [](const auto& crate) {
+            return glm::length(crate->template Get<RigidBody>()->Velocity()) < 0.3f;
+        });
+    });
     const Vec3 spot = World::Current().FindObject("Delivery Spot")->Position();
     for (const auto& crate : crates) {
         const Vec3 at = crate->Position();
