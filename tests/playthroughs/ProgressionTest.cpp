@@ -144,5 +144,25 @@ TEST_F(ProgressionPlaythrough, TheTopLevelShowsThatItIsFull) {
     EXPECT_FALSE(Sees("1349/1350"));
 }
 
+TEST_F(ProgressionPlaythrough, AResetInTheMenuReachesTheLevelSkillsAndAchievements) {
+    StartInTown([](LiveData& save) {
+        save.totalLevelXP = 300;
+        save.unlockedSkillList = {"MovementSpeed1"};
+        save.achievementDataList = {{"achievementSpendMoney1", 300, true}};
+    });
+    ASSERT_EQ(LevelXPManager::Existing()->Level(), 4);
+    Pause();
+    Tap(Translate("pause-main-menu"));
+    ReachMenu();
+    Tap("Corner/Reset");
+    Do("type RESET");
+    Tap(Translate("menu-reset-confirm"));
+    Do("wait 2.5");
+    ReachTown();
+    EXPECT_EQ(LevelXPManager::Existing()->Level(), 1);
+    EXPECT_FALSE(SkillManager::Existing()->IsSkillUnlocked(SkillIDEnum::MovementSpeed1));
+    EXPECT_FALSE(AchievementManager::Existing()->GetSaveData(AchievementID::achievementSpendMoney1)->claimed);
+}
+
 }  // namespace
 }  // namespace varuk
