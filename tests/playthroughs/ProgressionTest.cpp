@@ -77,10 +77,12 @@ INSTANTIATE_TEST_SUITE_P(TouchOrKeys, ProgressionByInput, testing::Bool());
 
 TEST_P(ProgressionByInput, OpensBothScreensAndClosesThemAgain) {
     StartInTown();
-    Open("l", "Skills Button");
-    EXPECT_TRUE(Sees(Translate("skills-title")));
+    Open("tab", "Phone Button");
+    Tap("Icons/Skills");
+    EXPECT_TRUE(Sees(Translate("skills-line-speed")));
     Tap("Window/Close");
-    EXPECT_FALSE(Sees(Translate("skills-title")));
+    EXPECT_FALSE(Sees(Translate("skills-line-speed")));
+    Open("tab", "Put Away");
     Open("k", "Achievements Button");
     EXPECT_TRUE(Sees(Translate("achievements-title")));
     Tap("Window/Close");

@@ -1,3 +1,4 @@
+#include "business/delivery/DeliverySystem.h"
 #include "progression/level/LevelXPManager.h"
 #include "progression/rewards/RewardData.h"
 #include "support/SavedGameTest.h"
@@ -47,6 +48,23 @@ TEST_F(Rewards, GrantEachKindThroughItsOwner) {
     for (const ItemDataRuntime& slot : InventoryManager::Existing()->ListGlobalBagItem)
         count += slot.ItemData == bottle;
     EXPECT_EQ(count, 2) << "the amount is cut to a whole number";
+}
+
+TEST_F(Rewards, WhatTheBagCannotTakeComesByDeliveryAndSoDoSentItems) {
+    Launch("Game", "    - {from: Managers/InventoryManager}\n    - {from: Managers/DeliverySystem}");
+    const int slots = InventoryManager::Existing()->ListGlobalBagItem.Count();
+    RewardData items({}, RewardTypeEnum::Item, static_cast<float>(slots + 3));
+    items.RewardID = "gas-bottle";
+    items.ReceiveReward(false);
+    const auto& orders = DeliverySystem::Existing()->Orders();
+    ASSERT_EQ(orders.size(), 3u);
+    EXPECT_EQ(orders[0]->item, DataManager::GetBuildItemData("gas-bottle"));
+
+    RewardData sent({}, RewardTypeEnum::SiLambat, 1);
+    sent.RewardID = "plastic-stool";
+    sent.ReceiveReward(false);
+    ASSERT_EQ(orders.size(), 4u);
+    EXPECT_EQ(orders[3]->deliveryTime, 99);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "progression/rewards/RewardData.h"
 
+#include "business/delivery/DeliverySystem.h"
 #include "core/game/GameManager.h"
 #include "core/texts/LanguageLibraryManager.h"
 #include "core/texts/TextFormat.h"
@@ -14,11 +15,6 @@ namespace {
 
 /// How long an item that is sent in place of being given takes, in days.
 constexpr int kSiLambatDays = 99;
-
-/// Sends copies of an item to the stall's delivery spot.
-void SendRewardByDelivery(const std::string& itemID, int count, int days) {
-    (void)itemID, (void)count, (void)days;
-}
 
 bool IsCurrency(RewardTypeEnum type) {
     return type == RewardTypeEnum::Kp || type == RewardTypeEnum::Crystal;
@@ -38,8 +34,9 @@ void GiveItem(const RewardData& reward, bool usePopUp) {
                        .amountItemRejected;
     }
     if (usePopUp && rejected < count) ShowGain(item->ItemSprite());
-    // What the bag cannot hold is not lost: it comes to the stall like an order.
-    if (rejected > 0) SendRewardByDelivery(item->ItemID(), rejected, 0);
+    // What the bag cannot hold is not lost: it drops beside the stall in a crate.
+    const auto delivery = DeliverySystem::Existing();
+    for (int i = 0; delivery && i < rejected; ++i) delivery->SpawnDeliveryCrate(*item, {});
 }
 
 }  // namespace
@@ -83,7 +80,8 @@ void RewardData::ReceiveReward(bool usePopUp) const {
             if (const auto level = LevelXPManager::Existing()) level->AddXP(RewardAmount, true);
             return;
         case RewardTypeEnum::SiLambat:
-            if (Item()) SendRewardByDelivery(RewardID, 1, kSiLambatDays);
+            if (const auto delivery = DeliverySystem::Existing(); delivery && Item())
+                delivery->AddItemOnDelivery(RewardID, kSiLambatDays);
             return;
         case RewardTypeEnum::Other:
         case RewardTypeEnum::SkinRumah:
