@@ -1,11 +1,37 @@
 #include "business/rank/BusinessTierSystem.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/Slider.h"
 #include "quests/cards/QuestCard.h"
 #include "quests/cards/QuestCardGroup.h"
+#include "quests/cards/QuestChainCard.h"
 #include "quests/manager/QuestTest.h"
 
 namespace varuk {
+
+/// The quest log and the challenge app, as their cards see them: it notes what it was asked.
+class FakeQuestLog : public Component, public QuestCardGroupOwner, public QuestChainCardOwner {
+public:
+    static void Describe(Type<FakeQuestLog>&) {}
+
+    void TrackChallenge() override { asked += "track-rank "; }
+    void ClaimRank() override { asked += "claim-rank "; }
+    void UntrackBtn() override { asked += "untrack "; }
+    void TrackQuest(const QuestNPCHolder& holder) override {
+        asked += "track " + holder.First().QuestID + " ";
+    }
+    void ClaimReward(const QuestNPCHolder& holder) override {
+        asked += "collect " + holder.First().QuestID + " ";
+    }
+    void RebuildLayouts() override {}
+    void SelectQuestChain(QuestType panel, const QuestNPCHolder& holder) override {
+        asked += fmt::format("select {} {} ", static_cast<int>(panel), holder.First().QuestID);
+    }
+
+    std::string asked;
+};
+VARUK_REGISTER(FakeQuestLog);
+
 namespace {
 
 class QuestCardTest : public QuestTest {
@@ -21,6 +47,18 @@ protected:
     static bool Shown(QuestCard& card, std::string_view path) {
         return card.GetObject().Find(path)->IsActive();
     }
+    FakeQuestLog& Log() {
+        if (!log) log = Find("Screen").Add<FakeQuestLog>();
+        return *log;
+    }
+    template <class Card>
+    Card& ChainCard(std::string_view templateId, std::string_view questID) {
+        Card& card = *Spawn(templateId, {.parent = &Find("Screen")}).template Get<Card>();
+        card.Init(*Quests().GetQuestChain(questID), Log());
+        card.RefreshCard();
+        return card;
+    }
+    Handle<FakeQuestLog> log;
     static float Bar(QuestCard& card) {
         return card.GetObject().Find("Texts/Objective/Progress")->Get<varuk::Bar>()->Fraction();
     }
@@ -117,7 +155,7 @@ TEST_F(QuestCardTest, AChainGroupShowsWhatIsDoneWhatRunsAndWhatIsNext) {
         QuestCard& card = Card(id);
         group.questCardsList.push_back(card);
     }
-    group.Init(chain, Stats());
+    group.Init(chain, Log());
     group.SortCard();
     const auto statuses = [&] {
         std::vector<QuestCardStatus> all;
@@ -127,6 +165,8 @@ TEST_F(QuestCardTest, AChainGroupShowsWhatIsDoneWhatRunsAndWhatIsNext) {
     using enum QuestCardStatus;
     EXPECT_EQ(statuses(), (std::vector{Upcoming, Invisible, Invisible}));
     EXPECT_TRUE(group.Header().GetObject().Find("Track")->IsActive());
+    group.Header().OnClickTrackBtn();
+    EXPECT_EQ(Log().asked, "track m1 ");
 
     Complete("m1");
     group.SortCard();
@@ -141,6 +181,34 @@ TEST_F(QuestCardTest, AChainGroupShowsWhatIsDoneWhatRunsAndWhatIsNext) {
     EXPECT_EQ(statuses(), (std::vector{Inactive, Active, Invisible}));
     group.Header().OnClickShowHide();
     EXPECT_TRUE(group.IsPanelShown());
+}
+
+TEST_F(QuestCardTest, AChainCardIsLockedUntilItsLevelAndSelectsItsOwnPanel) {
+    auto& side = ChainCard<QuestChainCard>("quests/chain-card", "s1");
+    EXPECT_TRUE(side.GetObject().Find("Face/Locked")->IsActive());
+    EXPECT_FALSE(side.GetObject().Find("Face/Names")->IsActive());
+    EXPECT_EQ(side.GetObject().Find("Face/Locked/Text")->Get<TextLabel>()->Text(),
+              Translate("questlog-level-locked", {{"{lvl}", 3}}));
+
+    auto& main = ChainCard<QuestChainCard>("quests/chain-card", "m1");
+    EXPECT_FALSE(main.GetObject().Find("Face/Locked")->IsActive());
+    EXPECT_TRUE(main.IsFirstQuestAvailable());
+    main.GetObject().Get<Button>()->Click();
+    EXPECT_EQ(Log().asked, "select 0 m1 ");
+    main.SetSelectedIndicator(main.Holder());
+    EXPECT_TRUE(main.GetObject().Find("Face/Selected")->IsActive());
+    for (const char* id : {"m1", "m2", "m3"}) Complete(id);
+    main.RefreshCard();
+    EXPECT_TRUE(main.GetObject().Find("Face/Completed")->IsActive());
+    EXPECT_TRUE(main.IsQuestChainCompleted());
+
+    auto& friendship = ChainCard<RelationshipQuestChainCard>("quests/relationship-card", "f1");
+    Complete("f1");
+    friendship.RefreshCard();
+    EXPECT_EQ(friendship.GetObject().Find("Face/Names/Texts/Friendship")->Get<varuk::Bar>()->Fraction(),
+              0.5f);
+    friendship.OnBtnClicked();
+    EXPECT_EQ(Log().asked, "select 0 m1 select 2 f1 ");
 }
 
 }  // namespace
