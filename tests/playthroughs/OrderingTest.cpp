@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/widgets/Widget.h"
 #include "progression/ads/RewardedSpotScreen.h"
+#include "support/LayoutAudit.h"
 #include "support/Playthrough.h"
 #include "ui/notices/TopPopupNotifier.h"
 #include "world/pickables/PickablesScript.h"
@@ -89,6 +90,34 @@ TEST_P(Ordering, OneKpShortKeepsTheCartAndOrdersNothing) {
     Tap("Keep looking");
     EXPECT_TRUE(World::Current().FindObject("Groceries App/Header/Right/Cart/Badge")->IsActive());
     EXPECT_THAT(Do("audit")["findings"].Items(), testing::IsEmpty());
+}
+
+TEST_P(Ordering, EveryAppAndEveryQuestionFitsInEachLanguageAndShape) {
+    StartInTown([](LiveData& save) {
+        save.money = 40;
+        save.deliveryOrderDataList = {{"rice-sack", "", 3, 1}, {"fish-pack", "", 0, 0}};
+    });
+    TakeOutPhone();
+    ExpectFitsEverywhere("the home screen");
+    Buy("Groceries", "fish-pack", 1);
+    ExpectFitsEverywhere("the no-money question");
+    Tap("No Money/Card/Body/OK");
+    Tap("Keep looking");
+    Tap("Body/Tools/Sort");
+    ExpectFitsEverywhere("groceries, sorting");
+    Tap("Groceries App/Header/Back");
+    Buy("Icons/Tables", "dining-table-two", 1);
+    ExpectFitsEverywhere("tables, their order");
+    Tap("No Money/Card/Body/OK");
+    Tap("Keep looking");
+    Tap("Tables App/Header/Back");
+    Tap("Icons/Tracker");
+    EXPECT_TRUE(Sees("2 day(s) to go"));
+    ExpectFitsEverywhere("the tracker");
+    Tap("Tracker App/Header/Back");
+    Tap("Icons/Chat");
+    Tap("Chats/Content/General");
+    ExpectFitsEverywhere("the chat");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Ordering, testing::Bool(),

@@ -5,6 +5,7 @@
 #include "core/roles/ProgressRole.h"
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
+#include "progression/skills/SkillManager.h"
 #include "world/clock/DayNightManager.h"
 #include "world/items/DataManager.h"
 #include "world/items/IItemProperties.h"
@@ -17,7 +18,13 @@ namespace {
 
 /// Whole days that the player's delivery skill takes off every new order.
 int DeliveryDaysSaved() {
-    return 0;
+    const auto skills = SkillManager::Existing();
+    if (!skills) return 0;
+    float days = 0;
+    for (const SkillStatBuff& buff : skills->GetStatBuff(SkillStatBuffTypeEnum::DecreaseItemDeliveryTime)) {
+        if (buff.valueType == SkillStatBuffValueType::Point) days += buff.value;
+    }
+    return static_cast<int>(days);
 }
 
 }  // namespace

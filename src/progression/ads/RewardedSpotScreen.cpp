@@ -20,6 +20,7 @@ void RewardedSpotScreen::Describe(Type<RewardedSpotScreen>& type) {
     type.Field("progress", &RewardedSpotScreen::progress).Required();
     type.Field("countdown", &RewardedSpotScreen::countdown).Required();
     type.Field("spotSeconds", &RewardedSpotScreen::spotSeconds);
+    type.Field("star", &RewardedSpotScreen::star);
     type.State("isPlaying", &RewardedSpotScreen::isPlaying);
     type.Operation("CloseSpot", &RewardedSpotScreen::CloseSpot);
 }
@@ -40,6 +41,10 @@ void RewardedSpotScreen::Play() {
 void RewardedSpotScreen::OnFrame() {
     if (!isPlaying) return;
     played += Time::RealDelta();
+    if (star) {
+        star->SetLocalScale(Vec3(1 + 0.08f * std::sin(played * 7)));
+        star->SetLocalEuler({0, 0, 10 * std::sin(played * 3.5f)});
+    }
     progress->SetFraction(std::min(played / spotSeconds, 1.0f));
     const int left = static_cast<int>(std::ceil(std::max(spotSeconds - played, 0.0f)));
     countdown->SetStringIDText("ad-spot-countdown", {{"{value}", left}});

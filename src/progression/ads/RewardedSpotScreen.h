@@ -26,6 +26,8 @@ private:
     Handle<Object> panel;
     Handle<Bar> progress;
     Handle<LanguageText> countdown;
+    /// What bobs while the spot plays.
+    Handle<Object> star;
     /// How long the spot lasts, in real seconds.
     float spotSeconds = 6;
 

@@ -115,10 +115,10 @@ TEST_F(PhoneTest, ASummaryLineBroughtToNoneStaysUntilCancelled) {
     Click("Home/Icons/Groceries");
     Click("fish-pack/Stepper/Buttons/More");
     Click("Groceries App/Header/Right/Cart");
-    Click("grocery-summary-row/Less");
+    Click("grocery-summary-row/Controls/Less");
     EXPECT_TRUE(Find("grocery-summary-row").IsActive());
     EXPECT_TRUE(Sees("0"));
-    Click("grocery-summary-row/Cancel");
+    Click("grocery-summary-row/Controls/Cancel");
     EXPECT_FALSE(Find("grocery-summary-row").IsActive());
     EXPECT_EQ(Groceries().Cart().TotalProductCount(), 0);
 }
