@@ -184,4 +184,11 @@ void QuestCard::UpdateProgressRank() {
                laundryChallenge->currProgress / maximum);
 }
 
+void QuestJournalDailyQuestObjectiveCard::Describe(Type<QuestJournalDailyQuestObjectiveCard>& type) {
+    type.Field("objText", &QuestJournalDailyQuestObjectiveCard::objText);
+    type.Field("completionText", &QuestJournalDailyQuestObjectiveCard::completionText);
+    type.Field("completedCheckmark", &QuestJournalDailyQuestObjectiveCard::completedCheckmark);
+}
+VARUK_REGISTER(QuestJournalDailyQuestObjectiveCard);
+
 }  // namespace varuk

@@ -76,4 +76,15 @@ private:
     const BusinessTierChallengeContainer* laundryChallenge = nullptr;
 };
 
+/// A line of the daily challenges in a list: what to do, how far it has come, and a tick once done. Its owner
+/// fills it.
+class QuestJournalDailyQuestObjectiveCard : public Component {
+public:
+    static void Describe(Type<QuestJournalDailyQuestObjectiveCard>& type);
+
+    Handle<LanguageText> objText;
+    Handle<LanguageText> completionText;
+    Handle<Object> completedCheckmark;
+};
+
 }  // namespace varuk
