@@ -1,4 +1,5 @@
 #include "app/SaveTables.h"
+#include "business/delivery/DeliverySystem.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/skills/SkillManager.h"
 #include "support/SavedGameTest.h"
@@ -18,6 +19,9 @@ constexpr const char* kManagers = R"(
              statBuff: {type: MovementSpeed, valueType: Percentage, value: 15}}
           - {skillID: MovementSpeed3, skillDesc: skills-title, price: {buyPrice: 10, levelRequiredToBuy: 5},
              requiresPreviousSkillUnlocked: true, skillUnlockedRequirement: [MovementSpeed2]}
+          - {skillID: DecreaseDeliveryTime1, skillDesc: skills-title, price: {buyPrice: 10},
+             statBuff: [{type: DecreaseItemDeliveryTime, value: 1.7}, {type: DecreaseItemDeliveryTime, valueType: Percentage, value: 50}]}
+    - {from: Managers/DeliverySystem}
     - from: Managers/AchievementManager
       AchievementManager:
         listAchievementData:
@@ -75,6 +79,13 @@ TEST_F(Progression, LoadingReplacesTheBoughtSkillsAndPassesOverStrangers) {
     EXPECT_THAT(Skills().SaveUnlockedSkills(), ElementsAre("MovementSpeed2", "MovementSpeed1"));
     Save().SaveAllData({.getAllData = true});
     EXPECT_THAT(Stored()->unlockedSkillList, ElementsAre("MovementSpeed2", "MovementSpeed1"));
+}
+
+TEST_F(Progression, ADeliverySkillTakesWholeDaysOffNewOrders) {
+    LaunchWith([](PlayerData_Storage& stored) { stored.unlockedSkillList = {"DecreaseDeliveryTime1"}; });
+    DeliverySystem::Existing()->AddItemOnDelivery("plastic-stool", 3);
+    ASSERT_EQ(DeliverySystem::Existing()->Orders().size(), 1u);
+    EXPECT_EQ(DeliverySystem::Existing()->Orders()[0]->deliveryTime, 2);
 }
 
 TEST_F(Progression, TiersAdvanceTogetherAndEachStopsAtItsMaximum) {
