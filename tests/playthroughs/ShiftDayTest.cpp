@@ -1,0 +1,122 @@
+#include "core/save/LiveData.h"
+#include "progression/stats/StatTrackingSystem.h"
+#include "restaurant/shift/RestoVarukTombiManager.h"
+#include "support/Playthrough.h"
+#include "world/clock/DayNightManager.h"
+#include "world/inventory/InventoryManager.h"
+
+namespace varuk {
+namespace {
+
+constexpr const char* kPlate = "True|False|True|False|False|0|0";
+
+RestoVarukTombiManager& Stall() {
+    return *RestoVarukTombiManager::Existing();
+}
+
+DayNightManager& Clock() {
+    return *DayNightManager::Existing();
+}
+
+int Plates() {
+    const BuildItem* plate = Stall().PlateItems().front();
+    const InventoryManager& inventory = *InventoryManager::Existing();
+    return inventory.ListHandItem.GetItemStock(plate) + inventory.ListGlobalBagItem.GetItemStock(plate);
+}
+
+class ShiftDay : public Playthrough {
+protected:
+    /// With a plate in the hand and two in the bag.
+    void StartWithPlates() {
+        StartInTown([](LiveData& save) {
+            save.handItemsList.push_back({.ItemID = "piring-varuk", .ItemSlot = 0, .ItemProperties = kPlate});
+            for (int slot = 0; slot < 2; ++slot)
+                save.globalBagItemsList.push_back(
+                    {.ItemID = "piring-varuk", .ItemSlot = slot, .ItemProperties = kPlate});
+        });
+    }
+    void SetTime(float hours) {
+        Clock().timeOfDay = hours;
+        Do("wait 0.1");
+    }
+};
+
+TEST_F(ShiftDay, OpensUpToClosingTimeAndRunsTheClockOnlyOnceOpen) {
+    StartInTown();
+    EXPECT_EQ(Stall().ShiftState(), RestoVarukShiftStateEnum::NotStarted);
+    EXPECT_EQ(Clock().RealLifeSecondsTo1InGameMinuteDay(), 0) << "the morning clock runs before opening";
+
+    Clock().timeOfDay = Clock().nightStartsDayEnds + 0.001f;
+    Stall().StartShift();
+    EXPECT_FALSE(Stall().IsRestoOpen()) << "it opened after closing time";
+
+    Clock().timeOfDay = Clock().nightStartsDayEnds;
+    Stall().StartShift();
+    EXPECT_TRUE(Stall().IsRestoOpen());
+    EXPECT_EQ(Stall().ShiftState(), RestoVarukShiftStateEnum::InProgress);
+    EXPECT_GT(Clock().RealLifeSecondsTo1InGameMinuteDay(), 0);
+
+    // The clock's next frame is the night, which closes the stall.
+    Do("wait 0.1");
+    EXPECT_FALSE(Stall().IsRestoOpen());
+    EXPECT_EQ(Stall().ShiftState(), RestoVarukShiftStateEnum::Finished);
+}
+
+TEST_F(ShiftDay, TheNextDayComesOnlyBetweenNightfallAndMidnight) {
+    StartWithPlates();
+    SetTime(0.5f);
+    Stall().GoToNextDay();
+    Do("wait 3.5");
+    EXPECT_NEAR(Clock().timeOfDay, 0.5f, 0.1f) << "a next day after midnight";
+    EXPECT_EQ(Plates(), 3);
+}
+
+TEST_F(ShiftDay, TheNextMorningClearsThePlatesAndTheBoostAndIsSavedWithItsWeekday) {
+    StartWithPlates();
+    StatTrackingSystem& stats = *StatTrackingSystem::Existing();
+    const float day = stats.GetTotalStatValue(StatTypeEnum::CurrentDay);
+    stats.AddDailyStat(StatTypeEnum::MoneyGained, 40);
+    Stall().SetBoostTipOn(true);
+    const DayID weekday = Clock().GetDayID();
+
+    SetTime(Clock().nightStartsDayEnds);
+    Stall().GoToNextDay();
+    Do("wait 3.5");
+    EXPECT_EQ(Plates(), 0);
+    EXPECT_FALSE(Stall().IsBoostTipOn());
+    EXPECT_EQ(Stall().ShiftState(), RestoVarukShiftStateEnum::NotStarted);
+    EXPECT_FALSE(Clock().IsNight());
+    EXPECT_EQ(Clock().RealLifeSecondsTo1InGameMinuteDay(), 0) << "the morning clock does not wait for opening";
+    EXPECT_EQ(stats.GetTotalStatValue(StatTypeEnum::CurrentDay), day + 1);
+    EXPECT_EQ(stats.GetDailyStatValue(StatTypeEnum::MoneyGained), 0);
+
+    // Quitting now keeps the new day.
+    Restart();
+    ReachTown();
+    EXPECT_EQ(Clock().GetDayID(), static_cast<DayID>((static_cast<int>(weekday) + 1) % 7));
+    EXPECT_EQ(StatTrackingSystem::Existing()->GetTotalStatValue(StatTypeEnum::CurrentDay), day + 1);
+    EXPECT_EQ(Plates(), 0);
+}
+
+TEST_F(ShiftDay, APlateIsPaidTwiceItsRowAndOneWithoutARowNothing) {
+    StartInTown();
+    struct Case {
+        Dish dish;
+        float price;
+    };
+    for (const auto& [dish, price] : {
+             Case{{.tombi = true}, 12},
+             Case{{.tombi = true, .nasi = true}, 18},
+             Case{{.tombi = true, .lalap = true}, 16},
+             Case{{.tombi = true, .lalap = true, .nasi = true, .sambal = true}, 26},
+             Case{{.tombi = true, .nasi = true, .takeAway = true}, 18},
+             Case{{.nasi = true, .sambal = true}, 0},
+             Case{{}, 0},
+         }) {
+        EXPECT_EQ(Stall().GetVarukPrice(dish), price)
+            << dish.tombi << dish.lalap << dish.nasi << dish.sambal << dish.takeAway;
+    }
+}
+
+}  // namespace
+}  // namespace varuk
