@@ -86,7 +86,8 @@ TEST_F(ShiftDay, TheNextMorningClearsThePlatesAndTheBoostAndIsSavedWithItsWeekda
     EXPECT_FALSE(Stall().IsBoostTipOn());
     EXPECT_EQ(Stall().ShiftState(), RestoVarukShiftStateEnum::NotStarted);
     EXPECT_FALSE(Clock().IsNight());
-    EXPECT_EQ(Clock().RealLifeSecondsTo1InGameMinuteDay(), 0) << "the morning clock does not wait for opening";
+    EXPECT_EQ(Clock().RealLifeSecondsTo1InGameMinuteDay(), 0)
+        << "the morning clock does not wait for opening";
     EXPECT_EQ(stats.GetTotalStatValue(StatTypeEnum::CurrentDay), day + 1);
     EXPECT_EQ(stats.GetDailyStatValue(StatTypeEnum::MoneyGained), 0);
 

@@ -10,8 +10,8 @@ class NavAgent;
 class NPCAnimationEvent;
 class NPCAnimatorControllerScript;
 
-/// What a customer of either kind shares: walking over the navigation mesh, poses, snapping into place, and the
-/// visit's ends that the spawner calls.
+/// What a customer of either kind shares: walking over the navigation mesh, poses, snapping into place, and
+/// the visit's ends that the spawner calls.
 class CustomerBaseClass : public Component {
 public:
     using ImpliedBase = CustomerBaseClass;
@@ -29,7 +29,8 @@ public:
     virtual bool IsWalkingBack() const = 0;
 
     /// Heads for the target and follows it, refreshing the way twice a second.
-    void SetDestinationToTarget(Handle<Object> target, bool isRunning, bool isRandomAnim, int notRandomAnimType);
+    void SetDestinationToTarget(Handle<Object> target, bool isRunning, bool isRandomAnim,
+                                int notRandomAnimType);
     void StopMoving(bool isSitting, bool isRandomAnim, int notRandomAnimType);
     /// Glides onto the place and turns as it does; a negative duration means a quarter of a second.
     void SnapToPosition(const Object& place, float duration = -1);

@@ -1,6 +1,7 @@
 #include "restaurant/shift/RestoVarukTombiManager.h"
 
 #include "business/rank/BusinessTierSystem.h"
+#include "business/shift/BoostTipUiScreen.h"
 #include "core/audio/AudioManager.h"
 #include "core/game/GameManager.h"
 #include "core/roles/PlayerRole.h"
@@ -14,7 +15,6 @@
 #include "restaurant/tables/VarukRestoTable.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/screens/GameUIScreensManager.h"
-#include "business/shift/BoostTipUiScreen.h"
 #include "ui/tutorial/OneTimePopUpManagers.h"
 #include "world/clock/DayNightManager.h"
 #include "world/inventory/InventoryManager.h"
@@ -58,7 +58,8 @@ void VarukPricingContainer::Describe(Type<VarukPricingContainer>& type) {
 }
 
 bool VarukPricingContainer::Matches(const Dish& dish) const {
-    return hasTombi == dish.tombi && hasNasi == dish.nasi && hasLalap == dish.lalap && hasSambal == dish.sambal;
+    return hasTombi == dish.tombi && hasNasi == dish.nasi && hasLalap == dish.lalap &&
+           hasSambal == dish.sambal;
 }
 
 void RestoVarukTombiManager::Describe(Type<RestoVarukTombiManager>& type) {
@@ -83,7 +84,8 @@ void RestoVarukTombiManager::Describe(Type<RestoVarukTombiManager>& type) {
 VARUK_REGISTER(RestoVarukTombiManager);
 
 void RestoVarukTombiManager::Validate(Validation& validation) const {
-    validation.Require(!piringBuildItemList.empty(), "the plate items must be listed, to be cleared each day");
+    validation.Require(!piringBuildItemList.empty(),
+                       "the plate items must be listed, to be cleared each day");
     for (std::size_t i = 0; i < varukPricelist.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             const VarukPricingContainer& row = varukPricelist[i];
@@ -131,7 +133,8 @@ void RestoVarukTombiManager::SetShiftState(RestoVarukShiftStateEnum state) {
 
 void RestoVarukTombiManager::SetBoostTipOn(bool value) {
     isBoostTipOn = value;
-    if (const auto boostTip = GameUIScreensManager::Find<BoostTipUiScreen>()) boostTip->SetVisualBoostTipOn(value);
+    if (const auto boostTip = GameUIScreensManager::Find<BoostTipUiScreen>())
+        boostTip->SetVisualBoostTipOn(value);
 }
 
 // Opening and closing
@@ -158,9 +161,10 @@ void RestoVarukTombiManager::InteractManualEndShift() {
         .titleStringID = "general-alert",
         .titleColor = Color{1, 0, 0, 1},
         .contentStringID = "popup-manual-end-shift",
-        .onYes = [self] {
-            if (self) self->ManualEndShift();
-        },
+        .onYes =
+            [self] {
+                if (self) self->ManualEndShift();
+            },
         .yesBtnStringID = "general_ok",
         .noBtnStringID = "general_no",
         .lockInputAndPauseGame = true,
@@ -170,7 +174,8 @@ void RestoVarukTombiManager::InteractManualEndShift() {
 void RestoVarukTombiManager::TeleportPlayerTo(const Handle<Object>& place) const {
     const auto player = PlayerRole::Holder();
     if (!player || !place) return;
-    player->TeleportPlayer(place->Position(), place->Rotation(), {.setRotation = true, .fixStandingHeight = true});
+    player->TeleportPlayer(place->Position(), place->Rotation(),
+                           {.setRotation = true, .fixStandingHeight = true});
 }
 
 void RestoVarukTombiManager::ManualEndShift() {
@@ -194,7 +199,8 @@ void RestoVarukTombiManager::ManualEndShift() {
                     [] {
                         PlayerScript::SetAllControls(true, kShiftLockSource);
                         if (IsInTutorial())
-                            OneTimePopUpManagers::Instance()->TryShowPopUp(OneTimePopUpTypeEnum::TutorialEndDay);
+                            OneTimePopUpManagers::Instance()->TryShowPopUp(
+                                OneTimePopUpTypeEnum::TutorialEndDay);
                     }},
     });
 }
@@ -257,7 +263,8 @@ Routine RestoVarukTombiManager::SaveOnceTheDayHasBegun() {
 
 void RestoVarukTombiManager::EndShiftRemovePiringFromInventory() {
     const auto hands = PickupPlaceScript::Current();
-    if (hands && std::ranges::find(piringBuildItemList, hands->GetCurrHeldItemData()) != piringBuildItemList.end())
+    if (hands &&
+        std::ranges::find(piringBuildItemList, hands->GetCurrHeldItemData()) != piringBuildItemList.end())
         hands->DestroyCurrHeldItem();
     const auto inventory = InventoryManager::Existing();
     if (!inventory) return;
@@ -293,7 +300,8 @@ void RestoVarukTombiManager::RemoveTable(Handle<VarukRestoTable> table) {
 // Prices
 
 float RestoVarukTombiManager::GetVarukPrice(const Dish& dish) const {
-    const auto row = std::ranges::find_if(varukPricelist, [&](const auto& each) { return each.Matches(dish); });
+    const auto row =
+        std::ranges::find_if(varukPricelist, [&](const auto& each) { return each.Matches(dish); });
     return row == varukPricelist.end() ? 0 : row->price * 2;
 }
 

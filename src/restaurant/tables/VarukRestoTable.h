@@ -13,8 +13,8 @@ class VarukRestoSeatPos;
 enum class SeatType { TwoSeat, FourSeat };
 
 /// A dining table that the player places and moves. It seats customers only while it stands on the dining
-/// floor, and cannot be picked up while anyone sits at it. Its item's placing, loading and picking up are bound
-/// to `OnTablePlace` and `OnTableTake` in content.
+/// floor, and cannot be picked up while anyone sits at it. Its item's placing, loading and picking up are
+/// bound to `OnTablePlace` and `OnTableTake` in content.
 class VarukRestoTable : public Component {
 public:
     static void Describe(Type<VarukRestoTable>& type);
