@@ -131,7 +131,15 @@ TEST_P(OrderingLong, FiftyCratesAtOnceSettleOnTheDeliverySpot) {
     Buy("Groceries", "vegetable-crate", 50, "Veg");
     Tap("Buy it");
     PutAwayPhone();
+    // A pile this high settles in its own time, which any change to the scene moves a little.
     Do("wait 10");
+    WaitUntil(
+        [] {
+            return std::ranges::all_of(Crates(), [](const auto& crate) {
+                return glm::length(crate->template Get<RigidBody>()->Velocity()) < 0.3f;
+            });
+        },
+        10);
     const auto crates = Crates();
     ASSERT_EQ(crates.size(), 50u);
     // A heap comes to rest in its own time; what counts is that it does, where it was put.
