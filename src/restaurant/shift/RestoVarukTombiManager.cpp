@@ -10,7 +10,7 @@
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "progression/skills/SkillManager.h"
-#include "progression/stats/StatTrackingSystem.h"
+#include "progression/report/DailyReportUiScreen.h"
 #include "quests/manager/QuestManager.h"
 #include "restaurant/tables/VarukRestoTable.h"
 #include "ui/dialogs/UIUtilityManager.h"
@@ -207,11 +207,11 @@ void RestoVarukTombiManager::ManualEndShift() {
 
 // The next day
 
-void RestoVarukTombiManager::GoToNextDay() {
-    if (isRestoOpen) return;
+bool RestoVarukTombiManager::GoToNextDay() {
+    if (isRestoOpen) return false;
     const auto clock = DayNightManager::Existing();
     // After midnight the night goes on to its morning by itself.
-    if (clock && !(clock->timeOfDay >= clock->nightStartsDayEnds && clock->timeOfDay <= 24)) return;
+    if (clock && !(clock->timeOfDay >= clock->nightStartsDayEnds && clock->timeOfDay <= 24)) return false;
     const Handle<RestoVarukTombiManager> self = this;
     UIUtilityManager::Instance()->FadeTransition({
         .in = {.seconds = 1,
@@ -230,6 +230,7 @@ void RestoVarukTombiManager::GoToNextDay() {
                 .easing = Ease::OutSine,
                 .onDone = [] { PlayerScript::SetAllControls(true, kShiftLockSource); }},
     });
+    return true;
 }
 
 void RestoVarukTombiManager::ClearTheDayAway() {
@@ -243,10 +244,7 @@ void RestoVarukTombiManager::ClearTheDayAway() {
     }
     OnNextDay.Raise();
     SetShiftState(RestoVarukShiftStateEnum::NotStarted);
-    if (const auto stats = StatTrackingSystem::Existing()) {
-        stats->AddTotalStat(StatTypeEnum::CurrentDay, 1);
-        stats->ResetDailyStat();
-    }
+    CloseBusinessDay();
     OfflineDataManager::Instance()->SaveAllData({.getAllData = true});
     if (const auto quests = QuestManager::Existing()) quests->CompleteCurrentSleepQuests();
     SetBoostTipOn(false);

@@ -59,8 +59,8 @@ public:
     /// At nightfall: closes, and turns back those still on their way in.
     void EndShiftResetLaundry();
     /// Between nightfall and midnight, with the stall closed: clears the day away and wakes the player to the
-    /// next morning, behind a fade.
-    void GoToNextDay();
+    /// next morning, behind a fade. Tells whether it began.
+    bool GoToNextDay() override;
     /// Plates in the hand and the bag.
     void EndShiftRemovePiringFromInventory();
     void ResetAllVarukTable();
