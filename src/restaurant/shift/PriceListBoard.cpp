@@ -29,7 +29,9 @@ void PriceListBoard::Describe(Type<PriceListBoard>& type) {
 }
 VARUK_REGISTER(PriceListBoard);
 
-void PriceListBoard::OnEnable() {
+void PriceListBoard::OnStart() {
+    // The menu's stall has a board too, but no game whose prices it could read.
+    if (!GameManager::Existing()) return;
     GameManager::WaitUntilInitialize(this, [this] { StartRoutine(WriteAfterLoading()); });
 }
 

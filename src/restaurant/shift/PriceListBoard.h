@@ -30,7 +30,7 @@ public:
     PriceBoardContainer takeawayPrice;
 
 private:
-    void OnEnable() override;
+    void OnStart() override;
     Routine WriteAfterLoading();
 };
 

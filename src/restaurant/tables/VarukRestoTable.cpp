@@ -63,6 +63,9 @@ void VarukRestoTable::ForceCustomerToExit() {
 }
 
 void VarukRestoTable::OnCustomerArrivedOrLeaveTable() {
+    // A table in the hands keeps the layer of what is held.
+    const auto pickable = Get<PickablesScript>();
+    if (pickable && !pickable->IsPlaced()) return;
     const bool isTaken =
         std::ranges::any_of(seats, [](const auto& seat) { return seat && seat->IsReserved(); });
     GetObject().SetLayer(isTaken ? Layer{} : kPickableLayer);
