@@ -38,6 +38,22 @@ TEST_F(StallTest, ThePlayerFitsThroughToEveryWorkPlaceAndIntoEveryRoom) {
         ASSERT_EQ(path.state, PathState::Complete) << prop;
         EXPECT_THAT(path.corners.back(), IsNear(goal, 0.25f)) << prop;
     }
+
+    // Customers walk to their seats until they are within a metre, and a seat may stand anywhere on a dining
+    // floor.
+    for (const char* floor : {"Stall/Area 1/Dining Floor", "Stall/Area 2/Dining Floor",
+                              "Stall/Area 3/Dining Floor", "Stall/Area 4/Dining Floor"}) {
+        const Object& area = Find(floor);
+        const Vec3 half = area.LocalScale() / 2.0f;
+        for (const Vec3& corner : {Vec3{-half.x, 0, -half.z}, Vec3{half.x, 0, -half.z},
+                                   Vec3{-half.x, 0, half.z}, Vec3{half.x, 0, half.z}, Vec3{0}}) {
+            const Vec3 goal = area.Position() + area.Rotation() * corner;
+            const NavPath path = Navigation::FindPath({0.5f, 0, 6}, goal);
+            ASSERT_EQ(path.state, PathState::Complete) << floor;
+            EXPECT_LT(glm::distance(path.corners.back(), goal), 0.8f)
+                << floor << " at " << corner.x << ", " << corner.z;
+        }
+    }
 }
 
 }  // namespace

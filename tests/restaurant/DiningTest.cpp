@@ -27,8 +27,10 @@ protected:
         RunFrames();
     }
 
-    VarukRestoTable& Place(std::string_view item, Vec3 at) {
-        auto& table = *Spawn(fmt::format("items/{}", item), {.position = at}).Get<VarukRestoTable>();
+    VarukRestoTable& Place(std::string_view item, Vec3 at, float yaw = 0) {
+        auto& table =
+            *Spawn(fmt::format("items/{}", item), {.position = at, .rotation = FromEuler({0, yaw, 0})})
+                 .Get<VarukRestoTable>();
         table.Get<PickablesScript>()->SetIsPlaced(true);
         table.OnTablePlace();
         return table;
@@ -48,6 +50,10 @@ TEST_F(Dining, ATableSeatsOnlyOnTheDiningFloorAndCountsOnceMoved) {
     outside.OnTablePlace();
     EXPECT_TRUE(outside.IsTableActive());
     EXPECT_EQ(Stall().GetEmptySeat(), outside.Seats().front());
+
+    // A stool beyond the floor's edge could be in a wall, where nobody reaches it.
+    EXPECT_FALSE(Place("dining-table-two", {1.5f, 0, 0}, 90).IsTableActive());
+    EXPECT_TRUE(Place("dining-table-two", {1.5f, 0, 0}).IsTableActive());
 }
 
 /// Sits wherever it is put; it is only ever waiting.

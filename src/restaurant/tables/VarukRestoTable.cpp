@@ -51,10 +51,18 @@ void VarukRestoTable::OnTableTake() {
     ForceCustomerToExit();
 }
 
-bool VarukRestoTable::IsTableInsideRestoArea() const {
-    const RayHit hit =
-        Physics::Raycast({Position() + kUp, -GetObject().Up()}, kAreaReach, {areaLayers, Triggers::Hit});
+bool VarukRestoTable::IsOnDiningFloor(const Object& place) const {
+    const RayHit hit = Physics::Raycast({place.Position() + kUp, -GetObject().Up()}, kAreaReach,
+                                        {areaLayers, Triggers::Hit});
     return hit && EntityEnumFlag::IsOn(hit.collider->GetObject(), EntityEnum::VarukRestoArea);
+}
+
+bool VarukRestoTable::IsTableInsideRestoArea() const {
+    // Customers walk until they are at their seat, so a seat that stands off the floor, in a wall or behind
+    // the kitchen's counter, would keep one walking for ever.
+    return IsOnDiningFloor(GetObject()) && std::ranges::all_of(seats, [this](const auto& seat) {
+               return !seat || IsOnDiningFloor(*seat->CustomerSeatPos());
+           });
 }
 
 void VarukRestoTable::ForceCustomerToExit() {

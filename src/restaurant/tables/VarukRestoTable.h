@@ -23,7 +23,7 @@ public:
     Handle<VarukRestoSeatPos> GetEmptySeat() const;
     void OnTablePlace();
     void OnTableTake();
-    /// Whether the floor below is marked as the dining floor.
+    /// Whether the floor below the table, and below each of its seats, is marked as the dining floor.
     bool IsTableInsideRestoArea() const;
     /// Turns back those still on their way to a seat.
     void ForceCustomerToExit();
@@ -38,6 +38,7 @@ public:
 
 private:
     void Validate(Validation& validation) const override;
+    bool IsOnDiningFloor(const Object& place) const;
 
     std::vector<Handle<VarukRestoSeatPos>> seats;
     int tier = 1;
