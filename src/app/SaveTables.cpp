@@ -19,6 +19,7 @@
 #include "quests/manager/QuestManager.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/sambal/MejaUlekSambal.h"
+#include "restaurant/storage/StorageSystem.h"
 #include "ui/hud/MoneyHUDDisplayScript.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "ui/settings/SettingsScript.h"
@@ -72,6 +73,7 @@ LoadOrder MakeLoadOrder() {
             StepOf<BusinessUpgradeManager>([](auto& upgrades, LiveData& data) { upgrades.Load(data.laundryUpgradeUnlockedList); }),
             StepOf<CookingSystem>([](auto& kitchen, LiveData& data) { kitchen.Load(data.cookingSystemData); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { sambal.Load(data.mejaUlekSambelData); }),
+            StepOf<StorageSystem>([](auto& storage, LiveData& data) { storage.Load(data.storageUpgradeData); }),
             StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { daily.LoadResetCounter(data.dailyChallengePcDayCounter, data.dailyChallengeMobileLastResetTimestamp); }),
             StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { daily.Load(data.dailyChallengeData); }),
             // After whatever raises the maximum.
@@ -97,6 +99,7 @@ SaveOrder MakeSaveOrder() {
             StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { data.SaveChest(chests.SaveListChest()); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),
             StepOf<CookingSystem>([](auto& kitchen, LiveData& data) { data.cookingSystemData = kitchen.Save(); }),
+            StepOf<StorageSystem>([](auto& storage, LiveData& data) { data.storageUpgradeData = storage.Save(); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { data.mejaUlekSambelData = sambal.Save(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),
             StepOf<DeliverySystem>([](auto& deliveries, LiveData& data) { data.deliveryOrderDataList = deliveries.SaveItemOnDelivery(); }),

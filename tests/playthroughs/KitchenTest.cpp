@@ -2,6 +2,7 @@
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/cooking/Utensils.h"
+#include "restaurant/storage/StorageSystem.h"
 #include "support/Playthrough.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
@@ -102,6 +103,31 @@ TEST_P(KitchenPlaythrough, RawStockIsCookedPutOnTheTableAndMadeIntoAPlateThatIsK
     ReachTown();
     EXPECT_EQ(Stock(), "fish 2 rice 19 vegetables 4");
     EXPECT_EQ(Hand(0), "piring-varuk:True|True|True|False|False|0|0");
+}
+
+TEST_P(KitchenPlaythrough, APackOfFishGoesOnIceAndComesOutOneFishAtATime) {
+    StartInTown([](LiveData& save) {
+        save.handItemsList = {{"fish-pack", 0, ""}, {"fish-pack", 1, ""}};
+        save.storageUpgradeData = {.currentStorageBoxCapacity = 3};
+    });
+    CoolerBox& cooler = *StorageSystem::Existing()->GetCollerBox();
+    EXPECT_EQ(cooler.CurrentCapacity(), 3);
+    Use("Storage/Cooler 1", "Put the fish on ice", "Storage/Cooler 1/Full");
+    EXPECT_EQ(cooler.CurrentCapacity(), 13) << "a pack may fill it past its size";
+    Select(2);
+    Use("Storage/Cooler 1", "Put the fish on ice", "Storage/Cooler 1/Full");
+    EXPECT_EQ(cooler.CurrentCapacity(), 13) << "a full box takes no more";
+    EXPECT_EQ(Hand(1), "fish-pack:");
+    Select(3);
+    Use("Storage/Cooler 1", "Take a fish", "Storage/Cooler 1/Full");
+    EXPECT_EQ(Hand(2), "raw-fish:");
+    EXPECT_EQ(cooler.CurrentCapacity(), 12);
+
+    Pause();
+    Tap("Pause/Save");
+    Restart();
+    ReachTown();
+    EXPECT_EQ(StorageSystem::Existing()->GetCollerBox()->CurrentCapacity(), 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(, KitchenPlaythrough, testing::Bool(),

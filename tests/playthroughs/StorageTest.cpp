@@ -93,6 +93,7 @@ TEST_P(StoragePlaythrough, StoredItemsKeepPlaceAndStateOverTwoRestarts) {
     // The stall's own is flipped to 2, picked up and put on the rack.
     Use("Table Number", "Next number");
     Press("f", "Pick Up");
+    Do("walk Rack 1/Staff Place");
     Use("Rack 1/Put", "Put on rack");
     Press("i", "Bag Button");
     Drag("Bag Slots/Slot 1", "Held Slots/Slot 3");
@@ -108,6 +109,7 @@ TEST_P(StoragePlaythrough, StoredItemsKeepPlaceAndStateOverTwoRestarts) {
 
     // Each moves on by one place.
     Press("2", "Hand Slots/Slot 2");
+    Do("walk Rack 1/Staff Place");
     Use("Rack 1/Take", "Take from rack");
     EXPECT_EQ(PickupPlaceScript::Current()->GetCurrHeldItem()->Get<MeshRenderer>()->Variant().texts["number"],
               "2");
@@ -161,7 +163,8 @@ TEST_F(RackTest, ARefusalLeavesEveryItemWhereItWas) {
     Do("wait 1");
     Rack("Rack 1").TakeItem();
     Do("wait 0.1");
-    EXPECT_THAT(Whereabouts("table-number"), UnorderedElementsAreArray({"hand 1=3", "Rack 1=5", "world="}));
+    EXPECT_THAT(Whereabouts("table-number"),
+                UnorderedElementsAreArray({"hand 1=3", "Rack 1=5", "Rack 3=8", "world="}));
 }
 
 TEST_F(RackTest, StaffFindOnlyActiveRacksAndKeepThePlayerOffMeanwhile) {
