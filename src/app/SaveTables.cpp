@@ -83,6 +83,7 @@ LoadOrder MakeLoadOrder() {
         .onceLoaded = {
             StepOf<GameManager>([](auto& game, LiveData&) { game.StartAreaMusic(); }),
             StepOf<GameUIScreensManager>([](auto& screens, LiveData&) { FollowWallets(screens); }),
+            StepOf<QuestManager>([](auto& quests, LiveData&) { quests.FollowClock(); }),
         },
     };
 }

@@ -110,6 +110,8 @@ public:
     bool CheckClearQuestMarker(std::string_view id, bool clearEvenIfAllTheTime);
     /// For the clock, at every change between day and night.
     void CheckClearAllQuestMarker();
+    /// Hears the scene's clock change between day and night; once for each game scene.
+    void FollowClock();
     void MarkNextQuest(std::string_view prevQuestID, std::string_view nextQuestID,
                        bool clearIfNextQuestIsEmpty);
     void MarkQuestChain(const QuestNPCHolder& holder);

@@ -2,6 +2,7 @@
 #include "core/save/OfflineDataManager.h"
 #include "player/hub/PlayerScript.h"
 #include "quests/manager/QuestManager.h"
+#include "world/clock/DayNightManager.h"
 
 namespace varuk {
 
@@ -76,6 +77,13 @@ void QuestManager::CheckClearAllQuestMarker() {
         const QuestData* ongoing = GetQuestDataOngoingProgress(_questNPCHolderList[i]->First().QuestID);
         if (ongoing && CheckClearQuestMarker(ongoing->QuestID, false)) return;
     }
+}
+
+void QuestManager::FollowClock() {
+    const auto clock = DayNightManager::Existing();
+    if (!clock) return;
+    clock->OnDayStartEvent.Add(this, &QuestManager::CheckClearAllQuestMarker);
+    clock->OnNightStartEvent.Add(this, &QuestManager::CheckClearAllQuestMarker);
 }
 
 void QuestManager::MarkNextQuest(std::string_view prevQuestID, std::string_view nextQuestID,

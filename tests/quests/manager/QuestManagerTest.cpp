@@ -215,10 +215,10 @@ TEST_F(QuestManagerTest, TheTrackerFollowsStartsAndClaimsButLeavesAChallengeBe) 
     EXPECT_EQ(Save().playerMarkedQuestID, "m2");  // the next one cannot be marked
 
     // A day-only quest loses the tracker at nightfall; one for all the time never does.
-    Quests().CheckClearAllQuestMarker();
+    Quests().FollowClock();
+    JumpTo(15);
     EXPECT_EQ(Save().playerMarkedQuestID, "m2");
     JumpTo(19);
-    Quests().CheckClearAllQuestMarker();
     EXPECT_EQ(Save().playerMarkedQuestID, "");
     Quests().MarkQuestChain("quest-chain-tutorial-desc");
     Quests().CheckClearAllQuestMarker();
