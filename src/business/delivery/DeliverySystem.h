@@ -73,6 +73,10 @@ public:
     /// Orders still waiting for their day.
     int ItemOnDelivery() const;
     const std::vector<std::shared_ptr<DeliveryOrder>>& Orders() const { return orders; }
+    /// The tutorial's i-th fixed drop point; empty beyond the last.
+    Handle<Object> FixSpawnPosition(std::size_t index) const {
+        return index < fixSpawnPosition.size() ? fixSpawnPosition[index] : nullptr;
+    }
 
     std::vector<DeliveryOrderData> SaveItemOnDelivery() const;
     void LoadItemOnDelivery(const std::vector<DeliveryOrderData>& saveData);
