@@ -12,6 +12,8 @@
 #include "engine/render/Studio.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 
 namespace varuk {
 namespace {
@@ -108,7 +110,19 @@ class ShotCommand : public Command {
             if (still.GetInChildren<MeshRenderer>() || still.GetInChildren<Effect>()) return still;
             still.Destroy();
             world.Advance(0);
-            return source->Spawn({.active = true});
+            Object& shown = source->Spawn({.active = true});
+            // A part of a screen, such as a row of a list, shows only on a canvas.
+            if (shown.Get<Widget>() && !shown.Get<Canvas>()) {
+                Object& canvas = world.Create("Canvas");
+                canvas.Add<Canvas>();
+                shown.SetParent(&canvas, Keep::LocalPose);
+                // In the middle of the screen.
+                Widget& widget = *shown.Get<Widget>();
+                widget.SetAnchor({});
+                widget.SetOrigin({});
+                widget.SetAnchoredPosition(Vec2(0));
+            }
+            return shown;
         }
         const Model* model = world.GetContent().Find<Model>(what);
         if (!model) throw Fault(fmt::format("there is no scene, template, model or picture \"{}\"", what));
