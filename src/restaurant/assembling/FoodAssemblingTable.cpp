@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/interaction/GenericInteractEventScript.h"
+#include "progression/challenges/DailyChallengeManager.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/kitchen/CloseUpView.h"
 #include "restaurant/kitchen/ItemStock.h"
@@ -268,6 +269,8 @@ void FoodAssemblingTable::CountDish() {
         rank->AddChallengesProgress(LaundryTierObjTypeEnum::AssembleVaruk, 1);
         rank->AddXP(rank->xp_BikinVaruk);
     }
+    if (const auto daily = DailyChallengeManager::Existing())
+        daily->AddChallengeProgress(DailyChallengeObjEnum::AssembleVaruk, 1);
 }
 
 void FoodAssemblingTable::AssembleVaruk(bool takeAway) {

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/widgets/ImageBox.h"
 #include "player/hands/PickupPlaceScript.h"
+#include "progression/challenges/DailyChallengeManager.h"
 #include "restaurant/kitchen/ItemStock.h"
 #include "ui/animation/AnimationOpenClose.h"
 #include "ui/notices/Notices.h"
@@ -34,9 +35,16 @@ bool GiveToHand(const CookedResult& result) {
         {result.item, result.properties}, hands->CurrSelectedItemIdx(), ItemSourceChangeEnum::System);
 }
 
+/// The day's challenge and the rank's, both of one kind.
 void CountChallenge(LaundryTierObjTypeEnum type, int amount) {
     if (const auto rank = BusinessTierSystem::Existing())
         rank->AddChallengesProgress(type, static_cast<float>(amount));
+    const auto daily = DailyChallengeManager::Existing();
+    if (!daily) return;
+    daily->AddChallengeProgress(type == LaundryTierObjTypeEnum::CookRice
+                                    ? DailyChallengeObjEnum::CookRice
+                                    : DailyChallengeObjEnum::CookTombiPerfect,
+                                amount);
 }
 
 }  // namespace

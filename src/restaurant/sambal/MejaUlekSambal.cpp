@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "player/hands/PickupPlaceScript.h"
+#include "progression/challenges/DailyChallengeManager.h"
 #include "restaurant/kitchen/ItemStock.h"
 #include "restaurant/kitchen/PiringVaruk.h"
 #include "restaurant/sambal/MinigameSambal.h"
@@ -105,6 +106,8 @@ void MejaUlekSambal::CompleteBatch() {
         rank->AddXP(rank->xp_UlekSambel);
         rank->AddChallengesProgress(LaundryTierObjTypeEnum::UlekSambel, SAMBAL_GAIN_PER_CREATE);
     }
+    if (const auto daily = DailyChallengeManager::Existing())
+        daily->AddChallengeProgress(DailyChallengeObjEnum::UlekSambel, SAMBAL_GAIN_PER_CREATE);
 }
 
 void MejaUlekSambal::FinishMinigame() {
