@@ -1,4 +1,5 @@
 #include "core/save/OfflineDataManager.h"
+#include "engine/content/Json.h"
 #include "progression/stats/StatTrackingSystem.h"
 #include "support/Playthrough.h"
 
@@ -12,8 +13,9 @@ protected:
 
     void ReadReport() {
         Do("walk Report Table");
+        Do("face Report Table");
         Do("wait 0.5");
-        ASSERT_TRUE(Sees("Read the report"));
+        ASSERT_TRUE(Sees("Read the report")) << FormatJson(Do("see"));
         Do(options.touch ? "tap Interaction 1" : "key e");
         Do("wait 0.8");
     }
@@ -53,6 +55,38 @@ TEST_P(DayReport, TheTableShowsTodaysTakingsAndTheyLastAcrossARestart) {
     ReadReport();
     EXPECT_TRUE(Sees("286"));
     CloseReport();
+}
+
+TEST_P(DayReport, AtNightItPaysOneVideoAndStartsTheNextDayForGood) {
+    StartInTown([](LiveData& save) {
+        using enum StatTypeEnum;
+        save.currTime = 20;
+        save.laundryCurrTierIdx = 1;
+        save.laundryStatsDailyDataList = {{static_cast<int>(MoneyGained), 500},
+                                          {static_cast<int>(TipGained), 100}};
+    });
+    const float money = OfflineDataManager::Instance()->money;
+    ReadReport();
+    ASSERT_TRUE(Sees("Start the next day"));
+    // Rank 2 pays 6 per cent of the plates and tips.
+    EXPECT_TRUE(Sees("Video bonus: +6% (rank 2)"));
+    Tap("Window/Buttons/Video");
+    Do("wait 7.5");
+    EXPECT_TRUE(Sees("You got"));
+    EXPECT_FALSE(Sees("Video bonus"));
+    CloseReport();
+    Do("walk 2 0 6");
+    ReadReport();
+    EXPECT_FALSE(Sees("Video bonus"));
+
+    Tap("Window/Buttons/Next Day");
+    Do("wait 4");
+    EXPECT_TRUE(Sees("Day 2"));
+    Restart();
+    ReachTown();
+    EXPECT_TRUE(Sees("Day 2"));
+    EXPECT_FLOAT_EQ(OfflineDataManager::Instance()->money, money + 36);
+    EXPECT_FALSE(OfflineDataManager::Instance()->hasWatchedAdDailyReport);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DayReport, testing::Bool(),
