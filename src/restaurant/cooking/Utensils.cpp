@@ -139,6 +139,20 @@ float UtensilBaseClass::CookTarget() const {
     return ProgressRole::IsTutorialRunning() ? TUTORIAL_COOKING_DURATION : cookDuration;
 }
 
+void UtensilBaseClass::StartBatch() {
+    EnableGiveInteraction(false);
+    cookingTimer = 0;
+    SetCooking(true);
+    canvas->SetCookingBar();
+}
+
+bool UtensilBaseClass::AdvanceBatch() {
+    cookingTimer += Time::Delta();
+    const float target = CookTarget();
+    canvas->UpdateCookingBar(cookingTimer, target);
+    return cookingTimer >= target;
+}
+
 void UtensilBaseClass::SetCooking(bool cooking) {
     if (animator) animator->SetBool("isCooking", cooking);
     if (audioSource) cooking ? audioSource->Play() : audioSource->Stop();
@@ -171,19 +185,10 @@ void RiceCooker::Initialize() {
         fsm.Initialize({
             {RiceCookerState::Idle, {}},
             {RiceCookerState::Cooking,
-             {.OnEnter =
-                  [this] {
-                      EnableGiveInteraction(false);
-                      cookingTimer = 0;
-                      SetCooking(true);
-                      canvas->SetCookingBar();
-                  },
+             {.OnEnter = [this] { StartBatch(); },
               .OnUpdate =
                   [this] {
-                      cookingTimer += Time::Delta();
-                      const float target = CookTarget();
-                      canvas->UpdateCookingBar(cookingTimer, target);
-                      if (cookingTimer < target) return;
+                      if (!AdvanceBatch()) return;
                       SetCooking(false);
                       canvas->SetCompleteIcon();
                       fsm.ChangeState(RiceCookerState::DoneCooking);
@@ -286,18 +291,12 @@ void FryingPan::Initialize() {
             {FryingPanState::Cooking,
              {.OnEnter =
                   [this] {
-                      EnableGiveInteraction(false);
                       Show(cookingVisual, true);
-                      cookingTimer = 0;
-                      SetCooking(true);
-                      canvas->SetCookingBar();
+                      StartBatch();
                   },
               .OnUpdate =
                   [this] {
-                      cookingTimer += Time::Delta();
-                      const float target = CookTarget();
-                      canvas->UpdateCookingBar(cookingTimer, target);
-                      if (cookingTimer < target) return;
+                      if (!AdvanceBatch()) return;
                       canvas->SetCompleteIcon();
                       fsm.ChangeState(FryingPanState::DoneCooking);
                   }}},

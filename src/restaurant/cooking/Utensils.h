@@ -75,6 +75,10 @@ protected:
     /// The seconds a batch takes now.
     float CookTarget() const;
     void SetCooking(bool cooking);
+    /// What every batch does as it goes in.
+    void StartBatch();
+    /// Cooks on for a frame; true once the batch is done.
+    bool AdvanceBatch();
     void PlayEffect(const Handle<ParticleEmitter>& effect, bool play);
 
     Handle<Object> giveItemInteraction;
