@@ -32,7 +32,8 @@ bool SmartphoneSystem::IsAnimating() const {
 }
 
 void SmartphoneSystem::OnFrame() {
-    if (The<Input>().Action("Tablet").WasPressed()) OpenCloseSmartphone();
+    if (The<Input>().Action("Tablet").WasPressed() && !GameUIScreensManager::IsCovered())
+        OpenCloseSmartphone();
 }
 
 void SmartphoneSystem::OpenCloseSmartphone() {

@@ -58,16 +58,15 @@ bool Admits(const GameScreen& rules) {
     return false;
 }
 
-/// Whether something lies over the screens and the HUD. Keys must not reach where a finger could not.
-bool IsCovered() {
+}  // namespace
+
+bool GameUIScreensManager::IsCovered() {
     const auto windows = UIUtilityManager::Existing();
     const auto loader = SceneLoadManager::Existing();
     const auto modes = GameInputManager::Existing();
     return (windows && windows->IsBlocking()) || (loader && loader->IsInLoading()) ||
            (modes && (modes->IsInClaimRewardPanel() || modes->IsEscapeDisabled()));
 }
-
-}  // namespace
 
 void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
     type.Field("hud", &GameUIScreensManager::hud).Required();

@@ -42,6 +42,9 @@ public:
     bool IsOpen(std::string_view key) const;
     /// Whether an open screen has stopped the clock.
     bool IsPaused() const;
+    /// Whether a dialog, the loader or a claim lies over the screens and the HUD. Keys must not reach where a
+    /// finger could not.
+    static bool IsCovered();
 
     /// The screen or HUD element of that class, shown or not. This searches: keep the result.
     template <class T>

@@ -57,6 +57,14 @@ TEST_F(PhoneTest, TheKeyTakesThePhoneOutWithoutPausingAndASecondPressWaitsForThe
     EXPECT_TRUE(IsPlaying());
 }
 
+TEST_F(PhoneTest, TheKeyDoesNotReachThePhoneUnderAQuestion) {
+    Windows().ShowPopUpWindow2Btns({.contentStringID = "phone-home-note"});
+    Settle();
+    Press("key/tab");
+    Settle();
+    EXPECT_FALSE(Screens().IsAnyOpen());
+}
+
 TEST_F(PhoneTest, DuringTheTutorialThePhoneStaysInThePocket) {
     roles.inTutorial = true;
     Press("key/tab");
