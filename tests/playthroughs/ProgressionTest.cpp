@@ -166,5 +166,16 @@ TEST_F(ProgressionPlaythrough, AResetInTheMenuReachesTheLevelSkillsAndAchievemen
     EXPECT_FALSE(AchievementManager::Existing()->GetSaveData(AchievementID::achievementSpendMoney1)->claimed);
 }
 
+TEST_F(ProgressionPlaythrough, TheXPSkillRaisesWhatAnAchievementPays) {
+    StartInTown([](LiveData& save) {
+        save.unlockedSkillList = {"BuffPlayerXP1", "BuffPlayerXP2"};
+        save.achievementDataList = {{"achievementSpendMoney1", 300, false}};
+    });
+    Do("key k");
+    Do("wait 0.6");
+    Tap("Claim");
+    EXPECT_FLOAT_EQ(LevelXPManager::Existing()->totalXP, 72) << "60 and a fifth";
+}
+
 }  // namespace
 }  // namespace varuk
