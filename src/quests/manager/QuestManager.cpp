@@ -5,6 +5,7 @@
 #include "core/save/OfflineDataManager.h"
 #include "core/texts/TextTable.h"
 #include "progression/stats/StatTrackingSystem.h"
+#include "restaurant/shift/RestoVarukTombiManager.h"
 #include "ui/tutorial/OneTimePopUpManagers.h"
 
 namespace varuk {
@@ -387,6 +388,7 @@ void QuestManager::PlayQuestFinishSFX(std::string_view id) const {
 
 void QuestManager::SkipTutorial() {
     isInTutorial = false;
+    if (const auto stall = RestoVarukTombiManager::Existing()) stall->SetRestoOpen(false);
     for (const std::string& id : kTutorialQuestIDs) {
         if (QuestData* data = GetQuestData(id)) {
             data->CurrentProgress = 1;
