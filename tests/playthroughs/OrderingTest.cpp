@@ -157,6 +157,19 @@ TEST_P(OrderingLong, FiftyCratesAtOnceSettleOnTheDeliverySpot) {
     }
 }
 
+TEST_P(OrderingLong, AnOrderOfOneDayComesWithTheMorning) {
+    StartInTown([](LiveData& save) {
+        save.currTime = 6.75f;
+        save.deliveryOrderDataList = {{"rice-sack", "", 1, 0}, {"fish-pack", "", 2, 0}};
+    });
+    EXPECT_EQ(DeliverySystem::Instance()->ItemOnDelivery(), 2);
+    WaitUntil([] { return DeliverySystem::Instance()->ItemReadyToPickup() == 1; }, 120);
+    Do("wait 0.5");
+    ASSERT_EQ(Crates().size(), 1u);
+    EXPECT_EQ(Crates()[0]->Content()->ItemID(), "rice-sack");
+    EXPECT_EQ(DeliverySystem::Instance()->Orders()[1]->currentDuration, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(, OrderingLong, testing::Values(false), [](const auto&) { return "Desktop"; });
 
 /// The tracker's video on the home PC.

@@ -49,6 +49,7 @@ void SmartphoneChatScreen::Describe(Type<SmartphoneChatScreen>& type) {
     type.Field("deliverySpawn", &SmartphoneChatScreen::deliverySpawn).Required();
     type.Field("chatTemplate", &SmartphoneChatScreen::chatTemplate).Required();
     type.Field("dividerTemplate", &SmartphoneChatScreen::dividerTemplate).Required();
+    type.Field("noChatInfo", &SmartphoneChatScreen::noChatInfo);
     type.Operation("OpenChatGeneral", &SmartphoneChatScreen::OpenChatGeneral);
     type.Operation("DeactivateNotification", &SmartphoneChatScreen::DeactivateNotification);
 }
@@ -91,6 +92,7 @@ void SmartphoneChatScreen::SetTopIsiChat(const Sprite* icon, std::string_view na
 
 void SmartphoneChatScreen::CreateChat(std::string_view id, std::string_view time, const Sprite* sprite,
                                       PopUpType type, const Substitutes& substituteText) {
+    if (noChatInfo) noChatInfo->SetActive(false);
     Object& entry = chatTemplate->Spawn({.parent = generalSpawn.Get()});
     entry.Get<UISmartphoneNotificationChat>()->SetChat(type == PopUpType::Warning ? warningIcon : generalIcon,
                                                        sprite, id, time, substituteText);

@@ -77,6 +77,8 @@ private:
     Handle<Object> deliverySpawn;
     const Template* chatTemplate = nullptr;
     const Template* dividerTemplate = nullptr;
+    /// Says that there is nothing yet, until the first message.
+    Handle<Object> noChatInfo;
 };
 
 }  // namespace varuk

@@ -170,6 +170,7 @@ TEST_F(PhoneTest, AChatMessageShowsItsSenderAndOnlyAPictureItHas) {
     EXPECT_NE(warning.Find("Sender")->Get<ImageBox>()->GetSprite(),
               plain.Find("Sender")->Get<ImageBox>()->GetSprite());
     EXPECT_TRUE(Sees("07:30"));
+    EXPECT_FALSE(Sees(Translate("phone-chat-empty")));
     EXPECT_TRUE(Sees(Translate("smartphone-chat-notif")));
 }
 
