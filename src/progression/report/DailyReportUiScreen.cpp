@@ -46,7 +46,14 @@ void CloseBusinessDay() {
         daily->AddChallengeProgress(DailyChallengeObjEnum::EarnMoneyIn1Shift, money);
     }
     if (stats) {
-        stats->AddTotalStat(StatTypeEnum::CurrentDay, 1);
+        // The lifetime figures grow by each day's, so that they are more than the day's number.
+        using enum StatTypeEnum;
+        for (StatTypeEnum type :
+             {CustomersServed, MoneyGained, TipGained, TakeawayCustomersServed, TakeawayMoneyGained}) {
+            const float today = stats->GetDailyStat(type).value;
+            if (today != 0) stats->AddTotalStat(type, today);
+        }
+        stats->AddTotalStat(CurrentDay, 1);
         stats->ResetDailyStat();
     }
     if (daily) daily->NextDay();

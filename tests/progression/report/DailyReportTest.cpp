@@ -146,6 +146,9 @@ TEST_F(DailyReportTest, ClosingTheDayCountsTheShiftThenEmptiesIt) {
     CloseBusinessDay();
     EXPECT_TRUE(Daily().activeChallengesList[0].IsComplete());
     EXPECT_EQ(Stats().GetTotalStatValue(CurrentDay), 3);
+    EXPECT_EQ(Stats().GetTotalStatValue(MoneyGained), 999.99f);
+    EXPECT_EQ(Stats().GetTotalStatValue(TipGained), 30);
+    EXPECT_EQ(Stats().GetTotalStatValue(CustomersServed), 14);
 }
 
 }  // namespace
