@@ -177,5 +177,19 @@ TEST_F(ProgressionPlaythrough, TheXPSkillRaisesWhatAnAchievementPays) {
     EXPECT_FLOAT_EQ(LevelXPManager::Existing()->totalXP, 72) << "60 and a fifth";
 }
 
+TEST_F(ProgressionPlaythrough, TheEyeHidesAndShowsTheCompletedCards) {
+    StartInTown([](LiveData& save) { save.achievementDataList = {{"achievementRank2", 1, true}}; });
+    Do("key k");
+    Do("wait 0.6");
+    const std::string done = Translate("achievementRank2");
+    EXPECT_TRUE(Sees(done));
+    EXPECT_TRUE(Sees(Translate("achievement-complete")));
+    EXPECT_TRUE(Sees("1 / "));
+    Tap("Window/Head/Eye");
+    EXPECT_FALSE(Sees(done));
+    Tap("Window/Head/Eye");
+    EXPECT_TRUE(Sees(done));
+}
+
 }  // namespace
 }  // namespace varuk
