@@ -137,6 +137,9 @@ void FoodAssemblingTable::Validate(Validation& validation) const {
         validation.Require(GetIngredient(kind) != nullptr,
                            fmt::format("it needs a station for {}", EnumName(kind)));
     validation.Require(!readyFoodVisual.empty(), "it needs a place for finished dishes");
+    // What stands on a new table comes from the save, through the cooking system.
+    for (const auto& station : ingredients)
+        validation.Require(station.currentStock == 0, "a table starts with no stock");
 }
 
 void FoodAssemblingTable::OnCreate() {

@@ -69,6 +69,13 @@ void CoolerBox::Describe(Type<CoolerBox>& type) {
 }
 VARUK_REGISTER(CoolerBox);
 
+void CoolerBox::Validate(Validation& validation) const {
+    const Template* made = content ? content->GetTemplate() : nullptr;
+    const Handle<VarukStock> stock = made ? made->Spawn({.active = false}).Get<VarukStock>() : nullptr;
+    validation.Require(stock && stock->stockAmount == 1, "what comes out of the box must be a single fish");
+    if (stock) stock->GetObject().Destroy();
+}
+
 void CoolerBox::OnCreate() {
     UpdateVisual();
     if (counterCanvas) counterCanvas->ShowCanvas(false);

@@ -62,6 +62,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Validate(Validation& validation) const override;
     bool Store(Object& pack, bool byPlayer);
 
     Handle<Object> storeInteraction;

@@ -1,0 +1,95 @@
+#include "business/upgrades/BusinessUpgradeManager.h"
+#include "core/save/LiveData.h"
+#include "restaurant/assembling/FoodAssemblingTable.h"
+#include "restaurant/cooking/CookingSystem.h"
+#include "restaurant/sambal/MejaUlekSambal.h"
+#include "restaurant/storage/StorageSystem.h"
+#include "support/Playthrough.h"
+#include "world/items/BuildItem.h"
+#include "world/storage/GeneralStorageRackScript.h"
+
+namespace varuk {
+namespace {
+
+/// The kitchen's stock, every kind in one line.
+std::string KitchenStock() {
+    const auto& table = *CookingSystem::Existing()->GetAsemblingTable();
+    const auto& sambal = *MejaUlekSambalManager::Existing()->CurrentMejaUlek();
+    const auto& cooler = *StorageSystem::Existing()->GetCollerBox();
+    const auto* sack =
+        World::Current().FindObject("Racks/Rack 1")->Get<GeneralStorageRackScript>()->StoredItem();
+    return fmt::format("table {}/{}/{}, sambal {}/{}, cooler {}, rack {}", table.CurrentTombiStock(),
+                       table.CurrentNasiStock(), table.CurrentLalapStock(), sambal.currentSambalStock,
+                       sambal.currentChiliStock, cooler.CurrentCapacity(), sack ? sack->ItemID() : "-");
+}
+
+int TierOf(BusinessFeatureIDEnum feature) {
+    return BusinessUpgradeManager::Existing()->GetFeature(feature)->currTier;
+}
+
+class KitchenUpgrade : public Playthrough {
+protected:
+    void SaveAndRestart() {
+        if (Sees("Stock up before the rush")) {
+            Do("key tab");
+            Do("wait 0.8");
+        }
+        Pause();
+        Tap("Pause/Save");
+        Restart();
+        ReachTown();
+    }
+    /// Through the phone's upgrade app.
+    void Upgrade(std::string_view feature) {
+        // The phone stays out after an upgrade, back on its home screen.
+        if (!Sees("Stock up before the rush")) {
+            Do("key tab");
+            Do("wait 0.8");
+        }
+        Tap("Upgrades");
+        Tap(fmt::format("Stations/Content/{}/Look", feature));
+        Tap("Detail/Window/Upgrade");
+        Tap("Confirm/Window/Buttons/Confirm");
+        // An upgrade may show itself off before the player has the view back.
+        Do("wait 6");
+        if (Sees("Skip")) Tap("Skip");
+        Do("wait 1");
+    }
+};
+
+TEST_F(KitchenUpgrade, StockOutlastsTwoReloadsAndAnUpgradeOfEveryStation) {
+    StartInTown([](LiveData& save) {
+        save.money = 100000;
+        save.laundryCurrTierIdx = 6;
+        save.laundryFeatureUnlockedList.push_back({.featureIdEnum = 0, .currTier = 0});
+        save.cookingSystemData = {.currentNasi = 5, .currentTombi = 4, .currentLalap = 3};
+        save.mejaUlekSambelData = {.currentSambalStock = 2, .currentChiliStock = 11};
+        save.storageUpgradeData = {.currentStorageBoxCapacity = 7};
+        save.generalStorageRackDataList = {{"rice-sack", ""}};
+    });
+    const std::string stock = "table 4/5/3, sambal 2/11, cooler 7, rack rice-sack";
+    EXPECT_EQ(KitchenStock(), stock);
+    SaveAndRestart();
+    EXPECT_EQ(KitchenStock(), stock);
+    SaveAndRestart();
+    EXPECT_EQ(KitchenStock(), stock);
+
+    using enum BusinessFeatureIDEnum;
+    for (const auto& [feature, name] :
+         {std::pair{AssemblingDesk, "AssemblingDesk"}, std::pair{Sambel, "Sambel"},
+          std::pair{CoolerBox, "CoolerBox"}, std::pair{RiceStockingShelf, "RiceStockingShelf"}}) {
+        const int before = TierOf(feature);
+        Upgrade(name);
+        EXPECT_EQ(TierOf(feature), before + 1) << name;
+        EXPECT_EQ(KitchenStock(), stock) << "after upgrading " << name;
+    }
+    EXPECT_EQ(MejaUlekSambalManager::Existing()->CurrentMejaUlek()->tier, 2);
+    EXPECT_EQ(StorageSystem::Existing()->GetCollerBox()->tier, 2);
+    EXPECT_TRUE(World::Current().FindObject("Racks/Rack 3")->IsActive());
+    SaveAndRestart();
+    EXPECT_EQ(KitchenStock(), stock);
+    EXPECT_EQ(StorageSystem::Existing()->GetCollerBox()->tier, 2);
+}
+
+}  // namespace
+}  // namespace varuk
