@@ -56,18 +56,12 @@ TEST_F(Dining, ATableSeatsOnlyOnTheDiningFloorAndCountsOnceMoved) {
     EXPECT_TRUE(Place("dining-table-two", {1.5f, 0, 0}).IsTableActive());
 }
 
-/// Sits wherever it is put; it is only ever waiting.
-struct Sitter : CustomerBaseClass {
-    bool IsWaitingToBeServed() const override { return true; }
-    bool IsWalkingBack() const override { return false; }
-};
-
 TEST_F(Dining, SeatsAreGivenInOrderAndATakenSeatLocksTheTableUntilTheDayIsReset) {
     VarukRestoTable& four = Place("dining-table-four", {0, 0, 0});
     const auto& seats = four.Seats();
     ASSERT_EQ(seats.size(), 4u);
-    Sitter& sitter = world->Create("Sitter").Add<Sitter>();
-    for (int seat = 0; seat < 2; ++seat) seats[seat]->ReserveSeat(&sitter);
+    const auto sitter = Spawn("diners/budi").Get<CustomerBaseClass>();
+    for (int seat = 0; seat < 2; ++seat) seats[seat]->ReserveSeat(sitter);
     EXPECT_EQ(Stall().GetEmptySeat(), seats[2]);
 
     four.OnCustomerArrivedOrLeaveTable();

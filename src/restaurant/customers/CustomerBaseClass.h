@@ -1,17 +1,32 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "restaurant/kitchen/PiringVaruk.h"
 
 namespace varuk {
 
 class AudioSource;
 class Collider;
+class CustomerCanvasScript;
 class NavAgent;
 class NPCAnimationEvent;
 class NPCAnimatorControllerScript;
+class OnTriggerGiveItem;
+class ParticleEmitter;
 
-/// What a customer of either kind shares: walking over the navigation mesh, poses, snapping into place, and
-/// the visit's ends that the spawner calls.
+/// How likely a customer is to want each part beside the fish, in percent.
+class CustomerOrderConfig : public Component {
+public:
+    static void Describe(Type<CustomerOrderConfig>& type);
+
+    float useRiceChances = 50;
+    float useLalapChances = 50;
+    float useSambalChances = 50;
+};
+
+/// What a customer of either kind shares: walking over the navigation mesh, poses and snapping into place;
+/// its card, its order and the give interaction through which it is served; and the visit's ends that the
+/// spawner calls.
 class CustomerBaseClass : public Component {
 public:
     using ImpliedBase = CustomerBaseClass;
@@ -20,13 +35,16 @@ public:
 
     virtual void InitFSM() {}
     virtual void Spawn(Handle<Object> spawnpos, Handle<Object> despawnpos);
+    /// Ends the visit: the spawner lets the character go.
     virtual void Despawn();
-    virtual void SetCustNum(int num) { custNum = num; }
+    virtual void SetCustNum(int num);
     /// Turns back a customer still on its way in; otherwise nothing.
     virtual void CancelIncomingCustomer() {}
     /// Whether it waits for its plate now.
     virtual bool IsWaitingToBeServed() const = 0;
     virtual bool IsWalkingBack() const = 0;
+    /// Serving by the player, through the give interaction.
+    virtual void GiveVaruk(Object& plate) = 0;
 
     /// Heads for the target and follows it, refreshing the way twice a second.
     void SetDestinationToTarget(Handle<Object> target, bool isRunning, bool isRandomAnim,
@@ -38,8 +56,19 @@ public:
     void TeleportToPos(const Object& place);
 
     int CustNum() const { return custNum; }
-    int customerGroupIdx = 0;
+    /// Seconds waited so far.
+    float CurrentPatience() const { return timer; }
+    /// Rice, vegetables and sambal; fish goes without saying.
+    Dish GetCustomerOrder() const {
+        return {.tombi = true, .lalap = useLalap, .nasi = useRice, .sambal = useSambal};
+    }
+    float PayAmount() const { return payAmount; }
+    bool IsVarukOrderCorrect() const { return isVarukOrderCorrect; }
     Handle<Object> DespawnPosition() const { return despawnPosition; }
+    Handle<CustomerCanvasScript> Canvas() const { return canvas; }
+
+    int customerGroupIdx = 0;
+    bool hasAssembledByStaff = false;
 
 protected:
     void OnCreate() override;
@@ -47,6 +76,33 @@ protected:
     /// Level distance, as arrival at the exit is tested.
     float HorizontalDistanceTo(const Object& place) const;
     float DistanceTo(const Object& place) const;
+
+    // The visit's shared steps.
+
+    /// Ends any glide and keeps how it is to leave.
+    void PrepareToLeave(bool running, bool randomAnim, int animType);
+    /// Listens to the give interaction for `GiveVaruk`, and hides it.
+    void ArmGiveInteraction();
+    /// Shows the give interaction, which takes the dishes of the menu.
+    void OfferPlate();
+    void DisarmGiveInteraction();
+    /// Three draws; no sambal while the sambal table is not bought. Shows the order.
+    void DecideOrder();
+    /// Rice, vegetables and sambal as ordered; fish is not compared.
+    bool CheckForOrderMatch(bool hasRice, bool hasLalap, bool hasSambal) const;
+    /// The lower of what was served and what was ordered costs.
+    float GetPaymentAmount(const Dish& served) const;
+    bool IsTipActive() const { return isVarukOrderCorrect; }
+    /// A draw from the range, doubled by the day's boost; 0 unless the tip is active.
+    float DrawTip() const;
+    /// The line for how the visit went.
+    void SayHowItWent();
+    /// The wallet, the sound and the sparkle.
+    void ReceivePayment(float amount);
+    /// Counts the patience down on the card; true once it has run out.
+    bool WaitPatiently();
+    /// The plate's own portions, or none when the object is no plate.
+    static Handle<PiringVaruk> PlateOf(Object& plate);
 
     Handle<Object> spawnPosition;
     Handle<Object> despawnPosition;
@@ -60,6 +116,23 @@ protected:
     Handle<NPCAnimationEvent> animEvent;
     Handle<Object> targetPos;
     float timer = 0;
+
+    Handle<CustomerCanvasScript> canvas;
+    Handle<ParticleEmitter> payParticle;
+    Vec2 tipRandomAmount{1, 3};
+    float patienceDuration = 60;
+    Handle<CustomerOrderConfig> orderConfig;
+    Handle<OnTriggerGiveItem> giveInteraction;
+
+    float patience = 0;
+    bool isRunning = false;
+    bool isRandomAnim = false;
+    int notRandomAnimType = 0;
+    bool useRice = false;
+    bool useLalap = false;
+    bool useSambal = false;
+    float payAmount = 0;
+    bool isVarukOrderCorrect = false;
 
 private:
     Routine RefreshDestination();

@@ -12,6 +12,10 @@
 #include "progression/report/DailyReportUiScreen.h"
 #include "progression/skills/SkillManager.h"
 #include "quests/manager/QuestManager.h"
+#include "restaurant/assembling/FoodAssemblingTable.h"
+#include "restaurant/cooking/CookingSystem.h"
+#include "restaurant/customers/CustomerVarukTombiSpawner.h"
+#include "restaurant/customers/TakeAwayQueueArea.h"
 #include "restaurant/tables/VarukRestoTable.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/screens/GameUIScreensManager.h"
@@ -120,6 +124,11 @@ bool RestoVarukTombiManager::IsShiftInProgress() const {
            shiftState == RestoVarukShiftStateEnum::InProgressCloseToFinish;
 }
 
+bool RestoVarukTombiManager::IsAnyUtensilBusy() const {
+    const auto kitchen = CookingSystem::Existing();
+    return kitchen && kitchen->IsAnyUtensilInUse();
+}
+
 void RestoVarukTombiManager::SetRestoOpen(bool value) {
     isRestoOpen = value;
     OnRestoOpenStatusChanged.Raise(value);
@@ -151,6 +160,7 @@ void RestoVarukTombiManager::StartShift() {
 
 void RestoVarukTombiManager::EndShiftResetLaundry() {
     SetRestoOpen(false);
+    if (const auto spawner = CustomerVarukTombiSpawner::Existing()) spawner->ForceIncomingCustomerToExit();
     SetShiftState(RestoVarukShiftStateEnum::Finished);
 }
 
@@ -191,6 +201,8 @@ void RestoVarukTombiManager::ManualEndShift() {
                        if (const auto clock = DayNightManager::Existing())
                            clock->timeOfDay = clock->nightStartsDayEnds;
                        if (IsInTutorial()) self->TeleportPlayerTo(self->playerShiftEndTeleportPos);
+                       if (const auto spawner = CustomerVarukTombiSpawner::Existing())
+                           spawner->ForceIncomingCustomerToExit();
                    }},
         .out = {.delay = 1,
                 .seconds = 0.25f,
@@ -235,9 +247,16 @@ bool RestoVarukTombiManager::GoToNextDay() {
 
 void RestoVarukTombiManager::ClearTheDayAway() {
     EndShiftRemovePiringFromInventory();
+    if (const auto spawner = CustomerVarukTombiSpawner::Existing()) {
+        spawner->DespawnAllCustomers();
+        spawner->ResetNextDay();
+    }
     ResetAllVarukTable();
+    if (const auto queue = TakeAwayQueueArea::Existing()) queue->ResetQueueArea();
     if (const auto placed = PlacedObjectStorage::Existing()) placed->EndShiftClearItem(piringBuildItemList);
     TeleportPlayerTo(playerMorningTeleportPos);
+    if (const auto kitchen = CookingSystem::Existing())
+        if (const auto table = kitchen->GetAsemblingTable()) table->ClearReadyVaruk();
     if (const auto clock = DayNightManager::Existing()) {
         clock->timeOfDay = clock->dayStartsNightEnds;
         clock->SetTimingDay(0);

@@ -38,8 +38,7 @@ public:
 
     bool IsRestoOpen() const override { return isRestoOpen; }
     bool IsShiftInProgress() const override;
-    /// The kitchen's utensils keep their own count; until they stand, none is at work.
-    bool IsAnyUtensilBusy() const override { return false; }
+    bool IsAnyUtensilBusy() const override;
     /// Does nothing while open, or at night.
     void StartShift() override;
     /// Asks the player to confirm, while open.
