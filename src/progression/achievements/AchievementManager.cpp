@@ -6,6 +6,7 @@
 #include "core/texts/TextTable.h"
 #include "engine/Engine.h"
 #include "progression/rewards/ClaimRewardScript.h"
+#include "ui/phone/PlatformAchievementManager.h"
 
 namespace varuk {
 namespace {
@@ -107,6 +108,9 @@ void AchievementManager::AddAchievementProgress(AchievementGroup group, int coun
         SaveAchievementData* record = Record(EnumName(achievement.achievementID));
         if (!record || record->progress >= achievement.achievementMax) continue;
         record->progress += counter;
+        const auto platform = PlatformAchievementManager::Existing();
+        if (record->progress >= achievement.achievementMax && platform)
+            platform->CompleteAchievement(record->id);
     }
 }
 
