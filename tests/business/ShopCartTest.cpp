@@ -87,6 +87,22 @@ TEST_F(ShopCartTest, ProductsUnlockWithTheBusinessRank) {
     EXPECT_TRUE(Product(2).isProductUnlocked());
 }
 
+TEST_F(ShopCartTest, TheHighestRankDecidesWhatIsListedAndWhatIsComingSoon) {
+    Launch("Game", "    - {from: Managers/BusinessTierSystem, BusinessTierSystem: {maxTier: 3}}\n");
+    struct Row {
+        int requiredLevel;
+        bool listed, comingSoon, unlocked;
+    };
+    for (const Row& row : {Row{1, true, false, true}, Row{3, true, false, false}, Row{4, true, true, false},
+                           Row{5, false, false, false}}) {
+        GroceriesProduct product;
+        product.requiredLevel = row.requiredLevel;
+        EXPECT_EQ(product.isProductAvailable(), row.listed) << row.requiredLevel;
+        EXPECT_EQ(product.isProductComingSoon(), row.comingSoon) << row.requiredLevel;
+        EXPECT_EQ(product.isProductUnlocked(), row.unlocked) << row.requiredLevel;
+    }
+}
+
 TEST_F(ShopCartTest, ACheckoutChargesFirstAndOrdersEachUnitOnlyWhenPaid) {
     groceries->AddProductToCart(Product(1));
     groceries->AddProductToCart(Product(1));
