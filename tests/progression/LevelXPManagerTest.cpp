@@ -1,6 +1,5 @@
-#include "app/SaveTables.h"
 #include "progression/level/LevelXPManager.h"
-#include "support/SavedGameTest.h"
+#include "support/LoadedGameTest.h"
 #include "ui/notices/PlayerProgressionUI.h"
 #include "ui/notices/PopupTextManager.h"
 #include "ui/notices/TopPopupNotifier.h"
@@ -20,15 +19,10 @@ constexpr const char* kSmallTable = R"(
           - {level: 3, requiredXPThisLevel: 30, mobileReward: 7}
 )";
 
-class PlayerLevel : public SavedGameTest {
+class PlayerLevel : public LoadedGameTest {
 protected:
     void LaunchWith(float totalXP) {
-        PlayerData_Storage stored = GameWith(0);
-        stored.totalLevelXP = totalXP;
-        Store(stored);
-        Launch("", kSmallTable);
-        The<LoadOrder>() = MakeLoadOrder();
-        Enter("Game");
+        LaunchLoaded(kSmallTable, [&](PlayerData_Storage& stored) { stored.totalLevelXP = totalXP; });
     }
     static LevelXPManager& Level() { return *LevelXPManager::Existing(); }
 };

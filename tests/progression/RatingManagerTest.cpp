@@ -1,6 +1,5 @@
-#include "app/SaveTables.h"
 #include "progression/rating/RatingManager.h"
-#include "support/SavedGameTest.h"
+#include "support/LoadedGameTest.h"
 
 namespace varuk {
 namespace {
@@ -15,15 +14,10 @@ constexpr const char* kRating = R"(
           - {level: 3, requiredXPThisLevel: 100}
 )";
 
-class Rating : public SavedGameTest {
+class Rating : public LoadedGameTest {
 protected:
     void LaunchWith(float totalXP) {
-        PlayerData_Storage stored = GameWith(0);
-        stored.totalRatingXP = totalXP;
-        Store(stored);
-        Launch("", kRating);
-        The<LoadOrder>() = MakeLoadOrder();
-        Enter("Game");
+        LaunchLoaded(kRating, [&](PlayerData_Storage& stored) { stored.totalRatingXP = totalXP; });
     }
     static RatingManager& Ratings() { return *RatingManager::Existing(); }
 };

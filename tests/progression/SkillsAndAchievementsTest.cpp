@@ -1,8 +1,7 @@
-#include "app/SaveTables.h"
 #include "business/delivery/DeliverySystem.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/skills/SkillManager.h"
-#include "support/SavedGameTest.h"
+#include "support/LoadedGameTest.h"
 
 namespace varuk {
 namespace {
@@ -30,16 +29,13 @@ constexpr const char* kManagers = R"(
           - {achievementID: achievementSpendMoney3, group: SpendMoney, achievementMax: 100, rewards: {RewardType: Kp, RewardAmount: 1}}
 )";
 
-class Progression : public SavedGameTest {
+class Progression : public LoadedGameTest {
 protected:
     void LaunchWith(const std::function<void(PlayerData_Storage&)>& change = {}) {
-        PlayerData_Storage stored = GameWith(100);
-        if (change) change(stored);
-        Store(stored);
-        Launch("", kManagers);
-        The<LoadOrder>() = MakeLoadOrder();
-        The<SaveOrder>() = MakeSaveOrder();
-        Enter("Game");
+        LaunchLoaded(kManagers, [&](PlayerData_Storage& stored) {
+            stored.money = 100;
+            if (change) change(stored);
+        });
     }
     static SkillManager& Skills() { return *SkillManager::Existing(); }
     static AchievementManager& Achievements() { return *AchievementManager::Existing(); }
