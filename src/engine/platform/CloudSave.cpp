@@ -47,11 +47,17 @@ bool CloudSave::Exchange() {
 std::string CloudSave::SignIn() {
     KeyValueFile file(folder, "account.json");
     const KeyValueFile::Values account = file.Read();
-    if (const auto* user = FindValue<std::string>(account, "user")) return *user;
+    // The file is kept with a good copy beside it, so that a damaged one still names the same user rather
+    // than a new one, whose empty save would take the place of the player's.
+    if (const auto* user = FindValue<std::string>(account, "user")) {
+        if (!folder->Has("account.json") || file.ReadLastGood() != account) file.Write(account);
+        return *user;
+    }
 
     // Not from the world's generator: two folders must differ even when two runs share a seed.
     std::random_device random;
     const std::string user = fmt::format("{:08x}{:08x}", random(), random());
+    file.Write({{"user", user}});
     file.Write({{"user", user}});
     return user;
 }

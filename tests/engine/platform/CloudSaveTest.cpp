@@ -41,6 +41,13 @@ TEST_F(CloudSaveTest, AnotherDeviceSeesTheSameUserAndTexts) {
     EXPECT_EQ(other.UserId(), user);
     EXPECT_EQ(other.GetText("../save"), "day 3");
     for (const auto& [name, bytes] : folder->files) EXPECT_EQ(name.find('/'), name.npos);
+
+    // A damaged account is still the same one.
+    folder->files["account.json"] = "{\"user\": ";
+    Connect();
+    EXPECT_EQ(Synchronize(), "user data ok");
+    EXPECT_EQ(The<CloudSave>().UserId(), user);
+    EXPECT_TRUE(folder->Has("account.json"));
 }
 
 TEST_F(CloudSaveTest, AFailureIsAnsweredAsOneAndTheTextGoesOutNextTime) {
