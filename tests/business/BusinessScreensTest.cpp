@@ -1,5 +1,8 @@
 #include "business/BusinessTest.h"
 #include "business/shift/OpenCloseBusinessInteractScript.h"
+#include "progression/challenges/ChallengeAppSmartphoneUiScreen.h"
+#include "progression/challenges/DailyChallengeManager.h"
+#include "quests/cards/QuestCardGroup.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Widget.h"
@@ -21,6 +24,7 @@ protected:
     - {from: Managers/BusinessUpgradeManager}
     - {from: Managers/GameUIScreensManager}
     - {from: Managers/DayNightManager}
+    - {from: Managers/DailyChallengeManager}
     - {name: Sign, from: stall/open-sign}
 )");
         The<LoadOrder>() = MakeLoadOrder();
@@ -28,8 +32,14 @@ protected:
         Enter("Game");
     }
     static GameUIScreensManager& Screens() { return *GameUIScreensManager::Instance(); }
-    Object& InScreen(std::string_view key, std::string_view path) {
-        return Find(fmt::format("Screens/{}/Phone/Display/Body/{}", key, path));
+    Object& InScreen(std::string_view app, std::string_view path) {
+        return Find(fmt::format("Screens/Phone/Handset/Screen/{} App/Body/{}", app, path));
+    }
+    /// Takes out the phone and taps the app's icon.
+    void OpenApp(std::string_view app) {
+        ASSERT_TRUE(Screens().OpenScreen("phone"));
+        RunSeconds(1);
+        Tap(Find(fmt::format("Screens/Phone/Handset/Screen/Home/Icons/{}", app)));
     }
     void Tap(Object& object) {
         RunSeconds(0.5f);
@@ -58,83 +68,84 @@ protected:
 
 TEST_F(BusinessScreens, TheBlueprintSellsWhatTheRankAllowsAfterAskingAndFitsEverywhere) {
     BeginReal(Going(1500), 2);
-    ASSERT_TRUE(Screens().OpenScreen("blueprint"));
+    OpenApp("Blueprint");
     RunSeconds(0.5f);
     ExpectFitsEverywhere("the blueprint's areas");
-    EXPECT_TRUE(InScreen("blueprint", "Areas List/Content/Default/Layout/Texts/Owned").IsActive());
-    EXPECT_FALSE(
-        InScreen("blueprint", "Areas List/Content/Area3/Layout/Texts/Buy").Get<Button>()->IsInteractable());
-    EXPECT_TRUE(InScreen("blueprint", "Areas List/Content/Area3/Layout/Texts/Locked/Rooms").IsActive());
+    EXPECT_TRUE(InScreen("Blueprint", "Areas List/Content/Default/Face/Layout/Texts/Owned").IsActive());
+    EXPECT_FALSE(InScreen("Blueprint", "Areas List/Content/Area3/Face/Layout/Texts/Buy")
+                     .Get<Button>()
+                     ->IsInteractable());
+    EXPECT_TRUE(InScreen("Blueprint", "Areas List/Content/Area3/Face/Layout/Texts/Locked/Rooms").IsActive());
 
-    Tap(InScreen("blueprint", "Areas List/Content/Area2/Layout/Texts/Buy"));
+    Tap(InScreen("Blueprint", "Areas List/Content/Area2/Face/Layout/Texts/Buy"));
     EXPECT_TRUE(ShowsText("general_ok"));
-    Tap(InScreen("blueprint", "Confirm/Window/Buttons/Confirm"));
+    Tap(InScreen("Blueprint", "Confirm/Card/Body/Buttons/Yes"));
     EXPECT_TRUE(Upgrades().IsRoomUnlocked(BusinessRoomIDEnum::Area2));
     EXPECT_EQ(Kp(), 0);
     EXPECT_FALSE(Screens().IsAnyOpen());
 
     RunSeconds(4);
-    ASSERT_TRUE(Screens().OpenScreen("blueprint"));
-    Tap(InScreen("blueprint", "Tabs/Stations"));
+    OpenApp("Blueprint");
+    Tap(InScreen("Blueprint", "Tabs/Stations"));
     ExpectFitsEverywhere("the blueprint's stations");
-    Tap(InScreen("blueprint", "Stations List/Content/Sambel/Layout/Texts/Buy"));
-    EXPECT_TRUE(InScreen("blueprint", "No Money").IsActive());
+    Tap(InScreen("Blueprint", "Stations List/Content/Sambel/Face/Layout/Texts/Buy"));
+    EXPECT_TRUE(InScreen("Blueprint", "No Money").IsActive());
     EXPECT_FALSE(Upgrades().IsFeatureUnlocked(BusinessFeatureIDEnum::Sambel));
 }
 
 TEST_F(BusinessScreens, ARankAboveTheCapIsComingSoon) {
     BeginReal(Going(0), 1);
     Rank().maxTier = 4;
-    ASSERT_TRUE(Screens().OpenScreen("blueprint"));
+    OpenApp("Blueprint");
     RunSeconds(0.5f);
-    EXPECT_TRUE(InScreen("blueprint", "Areas List/Content/Area4/Layout/Texts/Coming Soon").IsActive());
-    EXPECT_FALSE(InScreen("blueprint", "Areas List/Content/Area4/Layout/Texts/Locked/Rank").IsActive());
-    EXPECT_FALSE(InScreen("blueprint", "Areas List/Content/Area3/Layout/Texts/Coming Soon").IsActive());
+    EXPECT_TRUE(InScreen("Blueprint", "Areas List/Content/Area4/Face/Layout/Texts/Coming Soon").IsActive());
+    EXPECT_FALSE(InScreen("Blueprint", "Areas List/Content/Area4/Face/Layout/Texts/Locked/Rank").IsActive());
+    EXPECT_FALSE(InScreen("Blueprint", "Areas List/Content/Area3/Face/Layout/Texts/Coming Soon").IsActive());
 }
 
 TEST_F(BusinessScreens, AnUpgradeWaitsForAClosedStallAndAnIdleKitchenAndKeepsItsQuestion) {
     PlayerData_Storage stored = Going(5000);
     stored.laundryFeatureUnlockedList = {{2, 2}};
     BeginReal(stored, 2);
-    ASSERT_TRUE(Screens().OpenScreen("upgrades"));
+    OpenApp("Upgrades");
     RunSeconds(0.5f);
     ExpectFitsEverywhere("the upgrades");
-    Tap(InScreen("upgrades", "Stations/Content/CoolerBox/Look"));
-    EXPECT_TRUE(InScreen("upgrades", "Detail/Window/Maxed").IsActive())
+    Tap(InScreen("Upgrades", "Stations/Content/CoolerBox/Look"));
+    EXPECT_TRUE(InScreen("Upgrades", "Detail/Card/Body/Maxed").IsActive())
         << "the cooler box is at its last tier";
-    EXPECT_FALSE(InScreen("upgrades", "Detail/Window/Tiers/Next").IsActive());
-    EXPECT_FALSE(InScreen("upgrades", "Detail/Window/Upgrade").IsActive());
-    Tap(InScreen("upgrades", "Detail/Window/Close"));
+    EXPECT_FALSE(InScreen("Upgrades", "Detail/Card/Body/Tiers/Next").IsActive());
+    EXPECT_FALSE(InScreen("Upgrades", "Detail/Card/Body/Upgrade").IsActive());
+    Tap(InScreen("Upgrades", "Detail/Card/Body/Close"));
 
-    ScrollDown(InScreen("upgrades", "Stations"));
-    Tap(InScreen("upgrades", "Stations/Content/FryingPan/Look"));
-    EXPECT_TRUE(InScreen("upgrades", "Detail/Window/Every Pan").IsActive());
+    ScrollDown(InScreen("Upgrades", "Stations"));
+    Tap(InScreen("Upgrades", "Stations/Content/FryingPan/Look"));
+    EXPECT_TRUE(InScreen("Upgrades", "Detail/Card/Body/Every Pan").IsActive());
     ExpectFitsEverywhere("the pan's upgrade");
-    Tap(InScreen("upgrades", "Detail/Window/Upgrade"));
+    Tap(InScreen("Upgrades", "Detail/Card/Body/Upgrade"));
     roles.isOpen = true;
-    Tap(InScreen("upgrades", "Confirm/Window/Buttons/Confirm"));
+    Tap(InScreen("Upgrades", "Confirm/Card/Body/Buttons/Yes"));
     EXPECT_TRUE(ShowsText("popup-cant-upgrade-business-open"));
     RunSeconds(4);
     roles.isOpen = false;
     roles.isCooking = true;
-    Tap(InScreen("upgrades", "Confirm/Window/Buttons/Confirm"));
+    Tap(InScreen("Upgrades", "Confirm/Card/Body/Buttons/Yes"));
     EXPECT_TRUE(ShowsText("popup-cant-upgrade-while-utensil-used"));
     EXPECT_EQ(Upgrades().GetFeature(BusinessFeatureIDEnum::FryingPan)->currTier, 0);
 
     roles.isCooking = false;
-    Tap(InScreen("upgrades", "Confirm/Window/Buttons/Confirm"));
+    Tap(InScreen("Upgrades", "Confirm/Card/Body/Buttons/Yes"));
     EXPECT_EQ(Upgrades().GetFeature(BusinessFeatureIDEnum::FryingPan)->currTier, 1);
     EXPECT_EQ(Kp(), 4100);
     EXPECT_FALSE(Screens().IsAnyOpen());
 
     // The next tier asks for rank 4.
     RunSeconds(4);
-    ASSERT_TRUE(Screens().OpenScreen("upgrades"));
+    OpenApp("Upgrades");
     RunSeconds(0.5f);
-    ScrollDown(InScreen("upgrades", "Stations"));
-    Tap(InScreen("upgrades", "Stations/Content/FryingPan/Look"));
-    EXPECT_TRUE(InScreen("upgrades", "Detail/Window/Locked").IsActive());
-    EXPECT_FALSE(InScreen("upgrades", "Detail/Window/Upgrade").IsActive());
+    ScrollDown(InScreen("Upgrades", "Stations"));
+    Tap(InScreen("Upgrades", "Stations/Content/FryingPan/Look"));
+    EXPECT_TRUE(InScreen("Upgrades", "Detail/Card/Body/Locked").IsActive());
+    EXPECT_FALSE(InScreen("Upgrades", "Detail/Card/Body/Upgrade").IsActive());
 }
 
 TEST_F(BusinessScreens, TheOpenSignRefusesAtNightAndOffersTheBoostOutsideTheTutorial) {
@@ -166,6 +177,53 @@ TEST_F(BusinessScreens, TheOpenSignRefusesAtNightAndOffersTheBoostOutsideTheTuto
 
     sign.Execute();
     EXPECT_EQ(roles.endsAsked, 1);
+}
+
+/// The levels of the rank groups in the list, from the top, with 0 for the divider.
+std::vector<int> ListedRanks(Object& list) {
+    std::vector<int> levels;
+    for (const Object* child : list.Children()) {
+        if (!child->IsActive()) continue;
+        if (const auto group = child->Get<QuestCardGroup>()) levels.push_back(group->Header().LaundryLevel());
+        if (child->Name() == "Done Ranks") levels.push_back(0);
+    }
+    return levels;
+}
+
+TEST_F(BusinessScreens, TheChallengeAppListsTheCurrentRankThenTheRanksDoneAndTheDailyOnesFromRankTwo) {
+    const struct {
+        int rank;
+        std::vector<int> listed;
+        bool hasDaily;
+    } cases[] = {{1, {1}, false}, {3, {3, 0, 2, 1}, true}, {7, {7, 0, 6, 5, 4, 3, 2, 1}, true}};
+    for (const auto& each : cases) {
+        BeginReal(Going(0), each.rank);
+        OpenApp("Challenges");
+        Object& list = InScreen("Challenges", "Cards/Content");
+        EXPECT_EQ(ListedRanks(list), each.listed) << each.rank;
+        EXPECT_EQ(InScreen("Challenges", "Cards/Content/Daily").IsActive(), each.hasDaily) << each.rank;
+        ExpectFitsEverywhere("the challenges");
+    }
+}
+
+TEST_F(BusinessScreens, AClaimThatIsNotReadyOnlySortsAndADailyRewardPaysOnce) {
+    BeginReal(Going(0), 2);
+    OpenApp("Challenges");
+    auto& app = *world->FindFirst<ChallengeAppSmartphoneUiScreen>(Search::IncludeInactive);
+    app.ClaimRank();
+    EXPECT_FALSE(InScreen("Challenges", "Rank Up").IsActive());
+    EXPECT_EQ(Kp(), 0);
+
+    DailyChallengeManager& daily = *DailyChallengeManager::Existing();
+    ASSERT_FALSE(daily.activeChallengesList.empty());
+    DailyChallengeInProgressClass& first = daily.activeChallengesList[0];
+    first.currProg = first.maxProg;
+    app.SortDailyCard();
+    app.ClaimRewardDailyChallenge(first.objective);
+    EXPECT_EQ(Kp(), static_cast<float>(first.reward));
+    app.ClaimRewardDailyChallenge(first.objective);
+    EXPECT_EQ(Kp(), static_cast<float>(first.reward));
+    EXPECT_TRUE(first.isClaimed);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextLabel.h"
+#include "progression/challenges/DailyChallengeManager.h"
 #include "ui/controls/LayoutRefreshers.h"
 #include "ui/text/LanguageText.h"
 
@@ -71,15 +72,23 @@ void MarkedLaundryChallengeHUD::SetDisplay(MarkedChallenges which) {
     type = which;
     SetUi();
     RemoveListeners();
+    using Self = MarkedLaundryChallengeHUD;
     if (type == MarkedChallenges::BusinessRank) {
         if (const auto rank = BusinessTierSystem::Existing()) {
-            rank->OnChallengedProgressed.Add(this, &MarkedLaundryChallengeHUD::ChallengeProgressedListener);
+            rank->OnChallengedProgressed.Add(this, &Self::ChallengeProgressedListener);
         }
+    } else if (const auto daily = DailyChallengeManager::Existing()) {
+        daily->OnChallengeProgressed.Add(this, &Self::ChallengeProgressedListener);
+        daily->OnResetTimeProgressed.Add(this, &Self::ChallengeProgressedListener);
     }
 }
 
 void MarkedLaundryChallengeHUD::RemoveListeners() {
     if (const auto rank = BusinessTierSystem::Existing()) rank->OnChallengedProgressed.Remove(this);
+    if (const auto daily = DailyChallengeManager::Existing()) {
+        daily->OnChallengeProgressed.Remove(this);
+        daily->OnResetTimeProgressed.Remove(this);
+    }
 }
 
 void MarkedLaundryChallengeHUD::OnDestroy() {
@@ -110,7 +119,24 @@ void MarkedLaundryChallengeHUD::SetUi() {
     if (ribbon) ribbon->SetActive(isRank);
 
     bool isAllComplete = true;
-    if (isRank) {
+    if (!isRank) {
+        const auto daily = DailyChallengeManager::Existing();
+        if (!daily) return;
+        if (dailyChallengeTitle) dailyChallengeTitle->SetStringID("daily-challenge-title");
+        if (dailyChallengeTimeRemaining) {
+            dailyChallengeTimeRemaining->SetStringIDText("daily-challenge-time-left",
+                                                         {{"{value}", daily->GetTimeLeftUntilReset()}});
+        }
+        const auto& active = daily->activeChallengesList;
+        isAllComplete =
+            DrawLines(static_cast<int>(active.size()), [&](int i, MarkedLaundryChallengeHudGrid& grid) {
+                const DailyChallengeInProgressClass& challenge = active[i];
+                grid.SetUi(EnumName(challenge.objective),
+                           challenge.objective == DailyChallengeObjEnum::EarnMoneyIn1Shift,
+                           static_cast<float>(challenge.currProg), challenge.maxProg);
+                return challenge.IsComplete();
+            });
+    } else {
         const auto rank = BusinessTierSystem::Existing();
         if (!rank) return;
         title->SetStringIDText("marked-laundry-rank-challenge-title", {{"{value}", rank->CurrRank()}});
