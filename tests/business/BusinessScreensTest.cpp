@@ -1,11 +1,12 @@
 #include "business/BusinessTest.h"
 #include "business/shift/OpenCloseBusinessInteractScript.h"
-#include "progression/challenges/ChallengeAppSmartphoneUiScreen.h"
-#include "progression/challenges/DailyChallengeManager.h"
-#include "quests/cards/QuestCardGroup.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Widget.h"
+#include "progression/ads/BrevantAdsManager.h"
+#include "progression/challenges/ChallengeAppSmartphoneUiScreen.h"
+#include "progression/challenges/DailyChallengeManager.h"
+#include "quests/cards/QuestCardGroup.h"
 #include "support/LayoutAudit.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "world/clock/DayNightManager.h"
@@ -179,6 +180,29 @@ TEST_F(BusinessScreens, TheOpenSignRefusesAtNightAndOffersTheBoostOutsideTheTuto
     EXPECT_EQ(roles.endsAsked, 1);
 }
 
+TEST_F(BusinessScreens, AVideoWatchedToItsEndBoostsTheShiftAndOneClosedEarlyLeavesTheChoice) {
+    BeginReal(Going(0), 1);
+    roles.claimed = {OpenCloseBusinessInteractScript::kFirstQuest};
+    Find<OpenCloseBusinessInteractScript>("Sign/Board/Turn").Execute();
+    ASSERT_TRUE(Screens().IsOpen("boost-tip"));
+    EXPECT_FALSE(Find("Screens/boost-tip/Window/Choices/Use").Get<Button>()->IsInteractable()) << "no tokens";
+
+    RunSeconds(0.5f);
+    ExpectFitsEverywhere("the tip boost");
+    Tap(Find("Screens/boost-tip/Window/Choices/Video"));
+    BrevantAdsManager::Instance()->RewardedCompleteMethod(false);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Screens().IsOpen("boost-tip"));
+    EXPECT_EQ(roles.shiftsStarted, 0);
+
+    Tap(Find("Screens/boost-tip/Window/Choices/Video"));
+    BrevantAdsManager::Instance()->RewardedCompleteMethod(true);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Screens().IsOpen("boost-tip"));
+    EXPECT_TRUE(roles.isBoostTipOn);
+    EXPECT_EQ(roles.shiftsStarted, 1);
+}
+
 /// The levels of the rank groups in the list, from the top, with 0 for the divider.
 std::vector<int> ListedRanks(Object& list) {
     std::vector<int> levels;
@@ -202,6 +226,8 @@ TEST_F(BusinessScreens, TheChallengeAppListsTheCurrentRankThenTheRanksDoneAndThe
         Object& list = InScreen("Challenges", "Cards/Content");
         EXPECT_EQ(ListedRanks(list), each.listed) << each.rank;
         EXPECT_EQ(InScreen("Challenges", "Cards/Content/Daily").IsActive(), each.hasDaily) << each.rank;
+        EXPECT_EQ(ChallengeAppSmartphoneUiScreen::IsAnythingToClaim(), each.hasDaily)
+            << "the dot at " << each.rank;
         ExpectFitsEverywhere("the challenges");
     }
 }
@@ -210,6 +236,7 @@ TEST_F(BusinessScreens, AClaimThatIsNotReadyOnlySortsAndADailyRewardPaysOnce) {
     BeginReal(Going(0), 2);
     OpenApp("Challenges");
     auto& app = *world->FindFirst<ChallengeAppSmartphoneUiScreen>(Search::IncludeInactive);
+    EXPECT_TRUE(ChallengeAppSmartphoneUiScreen::IsAnythingToClaim()) << "the day's challenges wait";
     app.ClaimRank();
     EXPECT_FALSE(InScreen("Challenges", "Rank Up").IsActive());
     EXPECT_EQ(Kp(), 0);

@@ -5,6 +5,7 @@
 #include "core/roles/StallRole.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
+#include "progression/ads/BrevantAdsManager.h"
 #include "ui/notices/Notices.h"
 #include "ui/text/LanguageText.h"
 
@@ -51,7 +52,15 @@ void BoostTipUiScreen::OnClickUseBtn() {
     StartShift();
 }
 
-void BoostTipUiScreen::OnClickAdsBtn() {}
+void BoostTipUiScreen::OnClickAdsBtn() {
+    // A failed video tells of itself, and leaves the choice open.
+    BrevantAdsManager::Instance()->ShowRewarded([this] {
+        if (const auto stall = StallRole::Holder()) stall->SetBoostTipOn(true);
+        PlaySFX("Claim Achievement");
+        CloseUI();
+        StartShift();
+    });
+}
 
 void BoostTipUiScreen::SetVisualBoostTipOn(bool state) {
     if (boostTipStatus) boostTipStatus->SetActive(state);

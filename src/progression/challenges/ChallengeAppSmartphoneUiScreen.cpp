@@ -233,8 +233,9 @@ void ChallengeAppSmartphoneUiScreen::RefreshAllLayouts() {
 bool ChallengeAppSmartphoneUiScreen::IsAnythingToClaim() {
     const auto rank = BusinessTierSystem::Existing();
     if (rank && rank->IsChallengesAvailable()) return true;
+    // Below rank 2 the daily challenges are not in the app, so they cannot be what the dot points to.
     const auto daily = DailyChallengeManager::Existing();
-    return daily && !daily->IsAllDailyChallengesClaimed();
+    return daily && CurrentBusinessRank() > 1 && !daily->IsAllDailyChallengesClaimed();
 }
 
 void ChallengeAppSmartphoneUiScreen::CheckRedNotification() {
