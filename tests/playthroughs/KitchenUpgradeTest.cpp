@@ -41,15 +41,15 @@ protected:
     }
     /// Through the phone's upgrade app.
     void Upgrade(std::string_view feature) {
-        // The phone stays out after an upgrade, back on its home screen.
+        // The phone is put away after an upgrade, so that it shows over the town.
         if (!Sees("Stock up before the rush")) {
             Do("key tab");
             Do("wait 0.8");
         }
         Tap("Upgrades");
         Tap(fmt::format("Stations/Content/{}/Look", feature));
-        Tap("Detail/Window/Upgrade");
-        Tap("Confirm/Window/Buttons/Confirm");
+        Tap("Detail/Card/Body/Upgrade");
+        Tap("Confirm/Card/Body/Buttons/Yes");
         // An upgrade may show itself off before the player has the view back.
         Do("wait 6");
         if (Sees("Skip")) Tap("Skip");
