@@ -77,6 +77,23 @@ TEST_P(Business, ARankIsClaimedAnAreaBuiltAndAStationUpgradedAndAllOfItStays) {
     EXPECT_TRUE(Sees("Rank 2"));
 }
 
+TEST_P(Business, TheOpenSignOffersTheTipBoostAndOpensTheStall) {
+    StartInTown([](LiveData& save) { save.currBoostTip = 1; });
+    EXPECT_TRUE(IsShown("Open Sign/Board/Closed"));
+    Do("walk Open Sign/Board/Turn");
+    Do("wait 0.5");
+    ASSERT_TRUE(Sees("Open or close the stall"));
+    Do(GetParam() ? "tap Open or close the stall" : "key e");
+    Do("wait 1");
+    ASSERT_TRUE(Sees("Boosts: 1"));
+    Tap("Use one");
+    Do("wait 1");
+    EXPECT_TRUE(Sees("The stall is open!"));
+    EXPECT_TRUE(IsShown("Open Sign/Board/Open"));
+    EXPECT_FALSE(IsShown("Open Sign/Board/Closed"));
+    EXPECT_EQ(GameManager::Instance()->boostTip, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Business, testing::Bool(),
                          [](const auto& run) { return run.param ? "ByTouch" : "ByMouse"; });
 
