@@ -2,6 +2,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Widget.h"
 #include "quests/cards/QuestCard.h"
 #include "quests/cards/QuestCardGroup.h"
 #include "quests/cards/QuestChainCard.h"
@@ -181,6 +182,14 @@ TEST_F(QuestCardTest, AChainGroupShowsWhatIsDoneWhatRunsAndWhatIsNext) {
     EXPECT_EQ(statuses(), (std::vector{Inactive, Active, Invisible}));
     group.Header().OnClickShowHide();
     EXPECT_TRUE(group.IsPanelShown());
+    // The connector reaches down to the last card shown, and folds away with the panel.
+    RunFrames(2);
+    Widget& line = Widget::Of(*group.GetObject().Find("Line"));
+    EXPECT_GT(line.Size().y, 60);
+    group.ToggleQuestCardPanel();
+    RunFrames(2);
+    EXPECT_FALSE(group.IsPanelShown());
+    EXPECT_EQ(line.Size().y, 0);
 }
 
 TEST_F(QuestCardTest, AChainCardIsLockedUntilItsLevelAndSelectsItsOwnPanel) {
