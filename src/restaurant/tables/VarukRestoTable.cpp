@@ -74,9 +74,8 @@ void VarukRestoTable::OnCustomerArrivedOrLeaveTable() {
     // A table in the hands keeps the layer of what is held.
     const auto pickable = Get<PickablesScript>();
     if (pickable && !pickable->IsPlaced()) return;
-    const bool isTaken =
-        std::ranges::any_of(seats, [](const auto& seat) { return seat && seat->IsReserved(); });
-    GetObject().SetLayer(isTaken ? Layer{} : kPickableLayer);
+    isLocked = std::ranges::any_of(seats, [](const auto& seat) { return seat && seat->IsReserved(); });
+    GetObject().SetLayer(isLocked ? Layer{} : kPickableLayer);
 }
 
 void VarukRestoTable::ResetTable() {

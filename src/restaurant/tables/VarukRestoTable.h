@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+#include "world/pickables/PickablesScript.h"
 
 namespace varuk {
 
@@ -15,7 +16,7 @@ enum class SeatType { TwoSeat, FourSeat };
 /// A dining table that the player places and moves. It seats customers only while it stands on the dining
 /// floor, and cannot be picked up while anyone sits at it. Its item's placing, loading and picking up are
 /// bound to `OnTablePlace` and `OnTableTake` in content.
-class VarukRestoTable : public Component {
+class VarukRestoTable : public Component, public ICanPickablePickedUp {
 public:
     static void Describe(Type<VarukRestoTable>& type);
 
@@ -33,6 +34,8 @@ public:
     void ResetTable();
 
     bool IsTableActive() const { return isTableActive; }
+    /// Not while a seat is taken, also when a guest sits down as the player lifts it.
+    bool CanPickUp() const override { return !isLocked; }
     const std::vector<Handle<VarukRestoSeatPos>>& Seats() const { return seats; }
     int XpGain() const { return xpGain; }
 
@@ -48,6 +51,7 @@ private:
     LayerMask areaLayers = LayerMask::All();
 
     bool isTableActive = false;
+    bool isLocked = false;
 };
 
 /// One seat of a table: where its customer sits, and the plate before it.
