@@ -203,6 +203,18 @@ TEST_F(BusinessScreens, AVideoWatchedToItsEndBoostsTheShiftAndOneClosedEarlyLeav
     EXPECT_EQ(roles.shiftsStarted, 1);
 }
 
+TEST_F(BusinessScreens, TrackedChallengesComeBackToTheHudAfterALoadAndFollowTheirProgress) {
+    PlayerData_Storage stored = Going(0);
+    stored.playerMarkedQuestID = BusinessTierSystem::kMarkedChallengeID;
+    stored.laundryTierCurrXp = 700;
+    BeginReal(stored, 1);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shows("Challenges for rank 1"));
+    EXPECT_TRUE(Shows("0/15"));
+    Rank().AddChallengesProgress(LaundryTierObjTypeEnum::CookTombiPerfect, 4);
+    EXPECT_TRUE(Shows("4/15"));
+}
+
 /// The levels of the rank groups in the list, from the top, with 0 for the divider.
 std::vector<int> ListedRanks(Object& list) {
     std::vector<int> levels;

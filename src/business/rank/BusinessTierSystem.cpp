@@ -126,7 +126,11 @@ void BusinessTierSystem::Validate(Validation& validation) const {
 }
 
 void BusinessTierSystem::OnStart() {
-    GameManager::WaitUntilInitialize(this, [this] { CheckUnclaimedRewardAtLoad(); });
+    GameManager::WaitUntilInitialize(this, [this] {
+        CheckUnclaimedRewardAtLoad();
+        // Nothing else brings a tracked set of challenges back to the HUD after a load.
+        ShowMarkedChallenges();
+    });
 }
 
 int BusinessTierSystem::Limit() const {

@@ -30,6 +30,11 @@ void ClearMarkedTarget() {
     Show({});
 }
 
+void ShowMarkedChallenges() {
+    const std::string& marked = OfflineDataManager::Instance()->playerMarkedQuestID;
+    if (marked == GameHud::kRankChallengeID || marked == GameHud::kDailyChallengeID) Show(marked);
+}
+
 bool IsMarked(std::string_view markedID) {
     return OfflineDataManager::Instance()->playerMarkedQuestID == markedID;
 }

@@ -10,5 +10,7 @@ void MarkChallenges(std::string_view markedID);
 /// Forgets the marked target, whatever it was.
 void ClearMarkedTarget();
 bool IsMarked(std::string_view markedID);
+/// Shows the saved target on the HUD again when it is a set of challenges, as a scene starts.
+void ShowMarkedChallenges();
 
 }  // namespace varuk
