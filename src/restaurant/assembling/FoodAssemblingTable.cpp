@@ -11,6 +11,7 @@
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/kitchen/CloseUpView.h"
 #include "restaurant/kitchen/ItemStock.h"
+#include "restaurant/kitchen/KitchenChecks.h"
 #include "restaurant/kitchen/PiringVaruk.h"
 #include "restaurant/kitchen/PropertyFields.h"
 #include "ui/animation/AnimationOpenClose.h"
@@ -140,6 +141,7 @@ void FoodAssemblingTable::Validate(Validation& validation) const {
     // What stands on a new table comes from the save, through the cooking system.
     for (const auto& station : ingredients)
         validation.Require(station.currentStock == 0, "a table starts with no stock");
+    RequireGivenItemsLeftToStation(GetObject(), validation);
 }
 
 void FoodAssemblingTable::OnCreate() {

@@ -10,6 +10,7 @@
 #include "player/hands/PickupPlaceScript.h"
 #include "progression/challenges/DailyChallengeManager.h"
 #include "restaurant/kitchen/ItemStock.h"
+#include "restaurant/kitchen/KitchenChecks.h"
 #include "ui/animation/AnimationOpenClose.h"
 #include "ui/notices/Notices.h"
 #include "ui/tutorial/OneTimePopUpManagers.h"
@@ -120,6 +121,7 @@ void UtensilBaseClass::Validate(Validation& validation) const {
     validation.Require(cookDuration > 10,
                        "cookDuration must be above 10: the set-up takes ten seconds off it");
     validation.Require(portionCapacity > 0, "portionCapacity must be above 0");
+    RequireGivenItemsLeftToStation(GetObject(), validation);
 }
 
 void UtensilBaseClass::OnStart() {

@@ -9,6 +9,7 @@
 #include "player/hands/PickupPlaceScript.h"
 #include "progression/challenges/DailyChallengeManager.h"
 #include "restaurant/kitchen/ItemStock.h"
+#include "restaurant/kitchen/KitchenChecks.h"
 #include "restaurant/kitchen/PiringVaruk.h"
 #include "restaurant/sambal/MinigameSambal.h"
 #include "ui/notices/Notices.h"
@@ -51,6 +52,10 @@ void MejaUlekSambal::Describe(Type<MejaUlekSambal>& type) {
     type.Operation("InteractAddChiliStock", &MejaUlekSambal::InteractAddChiliStock);
 }
 VARUK_REGISTER(MejaUlekSambal);
+
+void MejaUlekSambal::Validate(Validation& validation) const {
+    RequireGivenItemsLeftToStation(GetObject(), validation);
+}
 
 void MejaUlekSambal::OnCreate() {
     minigameCamera->SetActive(false);

@@ -68,6 +68,7 @@ public:
     int currentSambalStock = 0;
 
 private:
+    void Validate(Validation& validation) const override;
     void OnCreate() override;
 
     void RefreshSambal();

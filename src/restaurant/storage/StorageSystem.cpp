@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "restaurant/kitchen/ItemStock.h"
+#include "restaurant/kitchen/KitchenChecks.h"
 #include "ui/notices/Notices.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
@@ -74,6 +75,7 @@ void CoolerBox::Validate(Validation& validation) const {
     const Handle<VarukStock> stock = made ? made->Spawn({.active = false}).Get<VarukStock>() : nullptr;
     validation.Require(stock && stock->stockAmount == 1, "what comes out of the box must be a single fish");
     if (stock) stock->GetObject().Destroy();
+    RequireGivenItemsLeftToStation(GetObject(), validation);
 }
 
 void CoolerBox::OnCreate() {
