@@ -12,6 +12,7 @@
 #include "player/touch/ControlSetupMenu.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/challenges/DailyChallengeManager.h"
+#include "progression/codes/RedeemCodeScript.h"
 #include "progression/level/LevelXPManager.h"
 #include "progression/rating/RatingManager.h"
 #include "progression/skills/SkillManager.h"
@@ -61,6 +62,7 @@ LoadOrder MakeLoadOrder() {
             StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { TouchLayout().LoadControl(data.controlBtnSaveDataList); }),
             [](LiveData&) { if (const auto hands = PickupPlaceScript::Current()) hands->LoadObjectsInHand(); },
+            StepOf<GameUIScreensManager>([](auto&, LiveData& data) { if (const auto codes = GameUIScreensManager::Find<RedeemCodeScript>()) codes->Load(data.randomizedRedeemCodesList); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
             StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { chests.LoadListChest(data.chestDataList); }),
             StepOf<DeliverySystem>([](auto& deliveries, LiveData& data) { deliveries.LoadItemOnDelivery(data.deliveryOrderDataList); }),
@@ -103,6 +105,7 @@ SaveOrder MakeSaveOrder() {
             StepOf<StorageSystem>([](auto& storage, LiveData& data) { data.storageUpgradeData = storage.Save(); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { data.mejaUlekSambelData = sambal.Save(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),
+            StepOf<GameUIScreensManager>([](auto&, LiveData& data) { if (const auto codes = GameUIScreensManager::Find<RedeemCodeScript>()) data.randomizedRedeemCodesList = codes->Save(); }),
             StepOf<DeliverySystem>([](auto& deliveries, LiveData& data) { data.deliveryOrderDataList = deliveries.SaveItemOnDelivery(); }),
             StepOf<GeneralStorageRackManager>([](auto& racks, LiveData& data) { data.generalStorageRackDataList = racks.Save(); }),
             StepOf<LightSwitchManager>([](auto& lights, LiveData& data) { data.lightSwitchState = lights.Save(); }),
