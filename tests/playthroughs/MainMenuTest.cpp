@@ -2,6 +2,7 @@
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Host.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/ScreenReport.h"
 #include "support/LayoutAudit.h"
 #include "support/Playthrough.h"
@@ -146,6 +147,9 @@ TEST_F(MainMenu, ChangingTheLanguageRedrawsEveryLabel) {
         EXPECT_GT(before.size(), 10u);
         change();
         for (const SeenText& seen : before) {
+            // A code or a name written in the world as it is has nothing to translate.
+            const auto label = seen.object->Get<LanguageText>();
+            if (label && label->StringID().empty() && seen.object->GetInParent<Canvas>()->IsInWorld()) continue;
             const bool hasWords = testing::Value(seen.text, testing::ContainsRegex("[A-Za-z]{2}"));
             EXPECT_TRUE(!hasWords || seen.object->Get<TextLabel>()->ShownText() != seen.text) << seen.text;
         }
