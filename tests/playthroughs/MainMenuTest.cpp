@@ -149,7 +149,8 @@ TEST_F(MainMenu, ChangingTheLanguageRedrawsEveryLabel) {
         for (const SeenText& seen : before) {
             // A code or a name written in the world as it is has nothing to translate.
             const auto label = seen.object->Get<LanguageText>();
-            if (label && label->StringID().empty() && seen.object->GetInParent<Canvas>()->IsInWorld()) continue;
+            if (label && label->StringID().empty() && seen.object->GetInParent<Canvas>()->IsInWorld())
+                continue;
             const bool hasWords = testing::Value(seen.text, testing::ContainsRegex("[A-Za-z]{2}"));
             EXPECT_TRUE(!hasWords || seen.object->Get<TextLabel>()->ShownText() != seen.text) << seen.text;
         }
