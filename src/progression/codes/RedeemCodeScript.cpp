@@ -5,6 +5,7 @@
 #include "core/roles/ProgressRole.h"
 #include "core/save/OfflineDataManager.h"
 #include "engine/Engine.h"
+#include "engine/time/DateTime.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/TextLabel.h"
@@ -134,10 +135,14 @@ void RedeemCodeScript::RandomizeCode(CouponCodeRewards& reward) {
     if (reward.randomIncludeUpperCase) classes.push_back({'A', 26});
     if (reward.randomIncludeNumber) classes.push_back({'0', 10});
     if (classes.empty()) classes.push_back({'A', 26});
+    // A stream of its own, from the clock: a code differs from player to player, and making one leaves the
+    // game's own draws as they would have been.
+    RandomStream stream(static_cast<std::uint64_t>(DateTime::Now().Ticks()) ^
+                        std::hash<std::string>{}(reward.codeRewardId));
     std::string drawn;
     for (int i = 0; i < reward.randomCodeLength; ++i) {
-        const auto [first, count] = classes[Random::Index(classes.size())];
-        drawn += static_cast<char>(first + Random::Range(0, count));
+        const auto [first, count] = classes[stream.Range(0, static_cast<int>(classes.size()))];
+        drawn += static_cast<char>(first + stream.Range(0, count));
     }
     std::string code = reward.randomRedeemCodeTemplate;
     for (std::size_t at = code.find("%random%"); at != std::string::npos;
