@@ -80,6 +80,7 @@ TEST_F(BusinessScreens, TheBlueprintSellsWhatTheRankAllowsAfterAskingAndFitsEver
 
     Tap(InScreen("Blueprint", "Areas List/Content/Area2/Face/Layout/Texts/Buy"));
     EXPECT_TRUE(ShowsText("general_ok"));
+    ExpectFitsEverywhere("the blueprint's question");
     Tap(InScreen("Blueprint", "Confirm/Card/Body/Buttons/Yes"));
     EXPECT_TRUE(Upgrades().IsRoomUnlocked(BusinessRoomIDEnum::Area2));
     EXPECT_EQ(Kp(), 0);
