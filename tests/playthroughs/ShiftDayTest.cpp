@@ -4,6 +4,10 @@
 #include "support/Playthrough.h"
 #include "world/clock/DayNightManager.h"
 #include "world/inventory/InventoryManager.h"
+#include "world/items/BuildItem.h"
+#include "world/items/DataManager.h"
+#include "world/pickables/PickablesScript.h"
+#include "world/placement/PlacedObjectStorage.h"
 
 namespace varuk {
 namespace {
@@ -18,10 +22,16 @@ DayNightManager& Clock() {
     return *DayNightManager::Existing();
 }
 
+/// In the hand, the bag and lying about.
 int Plates() {
     const BuildItem* plate = Stall().PlateItems().front();
     const InventoryManager& inventory = *InventoryManager::Existing();
-    return inventory.ListHandItem.GetItemStock(plate) + inventory.ListGlobalBagItem.GetItemStock(plate);
+    const auto lying = World::Current().FindAll<PickablesScript>();
+    return inventory.ListHandItem.GetItemStock(plate) + inventory.ListGlobalBagItem.GetItemStock(plate) +
+           static_cast<int>(std::ranges::count_if(lying, [plate](const auto& item) {
+               return item->itemToPlace == plate &&
+                      item->GetObject().IsWithin(*PlacedObjectStorage::ObjectParent());
+           }));
 }
 
 class ShiftDay : public Playthrough {
@@ -34,6 +44,8 @@ protected:
                 save.globalBagItemsList.push_back(
                     {.ItemID = "piring-varuk", .ItemSlot = slot, .ItemProperties = kPlate});
         });
+        DataManager::GetBuildItemData("piring-varuk")
+            ->Spawn(kPlate, {.parent = PlacedObjectStorage::ObjectParent(), .position = Vec3{1, 0.8f, 8.3f}});
     }
     void SetTime(float hours) {
         Clock().timeOfDay = hours;
@@ -68,7 +80,7 @@ TEST_F(ShiftDay, TheNextDayComesOnlyBetweenNightfallAndMidnight) {
     Stall().GoToNextDay();
     Do("wait 3.5");
     EXPECT_NEAR(Clock().timeOfDay, 0.5f, 0.1f) << "a next day after midnight";
-    EXPECT_EQ(Plates(), 3);
+    EXPECT_EQ(Plates(), 4);
 }
 
 TEST_F(ShiftDay, TheNextMorningClearsThePlatesAndTheBoostAndIsSavedWithItsWeekday) {
@@ -97,6 +109,14 @@ TEST_F(ShiftDay, TheNextMorningClearsThePlatesAndTheBoostAndIsSavedWithItsWeekda
     EXPECT_EQ(Clock().GetDayID(), static_cast<DayID>((static_cast<int>(weekday) + 1) % 7));
     EXPECT_EQ(StatTrackingSystem::Existing()->GetTotalStatValue(StatTypeEnum::CurrentDay), day + 1);
     EXPECT_EQ(Plates(), 0);
+}
+
+TEST_F(ShiftDay, OfSeveralSkillsOfOneKindTheLastCounts) {
+    StartInTown([](LiveData& save) {
+        save.unlockedSkillList = {"DecreaseDeliveryTime1", "DecreaseDeliveryTime2"};
+    });
+    EXPECT_EQ(Stall().decreaseDeliveryTime, 2);
+    EXPECT_EQ(Stall().staffPayReduction, 0);
 }
 
 TEST_F(ShiftDay, APlateIsPaidTwiceItsRowAndOneWithoutARowNothing) {
