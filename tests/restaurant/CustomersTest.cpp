@@ -1,4 +1,5 @@
 #include "core/game/GameManager.h"
+#include "engine/scene/Template.h"
 #include "restaurant/customers/CustomerVarukTombi.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/customers/TakeAwayQueueArea.h"
@@ -88,6 +89,21 @@ TEST_F(Customers, ASeatAskedForTwiceGoesToTheFirstWhoArrivesAndNobodyArrivesWith
     RunFrames();
     ASSERT_EQ(Spawner().DineInCustomers().size(), 1u) << "two customers were sent to one seat";
     EXPECT_EQ(Table().Seats()[0]->Customer().Get(), Spawner().DineInCustomers()[0].Get());
+}
+
+TEST_F(Customers, AGroupComesWithTwoFacesAtLeastAndNoMoreThanItsLimit) {
+    const auto& face = world->GetContent().Get<Template>("diners/budi");
+    CustomerSpawnConfigContainer group{.customerTemplates = {&face}};
+    EXPECT_FALSE(group.CanCustomerrSpawn()) << "a group of one face came";
+    group.customerTemplates.push_back(&face);
+    EXPECT_TRUE(group.CanCustomerrSpawn());
+    group.limitSpawnThisGroup = 1;
+    group.currSpawnThisGroup = 1;
+    EXPECT_FALSE(group.CanCustomerrSpawn());
+    group.limitSpawnThisGroup = 0;
+    EXPECT_TRUE(group.CanCustomerrSpawn()) << "a limit of 0 is none";
+    group.requiredRating = 3;
+    EXPECT_FALSE(group.CanCustomerrSpawn()) << "without a rating, a group that asks for one came";
 }
 
 TEST_F(Customers, OneWhoArrivesAfterClosingIsNotMade) {
