@@ -1,4 +1,5 @@
 #include "core/save/LiveData.h"
+#include "engine/render/MeshRenderer.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/cooking/Utensils.h"
@@ -69,8 +70,21 @@ TEST_P(KitchenPlaythrough, RawStockIsCookedPutOnTheTableAndMadeIntoAPlateThatIsK
     Select(1);
     Use("Pan Place 1", "Fry the fish");
     EXPECT_EQ(Kitchen().FryingPans().front()->CurrState(), FryingPanState::Cooking);
+    const auto fishColour = [&] {
+        return Kitchen()
+            .FryingPans()
+            .front()
+            ->GetObject()
+            .Find("Frying Fish")
+            ->Get<MeshRenderer>()
+            ->GetColor();
+    };
+    const Color raw = fishColour();
+    Do("wait 6");
+    const Color frying = fishColour();
+    EXPECT_LT(frying.b, raw.b) << "the fish browns as it fries";
 
-    Do("wait 21");
+    Do("wait 15");
     Use("Pan Place 1", "Take the fish");
     EXPECT_EQ(Hand(0), "fried-fish:3|FALSE") << "taken in time, it is not burnt";
     Select(2);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/widgets/ImageBox.h"
 #include "player/hands/PickupPlaceScript.h"
@@ -278,6 +279,7 @@ CookedResult RiceCooker::OnStaffTakeItem() {
 void FryingPan::Describe(Type<FryingPan>& type) {
     type.Base<UtensilBaseClass>();
     type.Field("cookingVisual", &FryingPan::cookingVisual);
+    type.Field("cookingTint", &FryingPan::cookingTint);
     type.Field("finishCookingVisual", &FryingPan::finishCookingVisual);
     type.Field("overcookedVisual", &FryingPan::overcookedVisual);
     type.State("overcookTimer", &FryingPan::overcookTimer);
@@ -294,11 +296,14 @@ void FryingPan::Initialize() {
              {.OnEnter =
                   [this] {
                       Show(cookingVisual, true);
+                      Brown(0);
                       StartBatch();
                   },
               .OnUpdate =
                   [this] {
-                      if (!AdvanceBatch()) return;
+                      const bool done = AdvanceBatch();
+                      Brown(std::min(cookingTimer / CookTarget(), 1.0f));
+                      if (!done) return;
                       canvas->SetCompleteIcon();
                       fsm.ChangeState(FryingPanState::DoneCooking);
                   }}},
@@ -345,6 +350,11 @@ void FryingPan::ResetUtensil() {
         Show(*visual, false);
     itemToProduce = nullptr;
     canvas->DeactiveBar();
+}
+
+void FryingPan::Brown(float done) {
+    const Handle<MeshRenderer> fish = cookingVisual ? cookingVisual->Get<MeshRenderer>() : nullptr;
+    if (fish) fish->SetColor(kWhite + (cookingTint - kWhite) * done);
 }
 
 void FryingPan::OnFrame() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/foundation/SimpleFSM.h"
+#include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 
 namespace varuk {
@@ -157,8 +158,12 @@ private:
     void Load(Object& stock);
     CookedResult Result() const;
     void Emptied();
+    /// Warms the frying fish toward `cookingTint` as the batch cooks, from 0 (raw) to 1 (done).
+    void Brown(float done);
 
     Handle<Object> cookingVisual;
+    /// What the fish's colours are multiplied by when it is done; white leaves it as it is.
+    Color cookingTint = kWhite;
     Handle<Object> finishCookingVisual;
     Handle<Object> overcookedVisual;
     simpleFSM<FryingPanState> fsm;
