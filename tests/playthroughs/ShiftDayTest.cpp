@@ -1,5 +1,6 @@
 #include "core/save/LiveData.h"
 #include "progression/stats/StatTrackingSystem.h"
+#include "quests/manager/QuestManager.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "support/Playthrough.h"
 #include "world/clock/DayNightManager.h"
@@ -109,6 +110,19 @@ TEST_F(ShiftDay, TheNextMorningClearsThePlatesAndTheBoostAndIsSavedWithItsWeekda
     EXPECT_EQ(Clock().GetDayID(), static_cast<DayID>((static_cast<int>(weekday) + 1) % 7));
     EXPECT_EQ(StatTrackingSystem::Existing()->GetTotalStatValue(StatTypeEnum::CurrentDay), day + 1);
     EXPECT_EQ(Plates(), 0);
+}
+
+TEST_F(ShiftDay, AnEndByHandInTheTutorialBringsThePlayerToTheReportTableAtNightfall) {
+    StartInTown();
+    QuestManager::Existing()->isInTutorial = true;
+    Stall().StartShift();
+    EXPECT_EQ(Clock().RealLifeSecondsTo1InGameMinuteDay(), 0) << "the tutorial's clock runs";
+    Stall().ManualEndShift();
+    Do("wait 2.5");
+    EXPECT_TRUE(Clock().IsNight());
+    EXPECT_EQ(Stall().ShiftState(), RestoVarukShiftStateEnum::Finished);
+    const Vec3 player = World::Current().FindWithTag("Player")->Position();
+    EXPECT_LT(glm::distance(Vec2(player.x, player.z), Vec2(3.5f, 9.1f)), 0.3f);
 }
 
 TEST_F(ShiftDay, OfSeveralSkillsOfOneKindTheLastCounts) {
