@@ -1,5 +1,7 @@
 #include "progression/rating/RatingManager.h"
+#include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "support/LoadedGameTest.h"
+#include "support/WorldTest.h"
 
 namespace varuk {
 namespace {
@@ -58,6 +60,23 @@ TEST_F(Rating, GrantsDoubleAndFallsNoLowerThanTheFirstLevel) {
     Ratings().ReduceXP(100);
     EXPECT_FLOAT_EQ(Ratings().totalXP, 0);
     EXPECT_FLOAT_EQ(Ratings().GetCurrRatingLevelDecimal(), 1);
+}
+
+class RatingContent : public WorldTest {
+protected:
+    RatingContent() { StartWithRealContent(); }
+};
+
+// Nothing in the game raises the rating yet, so whatever waits for a higher one would never come.
+TEST_F(RatingContent, NoCustomerWaitsForMoreThanTheFirstRating) {
+    const auto& rating = *Spawn("Managers/RatingManager").Get<RatingManager>();
+    const auto& spawner = *Spawn("Managers/CustomerVarukTombiSpawner").Get<CustomerVarukTombiSpawner>();
+    for (const auto* groups : {&spawner.DineInGroups(), &spawner.TakeAwayGroups()}) {
+        for (const CustomerSpawnConfigContainer& group : *groups) {
+            EXPECT_TRUE(group.requiredRating <= 0 || rating.IsRequiredLevelMet(group.requiredRating))
+                << group.customerTemplates.front()->Id() << " asks for rating " << group.requiredRating;
+        }
+    }
 }
 
 }  // namespace

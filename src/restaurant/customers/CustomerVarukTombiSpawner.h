@@ -66,6 +66,9 @@ public:
     int MaxCustomerTombiSpawn() const { return maxCustomerTombiSpawn; }
     int CurrCustNum() const { return currCustNum; }
     const std::vector<CustomerSpawnConfigContainer>& DineInGroups() const { return customerVarukToSpawn; }
+    const std::vector<CustomerSpawnConfigContainer>& TakeAwayGroups() const {
+        return customerTakeAwayToSpawn;
+    }
 
 private:
     void InitializeAwake() override;
