@@ -107,7 +107,7 @@ TEST_F(BusinessScreens, ARankAboveTheCapIsComingSoon) {
 
 TEST_F(BusinessScreens, AnUpgradeWaitsForAClosedStallAndAnIdleKitchenAndKeepsItsQuestion) {
     PlayerData_Storage stored = Going(5000);
-    stored.laundryFeatureUnlockedList = {{2, 2}};
+    stored.laundryFeatureUnlockedList = {{2, 2}, {1, -1}};
     BeginReal(stored, 2);
     OpenApp("Upgrades");
     RunSeconds(0.5f);
@@ -117,6 +117,13 @@ TEST_F(BusinessScreens, AnUpgradeWaitsForAClosedStallAndAnIdleKitchenAndKeepsIts
         << "the cooler box is at its last tier";
     EXPECT_FALSE(InScreen("Upgrades", "Detail/Card/Body/Tiers/Next").IsActive());
     EXPECT_FALSE(InScreen("Upgrades", "Detail/Card/Body/Upgrade").IsActive());
+    Tap(InScreen("Upgrades", "Detail/Card/Body/Close"));
+
+    // A station bought without a tier has neither side to show, and nothing left from the last one.
+    Tap(InScreen("Upgrades", "Stations/Content/Takeaway/Look"));
+    for (const char* part : {"Tiers/Now", "Tiers/Arrow", "Tiers/Next", "Maxed", "Upgrade"}) {
+        EXPECT_FALSE(InScreen("Upgrades", fmt::format("Detail/Card/Body/{}", part)).IsActive()) << part;
+    }
     Tap(InScreen("Upgrades", "Detail/Card/Body/Close"));
 
     ScrollDown(InScreen("Upgrades", "Stations"));
