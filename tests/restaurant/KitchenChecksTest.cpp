@@ -10,6 +10,12 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
+Content::Files RealFiles() {
+    return Content::ReadFolder(
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() /
+        "content");
+}
+
 // A station may refuse what it is given, so a give interaction that takes the item itself would lose it.
 TEST(KitchenChecksTest, AStationsGiveInteractionMustLeaveTheItemToTheStation) {
     const std::pair<const char*, const char*> stations[] = {
@@ -30,6 +36,17 @@ TEST(KitchenChecksTest, AStationsGiveInteractionMustLeaveTheItemToTheStation) {
         const auto problems = CheckContent(std::make_shared<Content>(std::move(files))).problems;
         EXPECT_THAT(problems, Contains(HasSubstr("needs immediateDestroyGivenItem: false"))) << station;
     }
+}
+
+// The stall clears the plates it lists at the end of a day: a dish it does not list would stay out overnight.
+TEST(KitchenChecksTest, TheMenusDishIsAPlateThatTheStallClears) {
+    Content::Files files = RealFiles();
+    std::string& stall = files.at("restaurant/shift.yaml");
+    const std::string listed = "piringBuildItemList: [piring-varuk]";
+    ASSERT_NE(stall.find(listed), std::string::npos);
+    stall.replace(stall.find(listed), listed.size(), "piringBuildItemList: [raw-fish]");
+    EXPECT_THAT(CheckContent(std::make_shared<Content>(std::move(files))).problems,
+                Contains(HasSubstr("the menu's dish must be one of the stall's piringBuildItemList")));
 }
 
 }  // namespace

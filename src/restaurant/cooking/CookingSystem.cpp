@@ -6,6 +6,7 @@
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/Utensils.h"
 #include "restaurant/kitchen/PiringVaruk.h"
+#include "restaurant/shift/RestoVarukTombiManager.h"
 #include "world/items/BuildItem.h"
 
 namespace varuk {
@@ -56,6 +57,10 @@ void CookingSystem::Validate(Validation& validation) const {
     for (const BuildItem* dish : menu) {
         const Template* made = dish ? dish->GetTemplate() : nullptr;
         validation.Require(made && made->Has(TypeOf<PiringVaruk>()), "the menu's dish must be a plate");
+        // The stall clears the plates it lists at the end of a day; one it does not list would stay out.
+        if (const auto stall = World::Current().FindFirst<RestoVarukTombiManager>(Search::IncludeInactive))
+            validation.Require(std::ranges::count(stall->PlateItems(), dish) > 0,
+                               "the menu's dish must be one of the stall's piringBuildItemList");
     }
     for (const auto& [tiers, places, kind] : {std::tuple{&riceCooker, &riceCookerPos, "rice cookers"},
                                               std::tuple{&fryingPan, &fryingPanPos, "frying pans"}})
