@@ -1,5 +1,7 @@
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <string>
 
 #include <sys/resource.h>
 
@@ -30,6 +32,20 @@ double ProcessorMilliseconds(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+/// Starts the process's peak of resident memory again from what it holds now.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The peak of resident memory since the process started or the peak was last reset.
+double PeakMemoryMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
 }
 
 Node::Entry Figure(std::string key, double value, int decimals = 1) {
@@ -105,7 +121,11 @@ class BenchCommand : public Command {
         for (const QualityPreset* preset : content.All<QualityPreset>()) {
             if (!onlyPreset.empty() && preset->Id() != onlyPreset) continue;
             world.Get<Quality>() = preset->Get();
-            presets.push_back({preset->Id(), Measure(camera, views)});
+            // A player runs one preset, so each is measured from what the one before it left.
+            ResetPeakMemory();
+            std::vector<Node::Entry> figures = Measure(camera, views);
+            figures.push_back(Figure("peakMemoryMb", PeakMemoryMb(), 0));
+            presets.push_back({preset->Id(), Node::Map(std::move(figures))});
         }
         const double simulating = MillisecondsOf([&] {
             for (int frame = 0; frame < kSimulatedFrames; ++frame) world.Advance(kFrame);
@@ -123,7 +143,7 @@ class BenchCommand : public Command {
         return 0;
     }
 
-    Node Measure(Camera& camera, const Object& views) const {
+    std::vector<Node::Entry> Measure(Camera& camera, const Object& views) const {
         HoldHour(hour);
         std::vector<Sample> all;
         std::vector<Node::Entry> byView;
@@ -139,7 +159,7 @@ class BenchCommand : public Command {
         }
         std::vector<Node::Entry> figures = Summary(all);
         if (listsViews) figures.push_back({"views", Node::Map(std::move(byView))});
-        return Node::Map(std::move(figures));
+        return figures;
     }
 
     int frames = 40;
