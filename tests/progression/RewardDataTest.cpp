@@ -1,7 +1,10 @@
 #include "business/delivery/DeliverySystem.h"
+#include "engine/widgets/ImageBox.h"
 #include "progression/level/LevelXPManager.h"
+#include "progression/rewards/ClaimRewardScript.h"
 #include "progression/rewards/RewardData.h"
 #include "support/SavedGameTest.h"
+#include "ui/ScreensTest.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
 #include "world/items/DataManager.h"
@@ -65,6 +68,32 @@ TEST_F(Rewards, WhatTheBagCannotTakeComesByDeliveryAndSoDoSentItems) {
     sent.ReceiveReward(false);
     ASSERT_EQ(orders.size(), 4u);
     EXPECT_EQ(orders[3]->deliveryTime, 99);
+}
+
+class ClaimCards : public ScreensTest {
+protected:
+    ClaimCards() { Begin(); }
+};
+
+TEST_F(ClaimCards, ASentItemIsDrawnLikeAGivenOneWithItsOwnPictureAndName) {
+    RewardData given({}, RewardTypeEnum::Item, 2);
+    given.RewardID = "gas-bottle";
+    RewardData sent({}, RewardTypeEnum::SiLambat, 1);
+    sent.RewardID = "plastic-stool";
+    ClaimRewardScript::OpenRewardScreen({given, sent});
+    RunSeconds(2);
+    const auto cards = World::Current().FindAll<UIClaimRewardCard>();
+    ASSERT_EQ(cards.size(), 2u);
+    for (const auto& [card, reward] : {std::pair{cards[0], &given}, {cards[1], &sent}}) {
+        const BuildItem* item = reward->Item();
+        SCOPED_TRACE(item->ItemID());
+        EXPECT_TRUE(Sees(Translate(item->ItemNameID())));
+        const auto images = card->GetObject().GetAllInChildren<ImageBox>();
+        EXPECT_TRUE(std::ranges::any_of(images, [&](const ImageBox* image) {
+            return image->GetObject().IsActive() && image->GetSprite() == item->ItemSprite();
+        }));
+    }
+    EXPECT_TRUE(Sees("x2"));
 }
 
 }  // namespace
