@@ -42,6 +42,11 @@ void Playthrough::Restart() {
     driver.emplace(application->GetWorld());
 }
 
+void Playthrough::Stop() {
+    driver.reset();
+    application.reset();
+}
+
 void Playthrough::Tap(std::string_view what) {
     Do(fmt::format("tap {}", what));
     GetDriver().Wait(kSettleSeconds);

@@ -26,6 +26,9 @@ protected:
 
     /// Ends the game without a chance to save, and starts it again on the same folders.
     void Restart();
+    /// Ends the game without a chance to save, and leaves its folders to another program until the next
+    /// command.
+    void Stop();
     /// Gives the game a cloud folder from its next start on. Another name is another account.
     void UseCloud(const std::string& account = "cloud") { options.cloudDir = folder / account; }
 

@@ -1,78 +1,20 @@
 // Opens the real window on a virtual X server and works it with the keyboard and mouse of that server.
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Window.h"
+#include "support/VirtualScreen.h"
 #include "support/WorldTest.h"
 
 namespace varuk {
 namespace {
-
-/// An X server of its own, which holds no window but ours.
-class VirtualScreen {
-public:
-    VirtualScreen() {
-        int ready[2];
-        if (pipe(ready) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            close(ready[0]);
-            const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(ready[1]);
-        // The server writes its number once it takes connections, and closes the pipe if it fails.
-        char number[16] = {};
-        FILE* answer = fdopen(ready[0], "r");
-        if (answer && std::fgets(number, sizeof number, answer) && *number >= '0' && *number <= '9') {
-            name = fmt::format(":{}", std::atoi(number));
-        }
-        if (answer) std::fclose(answer);
-    }
-    ~VirtualScreen() {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    }
-    VirtualScreen(const VirtualScreen&) = delete;
-
-    /// Empty when the server did not start.
-    const std::string& Name() const { return name; }
-
-private:
-    pid_t pid = -1;
-    std::string name;
-};
-
-/// Sets an environment variable for as long as it lives.
-class Setting {
-public:
-    Setting(const char* name, const std::string& value) : name(name) {
-        if (const char* old = std::getenv(name)) before = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~Setting() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
-    Setting(const Setting&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> before;
-};
 
 class LongWindowTest : public WorldTest {
 protected:
