@@ -307,6 +307,8 @@ void UIGroceries::RefreshUI() {
 
 void UIGroceries::SelectTab(int tab) {
     if (tab == _currentTab) return;
+    // The sort menu belongs to the page it was opened on.
+    if (_isFilterToggle) ToggleFilter();
     _currentTab = tab;
     for (int page = 0; page < static_cast<int>(tabContents.size()); ++page)
         tabContents[page]->SetActive(page == tab);
@@ -332,6 +334,8 @@ bool UIGroceries::IsSortable(const GroceriesProduct& product) const {
 }
 
 void UIGroceries::ShowFilterOptions() {
+    // The chili page has nothing to sort, so its menu does not open at all.
+    if (_isFilterToggle && _currentTab == static_cast<int>(IngredientType::Cabe)) return ToggleFilter();
     const bool sorts = _currentTab == 1 || _currentTab == 2;
     ShowEntryOptions(_currentTab == 0, sorts);
 }

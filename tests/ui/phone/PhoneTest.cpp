@@ -116,6 +116,15 @@ TEST_F(PhoneTest, ALockedProductCannotBeAddedAndSortsKeepLockedOnesLast) {
     Groceries().ToggleFilter();
     EXPECT_FALSE(Find("Sort Options/A to Z").IsActiveSelf());
     EXPECT_FALSE(Find("Sort Options/Show All").IsActiveSelf());
+    EXPECT_FALSE(Find("Sort Options").IsActiveSelf()) << "the chili page has no menu to open";
+    Click("Groceries App/Body/Tools/Sort");
+    EXPECT_FALSE(Find("Sort Options").IsActiveSelf());
+
+    Click("Groceries App/Body/Tabs/Tombi");
+    Click("Groceries App/Body/Tools/Sort");
+    EXPECT_TRUE(Find("Sort Options/Show All").IsActive());
+    Click("Groceries App/Body/Tabs/Cabe");
+    EXPECT_FALSE(Find("Sort Options").IsActiveSelf()) << "a new page closes the menu";
 }
 
 TEST_F(PhoneTest, ASummaryLineBroughtToNoneStaysUntilCancelled) {
