@@ -122,6 +122,8 @@ public:
     static void ClearTracker();
 
     bool IsInTutorial() const { return isInTutorial; }
+    /// For the tutorial's story, when its scene starts and when it ends.
+    void SetIsInTutorial(bool value) { isInTutorial = value; }
     /// As the progress role answers.
     static bool IsRequiredLevelMet(int level);
     static bool IsBusinessRankAchieved(int rank);
