@@ -26,6 +26,21 @@ void Show(Handle<Object> object, bool active) {
 
 }  // namespace
 
+template <class Container>
+BlueprintUIGrid::Terms BlueprintUIGrid::TermsOf(const Container& unlockable, std::string_view enumName,
+                                                bool isReadyToUnlock) {
+    return {
+        .enumName = std::string(enumName),
+        .isUnlocked = unlockable.isUnlocked,
+        .isReadyToUnlock = isReadyToUnlock,
+        .price = PriceText(unlockable.unlockPrice),
+        .rankRequirement = unlockable.laundryRankRequirement,
+        .hasRequiredRooms = !unlockable.requiredRoomsUnlockedToUnlock.empty(),
+        .isRequiredRoomsUnlocked = unlockable.IsRequiredRoomsUnlocked(),
+        .reqRoomsDescStringID = unlockable.reqRoomsUnlockedDescStringID,
+    };
+}
+
 void UnlockReqGrid::Describe(Type<UnlockReqGrid>& type) {
     type.Field("gridPanel", &UnlockReqGrid::gridPanel);
     type.Field("checkmark", &UnlockReqGrid::checkmark);
@@ -120,16 +135,7 @@ std::optional<BlueprintUIGrid::Terms> BlueprintUIRoomGrid::Look() {
     const BusinessUpgradeRoomContainer* room = manager ? manager->GetRoom(roomID) : nullptr;
     if (!room) return std::nullopt;
     if (desc) desc->SetStringID(room->roomDescStringID);
-    return Terms{
-        .enumName = std::string(EnumName(roomID)),
-        .isUnlocked = room->isUnlocked,
-        .isReadyToUnlock = manager->IsRoomReadyToUnlock(roomID),
-        .price = PriceText(room->unlockPrice),
-        .rankRequirement = room->laundryRankRequirement,
-        .hasRequiredRooms = !room->requiredRoomsUnlockedToUnlock.empty(),
-        .isRequiredRoomsUnlocked = room->IsRequiredRoomsUnlocked(),
-        .reqRoomsDescStringID = room->reqRoomsUnlockedDescStringID,
-    };
+    return TermsOf(*room, EnumName(roomID), manager->IsRoomReadyToUnlock(roomID));
 }
 
 void BlueprintUIRoomGrid::Buy() {
@@ -154,16 +160,7 @@ std::optional<BlueprintUIGrid::Terms> BlueprintUIFeatureGrid::Look() {
     const BusinessUpgradeFeatureContainer* feature = manager ? manager->GetFeature(featureID) : nullptr;
     if (!feature) return std::nullopt;
     if (desc) desc->SetStringID(feature->featureDescStringID);
-    return Terms{
-        .enumName = std::string(EnumName(featureID)),
-        .isUnlocked = feature->isUnlocked,
-        .isReadyToUnlock = manager->IsFeatureReadyToUnlock(featureID),
-        .price = PriceText(feature->unlockPrice),
-        .rankRequirement = feature->laundryRankRequirement,
-        .hasRequiredRooms = !feature->requiredRoomsUnlockedToUnlock.empty(),
-        .isRequiredRoomsUnlocked = feature->IsRequiredRoomsUnlocked(),
-        .reqRoomsDescStringID = feature->reqRoomsUnlockedDescStringID,
-    };
+    return TermsOf(*feature, EnumName(featureID), manager->IsFeatureReadyToUnlock(featureID));
 }
 
 void BlueprintUIFeatureGrid::Dress() {

@@ -47,6 +47,9 @@ protected:
         bool isRequiredRoomsUnlocked = false;
         std::string reqRoomsDescStringID;
     };
+    /// The terms of a room or a feature, which name their fields alike.
+    template <class Container>
+    static Terms TermsOf(const Container& unlockable, std::string_view enumName, bool isReadyToUnlock);
 
     virtual std::optional<Terms> Look() = 0;
     virtual void Buy() = 0;
