@@ -11,6 +11,7 @@
 #include "player/hub/PlayerScript.h"
 #include "progression/report/DailyReportUiScreen.h"
 #include "progression/skills/SkillManager.h"
+#include "quests/events/GameEventManager.h"
 #include "quests/manager/QuestManager.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
@@ -262,6 +263,10 @@ void RestoVarukTombiManager::ClearTheDayAway() {
         clock->SetTimingDay(0);
     }
     OnNextDay.Raise();
+    if (const auto incidents = GameEventManager::Existing()) {
+        incidents->ClearAllEvent();
+        incidents->OnDayChange();
+    }
     SetShiftState(RestoVarukShiftStateEnum::NotStarted);
     CloseBusinessDay();
     OfflineDataManager::Instance()->SaveAllData({.getAllData = true});
