@@ -15,6 +15,7 @@
 #include "ui/hud/GameHud.h"
 #include "ui/notices/Notices.h"
 #include "ui/screens/GameScreen.h"
+#include "ui/tutorial/TutorialUIBlockerScript.h"
 
 namespace varuk {
 
@@ -105,6 +106,10 @@ void GameUIScreensManager::InitializeAwake() {
 }
 
 void GameUIScreensManager::OnStart() {
+    // The tutorial's overlay is only ever shown on purpose.
+    for (const auto& blocker : World::Current().FindAll<TutorialUIBlockerScript>(Search::IncludeInactive)) {
+        blocker->DeactivateBlocker();
+    }
     GameManager::WaitUntilInitialize(this, [this] {
         for (const Object* child : screensParent->Children()) {
             if (const auto screen = child->Get<IUIScreen>()) Guarded(child, [&] { screen->OnGameLoaded(); });

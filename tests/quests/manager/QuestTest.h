@@ -14,8 +14,10 @@ class QuestTest : public ClockTest {
 protected:
     void SetUp() override { Begin({}); }
 
-    void Begin(const std::vector<Quest_Data>& saved, float hour = 9) {
-        ClockTest::Begin(hour, R"(
+    /// `objects` are added to the scene, `assets` to the content.
+    void Begin(const std::vector<Quest_Data>& saved, float hour = 9, const std::string& objects = "",
+               const std::string& assets = "") {
+        ClockTest::Begin(hour, objects + R"(
     - {from: Managers/StatTrackingSystem}
     - {name: Screen, from: ui/screen}
     - name: Quests
@@ -43,7 +45,7 @@ protected:
     - {QuestID: f2, questType: RelationshipQuest, questNameStringID: quest-tutorial-6-name,
        questDescStringID: quest-tutorial-6-desc,
        statBuffOnComplete: [{type: MaxHP, value: 20}, {type: MaxHP, valueType: Percentage, value: 5}]}
-)");
+)" + assets);
         Quests().LoadQuestData(saved);
     }
 
