@@ -3,6 +3,7 @@
 #include "core/save/OfflineDataManager.h"
 #include "ui/hud/GameHud.h"
 #include "ui/screens/GameUIScreensManager.h"
+#include "world/map/MapScreenScript.h"
 
 namespace varuk {
 namespace {
@@ -17,6 +18,10 @@ void Show(const std::string& markedID) {
 }  // namespace
 
 void MarkChallenges(std::string_view markedID) {
+    if (const auto map = MapScreenScript::Existing()) {
+        if (markedID == GameHud::kRankChallengeID) return map->SetMapMarkerForRankChallenge();
+        if (markedID == GameHud::kDailyChallengeID) return map->SetMapMarkerForDailyChallenge();
+    }
     OfflineDataManager& data = *OfflineDataManager::Instance();
     data.playerMarkedQuestID = markedID;
     data.MarkSaveIsRequired();
@@ -24,6 +29,7 @@ void MarkChallenges(std::string_view markedID) {
 }
 
 void ClearMarkedTarget() {
+    if (const auto map = MapScreenScript::Existing()) return map->ClearMapMarker();
     OfflineDataManager& data = *OfflineDataManager::Instance();
     data.playerMarkedQuestID.clear();
     data.MarkSaveIsRequired();

@@ -29,6 +29,7 @@ class ChangeSceneTeleportManager : public SceneInstance<ChangeSceneTeleportManag
 public:
     Handle<Object> GetTeleportPosition(std::string_view originSceneName,
                                        bool returnNullIfNotFound) const override;
+    const std::vector<Handle<OnTriggerChangeSceneTeleport>>& Teleporters() const { return teleporters; }
 
 private:
     void InitializeAwake() override;

@@ -3,6 +3,7 @@
 #include "player/hub/PlayerScript.h"
 #include "quests/manager/QuestManager.h"
 #include "world/clock/DayNightManager.h"
+#include "world/map/MapScreenScript.h"
 
 namespace varuk {
 
@@ -123,6 +124,7 @@ const std::string& QuestManager::TrackedID() {
 }
 
 void QuestManager::TrackQuest(const QuestNPC& npc) {
+    if (const auto map = MapScreenScript::Existing()) return map->SetMapMarkerForQuest(npc);
     OfflineDataManager& save = *OfflineDataManager::Instance();
     save.playerMarkedQuestID = npc.QuestID;
     save.playerMarkerPos = Vec3(-1);
@@ -130,6 +132,7 @@ void QuestManager::TrackQuest(const QuestNPC& npc) {
 }
 
 void QuestManager::ClearTracker() {
+    if (const auto map = MapScreenScript::Existing()) return map->ClearMapMarker();
     OfflineDataManager& save = *OfflineDataManager::Instance();
     save.playerMarkedQuestID.clear();
     save.playerMarkerPos = Vec3(-1);

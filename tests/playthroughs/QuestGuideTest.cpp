@@ -1,0 +1,49 @@
+#include "core/save/LiveData.h"
+#include "support/Playthrough.h"
+#include "world/map/MapMarkerPathAgentScript.h"
+#include "world/map/MapScreenScript.h"
+
+namespace varuk {
+namespace {
+
+/// The tracked quest's box, guide, indicator and minimap in the town, by touch or by keyboard and mouse.
+class QuestGuide : public Playthrough, public testing::WithParamInterface<bool> {
+protected:
+    QuestGuide() { options.touch = GetParam(); }
+
+    /// The first step claimed, and the second started and tracked.
+    static void TrackDelivery(LiveData& save) {
+        save.questDataList = {{"tutorial-1", 1, true}, {"tutorial-2", 0, false}};
+        save.playerMarkedQuestID = "tutorial-2";
+    }
+    static MapMarkerPathAgentScript& Guide() { return *MapStuffSceneInstance::Existing()->markerAgent; }
+    bool IsShown(std::string_view path) { return GetDriver().Find(path).IsActive(); }
+};
+
+TEST_P(QuestGuide, TheTrackedQuestLeadsThePlayerToItsPlace) {
+    PrepareSave(TrackDelivery);
+    ReachTown();
+    Do("wait 1");
+    // The box says what to do, the indicator how far it is, and the guide glows on the way there.
+    EXPECT_TRUE(Sees("Open the delivery crates"));
+    EXPECT_TRUE(Sees("First Day at the Stall"));
+    EXPECT_TRUE(IsShown("Indicator Target"));
+    EXPECT_TRUE(IsShown("Minimap"));
+    ASSERT_TRUE(Guide().IsShowing());
+    EXPECT_TRUE(Guide().IsEmitting());
+    const Vec3 target = Guide().Target();
+    EXPECT_NEAR(target.x, -8, 1);
+    EXPECT_NEAR(target.z, 13.2f, 1);
+
+    // Walking there by the controls, the glow stops once the place is close.
+    Do("walk -6.5 0 10.5");
+    Do("wait 6");
+    EXPECT_FALSE(Guide().IsEmitting());
+    EXPECT_TRUE(Sees("Open the delivery crates"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuestGuide, testing::Bool(),
+                         [](const auto& run) { return run.param ? "ByTouch" : "ByKeys"; });
+
+}  // namespace
+}  // namespace varuk
