@@ -6,7 +6,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "player/hub/PlayerScript.h"
 #include "quests/manager/QuestData.h"
-#include "quests/markers/QuestMarkable.h"
+#include "quests/markers/QuestMarkableListScript.h"
 #include "world/map/MapScreenScript.h"
 
 namespace varuk {

@@ -10,7 +10,7 @@
 #include "player/hub/PlayerScript.h"
 #include "player/interaction/Teleporters.h"
 #include "quests/manager/QuestManager.h"
-#include "quests/markers/QuestMarkable.h"
+#include "quests/markers/QuestMarkableListScript.h"
 #include "ui/hud/GameHud.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "world/map/MapMarkerPathAgentScript.h"

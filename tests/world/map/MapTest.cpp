@@ -6,7 +6,7 @@
 #include "engine/widgets/OffScreenIndicator.h"
 #include "engine/widgets/Widget.h"
 #include "quests/manager/QuestManager.h"
-#include "quests/markers/QuestMarkable.h"
+#include "quests/markers/QuestMarkableListScript.h"
 #include "world/clock/ClockTest.h"
 #include "world/map/MapMarkerPathAgentScript.h"
 #include "world/map/MapScreenScript.h"
