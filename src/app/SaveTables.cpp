@@ -20,6 +20,7 @@
 #include "quests/manager/QuestManager.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/sambal/MejaUlekSambal.h"
+#include "restaurant/staff/StaffManager.h"
 #include "restaurant/storage/StorageSystem.h"
 #include "ui/hud/MoneyHUDDisplayScript.h"
 #include "ui/screens/GameUIScreensManager.h"
@@ -76,6 +77,7 @@ LoadOrder MakeLoadOrder() {
             StepOf<CookingSystem>([](auto& kitchen, LiveData& data) { kitchen.Load(data.cookingSystemData); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { sambal.Load(data.mejaUlekSambelData); }),
             StepOf<StorageSystem>([](auto& storage, LiveData& data) { storage.Load(data.storageUpgradeData); }),
+            StepOf<StaffManager>([](auto& staff, LiveData& data) { staff.LoadStaff(data.staffDataList); }),
             StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { daily.LoadResetCounter(data.dailyChallengePcDayCounter, data.dailyChallengeMobileLastResetTimestamp); }),
             StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { daily.Load(data.dailyChallengeData); }),
             // After whatever raises the maximum.
@@ -104,6 +106,7 @@ SaveOrder MakeSaveOrder() {
             StepOf<CookingSystem>([](auto& kitchen, LiveData& data) { data.cookingSystemData = kitchen.Save(); }),
             StepOf<StorageSystem>([](auto& storage, LiveData& data) { data.storageUpgradeData = storage.Save(); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { data.mejaUlekSambelData = sambal.Save(); }),
+            StepOf<StaffManager>([](auto& staff, LiveData& data) { data.staffDataList = staff.SaveStaff(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { if (const auto codes = GameUIScreensManager::Find<RedeemCodeScript>()) data.randomizedRedeemCodesList = codes->Save(); }),
             StepOf<DeliverySystem>([](auto& deliveries, LiveData& data) { data.deliveryOrderDataList = deliveries.SaveItemOnDelivery(); }),

@@ -8,6 +8,8 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/widgets/ImageBox.h"
 #include "player/interaction/TriggerEventBaseClass.h"
+#include "restaurant/staff/PlatterStaff.h"
+#include "restaurant/staff/StaffManager.h"
 #include "world/items/BuildItem.h"
 #include "world/items/IItemProperties.h"
 #include "world/pickables/PickablesScript.h"
@@ -99,6 +101,8 @@ void DeliveryCrate::OnInteract() {
         if (const auto pickable = item.Get<PickablesScript>()) pickable->SetIsPlaced(false);
     }
     Empty();
+    if (const auto platter = FirstHiredStaff<PlatterStaff>(StaffTypeEnum::Platter))
+        platter->CancelWalkCrate(crateID);
 }
 
 void DeliveryCrate::StaffDoneTakingItem() {

@@ -46,6 +46,9 @@ public:
 
     const std::string& CrateID() const { return crateID; }
     const BuildItem* Content() const { return content; }
+    const std::string& ItemProperties() const { return itemProperties; }
+    /// Opened or emptied, and about to go.
+    bool IsEmptied() const { return _despawnTimer > 0; }
     bool isStaffInteracting = false;
 
 private:

@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "progression/skills/SkillManager.h"
+#include "restaurant/staff/PlatterStaff.h"
+#include "restaurant/staff/StaffManager.h"
 #include "world/clock/DayNightManager.h"
 #include "world/items/DataManager.h"
 #include "world/items/IItemProperties.h"
@@ -208,6 +210,9 @@ void DeliverySystem::SpawnDeliveryCrate(const OrderPtr& order) {
     const auto crate = object.Get<DeliveryCrate>();
     crate->InitCrate(order->crateID, order->item, order->itemProperties);
     order->spawnedCrate = crate;
+    if (GameManager::Loaded())
+        if (const auto platter = FirstHiredStaff<PlatterStaff>(StaffTypeEnum::Platter))
+            platter->CheckLalapStock();
 }
 
 void DeliverySystem::SpawnSpecialDeliveryCrate(const OrderPtr& order, SpecialCrateID id) {

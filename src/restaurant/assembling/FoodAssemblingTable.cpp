@@ -14,6 +14,10 @@
 #include "restaurant/kitchen/KitchenChecks.h"
 #include "restaurant/kitchen/PiringVaruk.h"
 #include "restaurant/kitchen/PropertyFields.h"
+#include "restaurant/staff/CookStaff.h"
+#include "restaurant/staff/PlatterStaff.h"
+#include "restaurant/staff/ServerStaff.h"
+#include "restaurant/staff/StaffManager.h"
 #include "ui/animation/AnimationOpenClose.h"
 #include "ui/notices/Notices.h"
 #include "world/storage/StockCounters.h"
@@ -230,6 +234,8 @@ void FoodAssemblingTable::PrepareVaruk() {
     CloseUpView::Enter(*this, assemblingCamera);
     fsm.ChangeState(Ongoing);
     IsPlayerInteracting = true;
+    if (const auto platter = FirstHiredStaff<PlatterStaff>(StaffTypeEnum::Platter))
+        platter->PlayerStartsAssembling();
 }
 
 void FoodAssemblingTable::TakeStock(Ingredient ingredient) {
@@ -267,6 +273,8 @@ void FoodAssemblingTable::EndAssembling() {
     Show(restockInteraction, true);
     fsm.ChangeState(Idle);
     IsPlayerInteracting = false;
+    if (const auto platter = FirstHiredStaff<PlatterStaff>(StaffTypeEnum::Platter))
+        platter->PlayerDoneAssembling();
 }
 
 void FoodAssemblingTable::CountDish() {
@@ -276,6 +284,14 @@ void FoodAssemblingTable::CountDish() {
     }
     if (const auto daily = DailyChallengeManager::Existing())
         daily->AddChallengeProgress(DailyChallengeObjEnum::AssembleVaruk, 1);
+    // A dish made uses stock that a cook refills, and waits for a server.
+    if (const auto cook = FirstHiredStaff<CookStaff>(StaffTypeEnum::Cook)) cook->CheckAll();
+    if (const auto server = FirstHiredStaff<ServerStaff>(StaffTypeEnum::Server)) server->CheckAll();
+}
+
+void FoodAssemblingTable::WakePlatters() {
+    AskHiredStaff<PlatterStaff>(StaffTypeEnum::Platter,
+                                [](PlatterStaff& platter) { return platter.CheckAll(); });
 }
 
 void FoodAssemblingTable::AssembleVaruk(bool takeAway) {
@@ -347,6 +363,7 @@ void FoodAssemblingTable::TakeVaruk(ReadyVarukOrderVisual& slot) {
     slot.plate->TakePiring();
     EmptySlot(slot);
     PlaySFX("Pickup");
+    WakePlatters();
 }
 
 void FoodAssemblingTable::ClearReadyVaruk() {
@@ -364,6 +381,7 @@ bool FoodAssemblingTable::RefilStock(Ingredient ingredient, int amount, bool byS
     station->AddStock(amount);
     if (const auto kitchen = CookingSystem::Existing()) kitchen->UpdateTableStockCount();
     PlaySFX("Bakso Restock");
+    WakePlatters();
     return true;
 }
 
@@ -384,17 +402,25 @@ void FoodAssemblingTable::StaffAddStock(Object& stock) {
     stock.Destroy();
 }
 
-void FoodAssemblingTable::StaffAssembleVaruk(bool lalap, bool nasi, bool isTakeaway, int targetCustId,
+bool FoodAssemblingTable::StaffAssembleVaruk(bool lalap, bool nasi, bool isTakeaway, int targetCustId,
                                              int targetCustNum) {
+    // A dish is made of what is there, into a slot that is free.
+    if (!IsSlotReadyFoodAvailable() || CurrentTombiStock() <= 0 || (nasi && CurrentNasiStock() <= 0) ||
+        (lalap && CurrentLalapStock() <= 0))
+        return false;
     AddReadyVaruk(DishString({.tombi = true, .lalap = lalap, .nasi = nasi, .takeAway = isTakeaway},
                              targetCustId, targetCustNum));
-    plateVisual->ResetPiring();
     if (nasi) TakeStockQuietly(Ingredient::Nasi);
     TakeStockQuietly(Ingredient::Tombi);
     if (lalap) TakeStockQuietly(Ingredient::Lalapan);
-    ResetIngredientCounter();
+    if (const auto kitchen = CookingSystem::Existing()) kitchen->UpdateTableStockCount();
+    if (!IsPlayerInteracting) {
+        plateVisual->ResetPiring();
+        ResetIngredientCounter();
+        fsm.ChangeState(Idle);
+    }
     CountDish();
-    fsm.ChangeState(Idle);
+    return true;
 }
 
 void FoodAssemblingTable::TakeStockQuietly(Ingredient ingredient) {
@@ -420,6 +446,8 @@ std::pair<const BuildItem*, std::string> FoodAssemblingTable::StaffGetVarukOrder
         std::pair<const BuildItem*, std::string> dish{slot->plate->PickedUpItem(),
                                                       slot->plate->GetItemProperties()};
         EmptySlot(*slot);
+        // A slot is free again: a platter that found them all full may make the next dish.
+        WakePlatters();
         return dish;
     }
     return {};

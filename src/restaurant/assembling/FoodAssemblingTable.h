@@ -89,7 +89,8 @@ public:
 
     // For staff and the rest of the stall.
 
-    void StaffAssembleVaruk(bool lalap, bool nasi, bool isTakeaway, int targetCustId, int targetCustNum);
+    /// False, with nothing made, without a free slot or the stock for it.
+    bool StaffAssembleVaruk(bool lalap, bool nasi, bool isTakeaway, int targetCustId, int targetCustNum);
     void StaffAddStock(Object& stock);
     /// The first ready dish that fits, which leaves its slot; none when there is none.
     std::pair<const BuildItem*, std::string> StaffGetVarukOrder(bool hasRice, bool hasLalap, bool isTakeaway);
@@ -128,6 +129,7 @@ private:
     /// Everything that leaving up close undoes.
     void EndAssembling();
     void CountDish();
+    void WakePlatters();
     void GiveBackPlate();
     void TakeStockQuietly(Ingredient ingredient);
 

@@ -7,6 +7,8 @@
 #include "restaurant/cooking/Utensils.h"
 #include "restaurant/kitchen/PiringVaruk.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
+#include "restaurant/staff/CookStaff.h"
+#include "restaurant/staff/StaffManager.h"
 #include "world/items/BuildItem.h"
 
 namespace varuk {
@@ -150,6 +152,7 @@ void CookingSystem::UpgradeUtensil(BusinessFeatureIDEnum feature) {
     if (!TierFor(feature)) return;
     DespawnUtensils(feature);
     SpawnUtensils(feature);
+    AskHiredStaff<CookStaff>(StaffTypeEnum::Cook, [](CookStaff& cook) { return cook.CheckAll(); });
 }
 
 CookingSystemData CookingSystem::Save() const {

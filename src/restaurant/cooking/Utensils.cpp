@@ -12,6 +12,8 @@
 #include "progression/challenges/DailyChallengeManager.h"
 #include "restaurant/kitchen/ItemStock.h"
 #include "restaurant/kitchen/KitchenChecks.h"
+#include "restaurant/staff/CookStaff.h"
+#include "restaurant/staff/StaffManager.h"
 #include "ui/animation/AnimationOpenClose.h"
 #include "ui/notices/Notices.h"
 #include "ui/tutorial/OneTimePopUpManagers.h"
@@ -201,6 +203,10 @@ void RiceCooker::Initialize() {
                   [this] {
                       EnableTakeInteraction(true);
                       Show(finishCookingVisual, true);
+                      const Handle<RiceCooker> self = this;
+                      AskHiredStaff<CookStaff>(StaffTypeEnum::Cook, [&](CookStaff& cook) {
+                          return cook.CheckDoneCookingRice(self);
+                      });
                   }}},
         });
         fsm.ChangeState(RiceCookerState::Idle);
@@ -315,6 +321,10 @@ void FryingPan::Initialize() {
                       Show(finishCookingVisual, true);
                       overcookTimer = 0;
                       canvas->SetOvercookBar();
+                      const Handle<FryingPan> self = this;
+                      AskHiredStaff<CookStaff>(StaffTypeEnum::Cook, [&](CookStaff& cook) {
+                          return cook.CheckDoneCookingFish(self);
+                      });
                       if (ProgressRole::IsTutorialRunning())
                           if (const auto popUps = OneTimePopUpManagers::Existing())
                               popUps->TryShowPopUp(OneTimePopUpTypeEnum::TutorialCookingGosong,

@@ -14,6 +14,9 @@
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/sambal/MejaUlekSambal.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
+#include "restaurant/staff/PlatterStaff.h"
+#include "restaurant/staff/ServerStaff.h"
+#include "restaurant/staff/StaffManager.h"
 
 namespace varuk {
 namespace {
@@ -220,6 +223,19 @@ bool CustomerBaseClass::WaitPatiently() {
     timer += Time::Delta();
     canvas->UpdatePatienceTimer(patience - timer, patience);
     return timer >= patience;
+}
+
+void CustomerBaseClass::CallStaff() {
+    AskHiredStaff<PlatterStaff>(StaffTypeEnum::Platter,
+                                [](PlatterStaff& platter) { return platter.CheckAll(); });
+    if (const auto server = FirstHiredStaff<ServerStaff>(StaffTypeEnum::Server)) server->CheckOrders();
+}
+
+void CustomerBaseClass::ReportPlateMadeForAnother(const PiringVaruk& plate) const {
+    const int target = plate.TargetCustId;
+    if (target == 0 || target == GetObject().Id() || hasAssembledByStaff) return;
+    if (const auto platter = FirstHiredStaff<PlatterStaff>(StaffTypeEnum::Platter))
+        platter->WrongCustomerServed(target);
 }
 
 Handle<PiringVaruk> CustomerBaseClass::PlateOf(Object& plate) {

@@ -114,6 +114,7 @@ void CustomerVarukTombi::EnterWaitForOrder() {
     patience = IsInTutorial() ? kTutorialPatience : patienceDuration;
     DecideOrder();
     if (const auto spawner = CustomerVarukTombiSpawner::Existing()) spawner->AddToWaitingList(this);
+    CallStaff();
 }
 
 void CustomerVarukTombi::GiveVaruk(Object& plate) {
@@ -131,6 +132,7 @@ void CustomerVarukTombi::Serve(Object& plateObject, bool byPlayer) {
     const Handle<Object> visual = targetSeat->VarukVisual();
     const Handle<PiringVaruk> shown = visual ? visual->Get<PiringVaruk>() : nullptr;
     if (!plate || !shown) return;
+    ReportPlateMadeForAnother(*plate);
     const Dish served = plate->GetDish();
     if (served.takeAway) return ShowRefusal("ui-varuk-popup-customer-wrong-order");
 

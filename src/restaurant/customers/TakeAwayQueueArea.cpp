@@ -216,6 +216,7 @@ void CustomerTakeAway::InitFSM() {
                   DecideOrder();
                   if (const auto spawner = CustomerVarukTombiSpawner::Existing())
                       spawner->AddToWaitingList(this);
+                  CallStaff();
               },
           .OnUpdate =
               [this] {
@@ -278,6 +279,7 @@ void CustomerTakeAway::Serve(Object& plateObject, bool byPlayer) {
     if (!IsWaitingToBeServed()) return;
     const auto plate = PlateOf(plateObject);
     if (!plate) return;
+    ReportPlateMadeForAnother(*plate);
     const Dish served = plate->GetDish();
     if (!served.takeAway) return ShowRefusal("ui-varuk-popup-take-away-wrong-order");
     payAmount = GetPaymentAmount(served);

@@ -40,6 +40,8 @@ public:
     const BuildItem* PickedUpItem() const { return varukPickable; }
     /// It counts as a dish only with fish on it.
     bool IsVarukTombiFinish() const { return HasTombi; }
+    /// The card with the customer's number.
+    Handle<Object> CanvasNum() const { return canvasNum; }
 
     /// A plate holds one portion of each kind; each grows into place.
     void AddIngredient(Ingredient ingredient);

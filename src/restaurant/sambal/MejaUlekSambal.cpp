@@ -12,10 +12,27 @@
 #include "restaurant/kitchen/KitchenChecks.h"
 #include "restaurant/kitchen/PiringVaruk.h"
 #include "restaurant/sambal/MinigameSambal.h"
+#include "restaurant/staff/SambalStaff.h"
+#include "restaurant/staff/StaffManager.h"
 #include "ui/notices/Notices.h"
 #include "world/storage/StockCounters.h"
 
 namespace varuk {
+namespace {
+
+/// A batch may be ground now: the first hired grinder that is free takes it.
+void WakeGrinders() {
+    AskHiredStaff<SambalStaff>(StaffTypeEnum::Sambal, [](SambalStaff& staff) { return staff.CheckAll(); });
+}
+
+void EachGrinder(void (SambalStaff::*call)()) {
+    if (const auto manager = StaffManager::Existing())
+        for (const Handle<SambalStaff>& staff :
+             manager->GetUnlockedStaffList<SambalStaff>(StaffTypeEnum::Sambal))
+            if (staff) (staff.Get()->*call)();
+}
+
+}  // namespace
 namespace {
 
 void Show(const Handle<Object>& object, bool shown) {
@@ -100,6 +117,7 @@ void MejaUlekSambal::InteractMinigame() {
     EnableStockIndicator(false);
     if (ulekanAnim) ulekanAnim->SetBool("IsUsed", true);
     minigame->SetupMinigame(this);
+    EachGrinder(&SambalStaff::OnPlayerInteractingCart);
 }
 
 void MejaUlekSambal::CompleteBatch() {
@@ -122,6 +140,7 @@ void MejaUlekSambal::FinishMinigame() {
     CompleteBatch();
     if (ulekanAnim) ulekanAnim->SetBool("IsUsed", false);
     ResetUlekan();
+    EachGrinder(&SambalStaff::BackToIdlePos);
 }
 
 void MejaUlekSambal::CancelMinigame() {
@@ -129,6 +148,7 @@ void MejaUlekSambal::CancelMinigame() {
     minigameInteraction->SetActive(true);
     ResetUlekan();
     if (ulekanAnim) ulekanAnim->SetBool("IsUsed", false);
+    EachGrinder(&SambalStaff::BackToIdlePos);
 }
 
 void MejaUlekSambal::PlayUlekanAnim() {
@@ -168,6 +188,7 @@ void MejaUlekSambal::InteractAddSambal() {
     --currentSambalStock;
     Mirror();
     RefreshSambal();
+    WakeGrinders();
 }
 
 void MejaUlekSambal::StaffTakeSambal(Handle<Object> plateObject) {
@@ -177,6 +198,7 @@ void MejaUlekSambal::StaffTakeSambal(Handle<Object> plateObject) {
     --currentSambalStock;
     Mirror();
     RefreshSambal();
+    WakeGrinders();
 }
 
 void MejaUlekSambal::InteractAddChiliStock(Handle<Object> stock) {
@@ -186,6 +208,7 @@ void MejaUlekSambal::InteractAddChiliStock(Handle<Object> stock) {
     AddChilliStock(chili->stockAmount);
     if (const auto hands = PickupPlaceScript::Current()) hands->DestroyCurrHeldItem();
     PlaySFX("Place");
+    WakeGrinders();
 }
 
 void MejaUlekSambal::AddChilliStock(int amount) {
@@ -216,6 +239,7 @@ void MejaUlekSambal::StaffFinishUlekSamble() {
 void MejaUlekSambal::SetSambalStock(int amount) {
     currentSambalStock = amount;
     RefreshSambal();
+    WakeGrinders();
 }
 
 void MejaUlekSambal::SetChiliStock(int amount) {

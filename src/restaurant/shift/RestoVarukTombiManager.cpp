@@ -17,6 +17,7 @@
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/customers/TakeAwayQueueArea.h"
+#include "restaurant/staff/StaffManager.h"
 #include "restaurant/tables/VarukRestoTable.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/screens/GameUIScreensManager.h"
@@ -248,6 +249,8 @@ bool RestoVarukTombiManager::GoToNextDay() {
 
 void RestoVarukTombiManager::ClearTheDayAway() {
     EndShiftRemovePiringFromInventory();
+    const auto staff = StaffManager::Existing();
+    if (staff) staff->EndShiftAllStaff();
     if (const auto spawner = CustomerVarukTombiSpawner::Existing()) {
         spawner->DespawnAllCustomers();
         spawner->ResetNextDay();
@@ -258,6 +261,7 @@ void RestoVarukTombiManager::ClearTheDayAway() {
     TeleportPlayerTo(playerMorningTeleportPos);
     if (const auto kitchen = CookingSystem::Existing())
         if (const auto table = kitchen->GetAsemblingTable()) table->ClearReadyVaruk();
+    if (staff) staff->StartShiftAllStaff();
     if (const auto clock = DayNightManager::Existing()) {
         clock->timeOfDay = clock->dayStartsNightEnds;
         clock->SetTimingDay(0);

@@ -9,6 +9,8 @@
 #include "player/hands/PickupPlaceScript.h"
 #include "restaurant/kitchen/ItemStock.h"
 #include "restaurant/kitchen/KitchenChecks.h"
+#include "restaurant/staff/CookStaff.h"
+#include "restaurant/staff/StaffManager.h"
 #include "ui/notices/Notices.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
@@ -113,9 +115,16 @@ bool CoolerBox::TakeItem(int amount) {
 
 bool CoolerBox::Store(Object& pack, bool byPlayer) {
     const Handle<VarukStock> stock = pack.Get<VarukStock>();
-    if (!stock || !AddItem(stock->stockAmount)) return false;
-    if (byPlayer)
+    if (!stock) return false;
+    if (byPlayer) {
+        if (!AddItem(stock->stockAmount)) return false;
         if (const auto hands = PickupPlaceScript::Current()) hands->DestroyCurrHeldItem();
+    } else {
+        // A fish that staff bring back has been counted out of the box, and must not be lost.
+        _currentCapacity += stock->stockAmount;
+        UpdateVisual();
+    }
+    AskHiredStaff<CookStaff>(StaffTypeEnum::Cook, [](CookStaff& cook) { return cook.CheckAll(); });
     return true;
 }
 

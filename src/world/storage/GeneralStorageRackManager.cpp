@@ -1,6 +1,8 @@
 #include "world/storage/GeneralStorageRackManager.h"
 
 #include "engine/Engine.h"
+#include "restaurant/kitchen/ItemStock.h"
+#include "world/pickables/PickablesScript.h"
 #include "world/storage/GeneralStorageRackScript.h"
 
 namespace varuk {
@@ -35,6 +37,15 @@ std::vector<Rack> GeneralStorageRackManager::GetAllRackWithItem(const BuildItem*
     std::vector<Rack> racks = ActiveRacks();
     std::erase_if(racks, [item](const Rack& rack) { return rack->IsEmpty() || rack->StoredItem() != item; });
     return racks;
+}
+
+Rack GeneralStorageRackManager::GetRackWithRiceStock() const {
+    for (const Rack& rack : ActiveRacks()) {
+        if (rack->IsEmpty() || rack->reservedStaff) continue;
+        const auto stock = rack->StoredPickable()->Get<VarukStock>();
+        if (stock && stock->type == Ingredient::Nasi) return rack;
+    }
+    return nullptr;
 }
 
 std::vector<GeneralStorageRackSaveData> GeneralStorageRackManager::Save() const {

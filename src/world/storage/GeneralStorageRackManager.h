@@ -20,6 +20,9 @@ public:
     Rack GetEmptyRack(bool getAnyRackIfEmptyNotExist = false) const;
     Rack GetRackWithItem(const BuildItem* item) const;
     std::vector<Rack> GetAllRackWithItem(const BuildItem* item) const;
+    /// A rack that holds raw rice and that no staff member is on the way to.
+    Rack GetRackWithRiceStock() const;
+    bool IsRiceAvailable() const { return GetRackWithRiceStock() != nullptr; }
 
     std::vector<GeneralStorageRackSaveData> Save() const;
     void Load(const std::vector<GeneralStorageRackSaveData>& saveData);

@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "player/hands/PickupPlaceScript.h"
+#include "restaurant/staff/CookStaff.h"
+#include "restaurant/staff/StaffManager.h"
 #include "ui/notices/Notices.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
@@ -54,6 +56,7 @@ void GeneralStorageRackScript::PutItem(Handle<Object> item) {
     PickupPlaceScript::Current()->DestroyCurrHeldItem();
     PlaySFX("Place");
     onItemPut.Raise();
+    AskHiredStaff<CookStaff>(StaffTypeEnum::Cook, [](CookStaff& cook) { return cook.CheckAll(); });
 }
 
 void GeneralStorageRackScript::TakeItem() {

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string>
+
+#include "core/foundation/SimpleFSM.h"
+#include "restaurant/staff/StaffBaseClass.h"
+
+namespace varuk {
+
+class CoolerBox;
+class FoodAssemblingTable;
+class FryingPan;
+class GeneralStorageRackScript;
+class RiceCooker;
+struct CookedResult;
+
+enum class StaffCookStateEnum {
+    Idle,
+    WalkToRakBeras,
+    TakeRice,
+    WalkToCookRice,
+    WaitRiceCooker,
+    StartCooking,
+    WalkToTakeRice,
+    TakeCookedRice,
+    WalkToPlate,
+    PutOnPlate,
+    WalkToCoolerBox,
+    TakeFish,
+    WalkToCookFish,
+    WalkToTakeFish,
+    WaitCookFish,
+    CookFish,
+    TakeFriedFish,
+    WalkToPlateFish,
+    PutFishOnPlate,
+    Demo,
+    OffMap,
+    WalkToIdle,
+    ReturnRiceToRack,
+    WalkToReturnRice,
+    ReturnFishToCooler,
+    WalkToReturnFish,
+};
+
+/// Keeps the assembling table in cooked rice and fried fish: raw rice from a rack into an idle cooker, fish
+/// from the cooler box into an idle pan, and what is done onto the table.
+class CookStaff : public StaffBaseClass {
+public:
+    static void Describe(Type<CookStaff>& type);
+
+    static constexpr float AMBIL_BERAS_DUR = 1.5f;
+    static constexpr float AMBIL_NASI_DUR = 1.7f;
+    static constexpr float TARUH_NASI_DUR = 1.0f;
+    static constexpr float AMBIL_TOMBI_DUR = 1.7f;
+    static constexpr float TARUH_TOMBI_DUR = 0.7f;
+    static constexpr float TARUH_TOMBI_GORENG_DUR = 1.25f;
+
+    void Init() override;
+    void InitFSM() override;
+    void PayStaffAddDuration(int dur, bool usePopupMaxed) override;
+    void StartShift() override;
+    void EndShift() override;
+    void RecalculateBasicUpgradeStat() override;
+
+    /// A finished utensil first, then fish, then rice; true when a job was taken.
+    bool CheckAll();
+    bool CheckDoneCookingRice(Handle<RiceCooker> cooker);
+    bool CheckDoneCookingFish(Handle<FryingPan> pan);
+    void DestroyHeldItems();
+
+    StaffCookStateEnum CurrState() const { return _fsm.CurrentState(); }
+    const BuildItem* HeldItem() const { return _heldItem; }
+
+    float ambilBerasDur = AMBIL_BERAS_DUR;
+    float ambilNasiDur = AMBIL_NASI_DUR;
+    float taruhNasiDur = TARUH_NASI_DUR;
+    float ambilTombiDur = AMBIL_TOMBI_DUR;
+    float taruhTombiDur = TARUH_TOMBI_DUR;
+    float taruhTombiGorengDur = TARUH_TOMBI_GORENG_DUR;
+
+private:
+    void OnFrame() override;
+
+    bool IsFree() const;
+    bool CheckAnyFinishCooking();
+    bool CheckTombiStock();
+    bool CheckRiceStock();
+    Handle<FoodAssemblingTable> Table();
+    void Go(StaffCookStateEnum state) { _fsm.ChangeState(state); }
+    void Walk(const Handle<Object>& to, int variant = 0);
+    /// On arrival: snaps into place, stands and tells true.
+    bool Arrived(const Handle<Object>& at);
+    void Work(int motion);
+    bool Tick();
+    void Carry(const CookedResult& food, Object& anchor);
+    void Carry(const BuildItem* item, const std::string& properties, Object& anchor);
+    void HideHeld();
+    /// Leaves the rack it was working at as the player would find it.
+    void ReleaseRack();
+    /// Raw rice that has no cooker goes back on a rack, or is sent as a crate when all are full.
+    void PutRiceAway();
+
+    simpleFSM<StaffCookStateEnum> _fsm;
+    float timer = 0;
+    Handle<Object> rakBerasPos;
+    Handle<Object> platePos;
+    Handle<Object> coolerBoxPos;
+    Handle<Object> pickablePos;
+    Handle<Object> karungBerasPos;
+    Handle<Object> bakulNasiPos;
+    Handle<Object> piringTombiPos;
+
+    Handle<RiceCooker> _riceCookerTarget;
+    Handle<FoodAssemblingTable> _table;
+    Handle<FryingPan> _fryingPanTarget;
+    Handle<GeneralStorageRackScript> _riceStorageTarget;
+    Handle<CoolerBox> _coolerBoxTarget;
+    Handle<Object> _heldObject;
+    const BuildItem* _heldItem = nullptr;
+    std::string _heldItemProperties;
+    bool fsmBuilt = false;
+};
+
+}  // namespace varuk

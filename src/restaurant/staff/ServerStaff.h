@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+#include "core/foundation/SimpleFSM.h"
+#include "restaurant/staff/StaffBaseClass.h"
+
+namespace varuk {
+
+class CustomerBaseClass;
+class CustomerTakeAway;
+class CustomerVarukTombi;
+class CustomerVarukTombiSpawner;
+class FoodAssemblingTable;
+
+enum class ServerStaffStateEnum {
+    Idle,
+    WalkToIdle,
+    WalkToMejaVaruk,
+    TakeVaruk,
+    WalkToMejaUlek,
+    TakeSambal,
+    WalkToCustomer,
+    ServeCustomer,
+    CancelServeCustomer,
+    OffMap,
+    Demo,
+};
+
+/// Takes a ready plate that fits a waiting customer's order, spoons sambal onto it when the order asks, and
+/// hands it over; when the customer stops waiting on the way, the plate's portions go back to the table.
+class ServerStaff : public StaffBaseClass {
+public:
+    static void Describe(Type<ServerStaff>& type);
+
+    static constexpr float TAKE_VARUK_DUR = 1.25f;
+    static constexpr float SERVE_FOOD_DUR = 1.25f;
+
+    void Init() override;
+    void InitFSM() override;
+    void PayStaffAddDuration(int dur, bool usePopupMaxed) override;
+    void StartShift() override;
+    void EndShift() override;
+    void RecalculateBasicUpgradeStat() override;
+
+    bool CheckOrders();
+    bool CheckAll() { return CheckOrders(); }
+    void ReturnVarukToStock();
+    void MoveToIdlePosition();
+
+    ServerStaffStateEnum CurrState() const { return _fsm.CurrentState(); }
+    bool IsCarrying() const { return static_cast<bool>(heldVaruk); }
+
+    float take_varuk_dur = TAKE_VARUK_DUR;
+    float serve_food_dur = SERVE_FOOD_DUR;
+
+private:
+    void OnFrame() override;
+
+    void Go(ServerStaffStateEnum state) { _fsm.ChangeState(state); }
+    Handle<FoodAssemblingTable> Table();
+    /// The customer being served, of either kind.
+    Handle<CustomerBaseClass> Target() const;
+    bool Arrived(const Object& at) const;
+    void Work(int motion);
+    void StopWorking();
+    void FinishTakeVaruk();
+    void FinishTakeSambal();
+    void Serve();
+    void DropPlate();
+
+    simpleFSM<ServerStaffStateEnum> _fsm;
+    float timer = 0;
+    Handle<Object> mejaVarukPos;
+    Handle<Object> mejaUlekPos;
+    Handle<Object> heldPos;
+    Handle<Object> heldVaruk;
+    Handle<CustomerVarukTombi> targetCustomer;
+    Handle<CustomerTakeAway> targetTakeAwayCustomer;
+    Handle<FoodAssemblingTable> assemblingTable;
+    const BuildItem* orderedVaruk = nullptr;
+    std::string orderedVarukProperties;
+    bool isTakeAwayOrder = false;
+    bool isOrderedSambal = false;
+    Handle<CustomerVarukTombiSpawner> custSpawner;
+    bool fsmBuilt = false;
+};
+
+}  // namespace varuk
