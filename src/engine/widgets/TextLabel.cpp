@@ -55,12 +55,17 @@ void TextLabel::Forget() {
     Invalidate();
 }
 
-const RichText& TextLabel::Parsed() {
-    if (parsed) return *parsed;
+RichText TextLabel::Parse(std::string_view value) const {
+    if (!rich) return PlainText(value);
     const Content& content = GetWorld().GetContent();
     const RichTextContext context{[&](std::string_view name) { return Palette::Find(content, name); },
                                   [&](std::string_view name) { return Sprite::Find(content, name); }, size};
-    parsed = rich ? ParseRichText(text, context) : PlainText(text);
+    return ParseRichText(value, context);
+}
+
+const RichText& TextLabel::Parsed() {
+    if (parsed) return *parsed;
+    parsed = Parse(text);
     if (icon && !text.empty()) parsed->insert(parsed->begin(), {U' '});
     if (icon) parsed->insert(parsed->begin(), {.sprite = icon});
     return *parsed;
@@ -68,6 +73,10 @@ const RichText& TextLabel::Parsed() {
 
 int TextLabel::CharacterCount() {
     return std::ssize(Parsed());
+}
+
+int TextLabel::CharacterCountOf(std::string_view start) {
+    return std::ssize(Parse(start));
 }
 
 Typesetting TextLabel::Setting(Vec2 room) const {

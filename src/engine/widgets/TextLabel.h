@@ -24,6 +24,9 @@ public:
 
     /// Tags count for nothing and a sprite for one.
     int CharacterCount();
+    /// How many of those the start of a text would have, such as the part of it typed so far; the icon is
+    /// not counted.
+    int CharacterCountOf(std::string_view start);
     /// Shows only the first so many, each where it stands in the whole text; -1 shows all.
     int VisibleCharacters() const { return visibleCharacters; }
     void SetVisibleCharacters(int count);
@@ -50,6 +53,7 @@ private:
     void Paint(Painter& painter, const Rect& rect) override;
 
     void Forget();
+    RichText Parse(std::string_view value) const;
     const RichText& Parsed();
     Typesetting Setting(Vec2 room) const;
     const TextLayout& SetIn(Vec2 room, Kept& kept);

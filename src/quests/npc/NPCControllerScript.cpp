@@ -1,0 +1,94 @@
+#include "quests/npc/NPCControllerScript.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavAgent.h"
+#include "quests/npc/NPCAnimatorControllerScript.h"
+
+namespace varuk {
+
+void NPCControllerScript::Describe(Type<NPCControllerScript>& type) {
+    type.Field("nmAgent", &NPCControllerScript::nmAgent);
+    type.Field("anim", &NPCControllerScript::anim);
+    type.Field("sfx", &NPCControllerScript::sfx);
+    type.Field("idlePos", &NPCControllerScript::idlePos);
+    type.Field("tweenToIdlePosDur", &NPCControllerScript::tweenToIdlePosDur);
+    type.Field("targetMinDist", &NPCControllerScript::targetMinDist);
+    type.Field("rotInPlaceDur", &NPCControllerScript::rotInPlaceDur);
+    type.State("_state", &NPCControllerScript::_state);
+    type.Operation("StopMoving", &NPCControllerScript::StopMoving);
+    type.Operation("SetRotInPlaceDur", &NPCControllerScript::SetRotInPlaceDur);
+}
+VARUK_REGISTER(NPCControllerScript);
+
+void NPCControllerScript::OnCreate() {
+    if (!nmAgent) nmAgent = Get<NavAgent>();
+    if (nmAgent) {
+        nmAgent->SetAvoidancePriority(99);
+        nmAgent->SetAvoidance(Avoidance::None);
+    }
+    if (!anim) anim = Get<NPCAnimatorControllerScript>();
+    if (!sfx) sfx = Get<AudioSource>();
+    toDoAfterArrive = {};
+}
+
+void NPCControllerScript::SetState(NPCQuestControllerState state) {
+    _state = state;
+    const bool walking = state == NPCQuestControllerState::Walk;
+    if (nmAgent) nmAgent->SetEnabled(walking);
+    if (!anim) return;
+    if (walking) {
+        anim->PlayWalking(true);
+    } else {
+        anim->PlayIdleStanding(true);
+    }
+}
+
+void NPCControllerScript::MoveToTarget(Object* target, bool reactivateInteraction, bool reactivateGiveItem,
+                                       bool reactivatePayMoney, bool reactivateLookAtDetector,
+                                       std::function<void()> afterArrive) {
+    glide.Cancel();
+    idlePos = target;
+    SetState(NPCQuestControllerState::Walk);
+    reactivateInteractionTrigger = reactivateInteraction;
+    reactivateGiveItemInteraction = reactivateGiveItem;
+    reactivatePayMoneyInteraction = reactivatePayMoney;
+    reactivateLookAtPlayerDetector = reactivateLookAtDetector;
+    toDoAfterArrive = std::move(afterArrive);
+}
+
+void NPCControllerScript::OnFrame() {
+    if (_state != NPCQuestControllerState::Walk || !idlePos) return;
+    const Vec3 goal = idlePos->Position();
+    if (nmAgent) nmAgent->SetDestination(goal);
+    const Vec3 offset = goal - Position();
+    if (glm::length(Vec2(offset.x, offset.z)) >= targetMinDist) return;
+
+    SetState(NPCQuestControllerState::Idle);
+    Tween::Move(GetObject(), goal, tweenToIdlePosDur).Easing(Ease::InOutSine);
+    glide = Tween::Rotate(GetObject(), idlePos->Rotation(), tweenToIdlePosDur)
+                .Easing(Ease::InOutSine)
+                .OnComplete([this] { Arrive(); });
+}
+
+void NPCControllerScript::Arrive() {
+    if (const auto call = std::exchange(toDoAfterArrive, {})) call();
+}
+
+void NPCControllerScript::TeleportNPC(const Object* trans, bool, bool, bool, bool) {
+    glide.Cancel();
+    if (trans) {
+        if (nmAgent && nmAgent->IsEnabled()) {
+            nmAgent->Warp(trans->Position());
+        }
+        GetObject().SetPose(trans->Position(), trans->Rotation());
+    }
+    SetState(NPCQuestControllerState::Idle);
+}
+
+void NPCControllerScript::RotateInPlace(const Object* trans, float dur) {
+    if (!trans) return;
+    Tween::Rotate(GetObject(), trans->Rotation(), dur).Easing(Ease::InOutCubic);
+}
+
+}  // namespace varuk
