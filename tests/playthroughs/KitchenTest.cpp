@@ -11,18 +11,6 @@
 namespace varuk {
 namespace {
 
-/// The key of the interaction button that offers that label: "e" for the first shown, then "t", "y" and "h".
-std::string KeyOf(const Node& seen, std::string_view label) {
-    for (const Node& target : seen["tappable"].Items()) {
-        const std::string& name = target["name"].Text();
-        if (target["text"].Text().find(label) == std::string::npos ||
-            !name.starts_with("Interactions/Interaction "))
-            continue;
-        return std::string(1, "ethy"[std::stoi(name.substr(name.size() - 1)) - 1]);
-    }
-    return "e";
-}
-
 /// Cooking and making a plate, by touch and by keyboard and mouse.
 class KitchenPlaythrough : public Playthrough, public testing::WithParamInterface<bool> {
 protected:
@@ -50,7 +38,7 @@ protected:
         Do(fmt::format("face {}", lookAt.empty() ? place : lookAt));
         Do("wait 0.4");
         ASSERT_TRUE(Sees(label)) << label;
-        Do(GetParam() ? fmt::format("tap {}", label) : "key " + KeyOf(Do("see"), label));
+        Do(GetParam() ? fmt::format("tap {}", label) : "key " + KeyOf(label));
         Do("wait 0.5");
     }
     void Press(std::string_view button) {
@@ -172,7 +160,7 @@ TEST_F(KitchenRefusals, BurntFishStaysOffTheTableAndAFullHandTakesNothing) {
     Do("walk Assembling Table/Staff Place");
     Do("face Assembling Table/Plate");
     Do("wait 0.4");
-    Do("key " + KeyOf(Do("see"), "Fill the table"));
+    Do("key " + KeyOf("Fill the table"));
     Do("wait 0.6");
     WaitUntil([&] { return Sees("That's burnt"); }, 8);
     EXPECT_EQ(CookingSystem::Existing()->GetAsemblingTable()->CurrentTombiStock(), 0);

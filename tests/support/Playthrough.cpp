@@ -59,6 +59,18 @@ bool Playthrough::Sees(std::string_view text) {
     });
 }
 
+std::string Playthrough::KeyOf(std::string_view label) {
+    const Node seen = Do("see");
+    for (const Node& target : seen["tappable"].Items()) {
+        const std::string& name = target["name"].Text();
+        if (target["text"].Text().find(label) == std::string::npos ||
+            !name.starts_with("Interactions/Interaction "))
+            continue;
+        return std::string(1, "etyh"[std::stoi(name.substr(name.size() - 1)) - 1]);
+    }
+    return "e";
+}
+
 void Playthrough::PrepareSave(const std::function<void(LiveData&)>& change) {
     // The menu gives a new game its settings.
     ReachMenu();

@@ -38,6 +38,9 @@ protected:
     void Pause();
     /// Whether a text that is in sight and not covered contains this.
     bool Sees(std::string_view text);
+    /// The key that uses the shown interaction whose label contains this: "e" for the first, then "t", "y"
+    /// and "h"; "e" when none does.
+    std::string KeyOf(std::string_view label);
 
     /// Starts again on a save whose player has chosen a language and had the first rank's money, and that
     /// `change` has been applied to.

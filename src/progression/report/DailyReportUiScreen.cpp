@@ -46,14 +46,8 @@ void CloseBusinessDay() {
         daily->AddChallengeProgress(DailyChallengeObjEnum::EarnMoneyIn1Shift, money);
     }
     if (stats) {
-        // The lifetime figures grow by each day's, so that they are more than the day's number.
-        using enum StatTypeEnum;
-        for (StatTypeEnum type :
-             {CustomersServed, MoneyGained, TipGained, TakeawayCustomersServed, TakeawayMoneyGained}) {
-            const float today = stats->GetDailyStat(type).value;
-            if (today != 0) stats->AddTotalStat(type, today);
-        }
-        stats->AddTotalStat(CurrentDay, 1);
+        // Payments have added to the lifetime figures as they came, so the day adds only its number.
+        stats->AddTotalStat(StatTypeEnum::CurrentDay, 1);
         stats->ResetDailyStat();
     }
     if (daily) daily->NextDay();
