@@ -27,11 +27,12 @@ protected:
     }
 
     static StatTrackingSystem& Stats() { return *StatTrackingSystem::Existing(); }
+    /// As customers pay: to the day's and the lifetime figures at once.
     static void Takings(float money, float tips, float takeaway = 0) {
-        Stats().AddDailyStat(MoneyGained, money);
-        Stats().AddDailyStat(TipGained, tips);
-        Stats().AddDailyStat(CustomersServed, 7);
-        Stats().AddDailyStat(TakeawayMoneyGained, takeaway);
+        Stats().AddTotalAndDailyStat(MoneyGained, money);
+        Stats().AddTotalAndDailyStat(TipGained, tips);
+        Stats().AddTotalAndDailyStat(CustomersServed, 7);
+        Stats().AddTotalAndDailyStat(TakeawayMoneyGained, takeaway);
     }
     DailyReportUiScreen& Open() {
         GameUIScreensManager::Instance()->OpenScreen("daily-report");
