@@ -58,6 +58,7 @@ protected:
         int allDiners = 0, allTakeaways = 0;
     } ledger;
     enum class Plate { AsOrdered, Wrong };
+    int sambalPlates = 0;
 
     static std::string Stock() {
         return fmt::format("fish {} rice {} vegetables {}", Table().CurrentTombiStock(),
@@ -257,7 +258,10 @@ protected:
             if (!slot->IsFree()) ready = slot;
         ASSERT_TRUE(ready);
         Use("Assembling Table/Staff Place", "Take the plate", ready->GetObject().Path() + "/Plate");
-        if (dish.sambal) Use("Sambal/Tier 1", "Add sambal", "Sambal/Tier 1/Mortar");
+        if (dish.sambal) {
+            Use("Sambal/Tier 1", "Add sambal", "Sambal/Tier 1/Mortar");
+            ++sambalPlates;
+        }
         EXPECT_EQ(Held().substr(0, 12), "piring-varuk");
     }
     /// Walks up to the customer, round others who stand in the way, and hands over the held plate.
@@ -480,6 +484,8 @@ TEST_P(ThreeDaysLong, EveryKpOfThreeDaysOfCookingAndServingByHandIsAccountedFor)
     Restart();
     ReachTown();
     ExpectTheBooksAgree(4);
+    EXPECT_GT(sambalPlates, 0) << "nobody asked for sambal";
+    EXPECT_EQ(MejaUlekSambalManager::Existing()->CurrentMejaUlek()->currentSambalStock, 5 - sambalPlates);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ThreeDaysLong, testing::Bool(),
