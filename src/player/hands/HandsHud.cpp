@@ -57,6 +57,7 @@ void ShowHeld(const PickablesScript* pickable) {
     hints->SetPlacePCHint(item && !item->cantBePlaced);
     hints->SetThrowPCHint(item && !item->cantBeThrown);
     hints->SetThrowUIMobile(item && !item->cantBeThrown);
+    hints->SetPunchBtnMobile(item == nullptr);
     ShowMouseActions(*hints, pickable);
 }
 

@@ -47,6 +47,7 @@ public:
     void SetCanPickupThrowSwitch(bool value) { canPickupThrowSwitch = value; }
     bool IsHoldingPickupBtn() const { return isHoldingPickupBtn; }
     ObjectPlacer& Placer() const { return *objPlacerScript; }
+    FirstPersonHand& Hand() const { return *hand; }
 
     // Picking up, placing and throwing.
 

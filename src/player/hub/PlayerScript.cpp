@@ -2,6 +2,7 @@
 
 #include "combat/health/HospitalManager.h"
 #include "combat/health/PlayerHealthSystem.h"
+#include "combat/punch/PlayerPunchScript.h"
 #include "core/game/GameInputManager.h"
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/Engine.h"
@@ -50,6 +51,7 @@ void PlayerScript::InitializeAwake() {
     pickupScript = GetInChildren<PickupPlaceScript>();
     playerInteractScript = GetInChildren<PlayerInteractScript>();
     playerHealth = GetInChildren<PlayerHealthSystem>();
+    playerPunchScript = GetInChildren<PlayerPunchScript>();
     dialogueCameraComponent = dialogueCamera->Get<Camera>();
     defaultBlendTime = dialogueCamera->defaultBlend;
     savedFarClip = playerCamera->farClip;

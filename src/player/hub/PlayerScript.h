@@ -15,7 +15,9 @@ class CameraDirector;
 class NavObstacle;
 class PickupPlaceScript;
 class Player;
+class PlayerBuffManager;
 class PlayerHealthSystem;
+class PlayerPunchScript;
 class PlayerInteractScript;
 class PopupTextManager;
 class VirtualCamera;
@@ -115,6 +117,8 @@ public:
     Handle<PickupPlaceScript> pickupScript;
     Handle<PlayerInteractScript> playerInteractScript;
     Handle<PlayerHealthSystem> playerHealth;
+    Handle<PlayerPunchScript> playerPunchScript;
+    Handle<PlayerBuffManager> playerBuffManager;
     Handle<Camera> dialogueCameraComponent;
 
     // In percent.

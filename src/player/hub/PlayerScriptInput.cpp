@@ -1,3 +1,4 @@
+#include "combat/punch/PlayerPunchScript.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "player/hands/PickupPlaceScript.h"
@@ -37,6 +38,7 @@ void PlayerScript::RouteInput() {
     const bool mayAct = IsInWorld() && !playerActionsDisabled && Time::Scale() != 0;
     if (std::exchange(couldAct, mayAct) && mayAct) {
         if (input.rotatePositiveAction->WasPressed()) hands.TryInteractPickable();
+        if (input.fireInputAction->WasPressed() && playerPunchScript) playerPunchScript->StartPunching();
         if (input.pickupAction->WasPressed()) hands.TryPickupOrPlace();
         if (!hands.IsHeldInteractInteracting()) {
             ThrowOrSwitch(input, hands);

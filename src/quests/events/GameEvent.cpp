@@ -1,6 +1,7 @@
 #include "quests/events/GameEvent.h"
 
 #include "engine/Engine.h"
+#include "progression/stats/StatTrackingSystem.h"
 #include "quests/events/GameEventManager.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "world/clock/DayNightManager.h"
@@ -17,6 +18,7 @@ void GameEvent::Describe(Type<GameEvent>& type) {
     type.Field("timeInterval", &Self::timeInterval);
     type.Field("dayInterval", &Self::dayInterval);
     type.Field("chances", &Self::chances);
+    type.Field("fromDay", &Self::fromDay);
     type.State("State", &Self::state);
     type.State("_triggerTimer", &Self::_triggerTimer);
     type.State("_dayCounter", &Self::_dayCounter);
@@ -26,6 +28,12 @@ void GameEvent::OnCreate() {
     _triggerTimer = GetEventTimeInterval();
     _dayCounter = 0;
     _eventActiveCount = 0;
+}
+
+bool GameEvent::CanExecuteEvent() {
+    if (fromDay <= 0) return true;
+    const auto stats = StatTrackingSystem::Existing();
+    return stats && stats->GetTotalStatValue(StatTypeEnum::CurrentDay) >= static_cast<float>(fromDay);
 }
 
 bool GameEvent::RollChances() {

@@ -30,7 +30,8 @@ public:
     virtual void EventCleared() { state = EventState::Inacative; }
     virtual bool CheckForTriggerCondition() { return true; }
     virtual bool IsEventAvailable() { return true; }
-    virtual bool CanExecuteEvent() { return true; }
+    /// From the stall's day `fromDay` on.
+    virtual bool CanExecuteEvent();
     virtual void ExecuteEvent() {}
     virtual float GetEventChances() { return chances; }
     virtual float GetEventTimeInterval() { return timeInterval; }
@@ -68,6 +69,8 @@ public:
     float timeInterval = 10;
     int dayInterval = 1;
     float chances = 50;
+    /// The first of the stall's days on which it may fire; 0 is every day.
+    int fromDay = 0;
 
 protected:
     void OnCreate() override;

@@ -9,6 +9,8 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/widgets/TextLabel.h"
 #include "player/interaction/OnTriggerGiveItem.h"
+#include "quests/events/GameEventManager.h"
+#include "quests/events/NPCPengamenEvent.h"
 #include "quests/npc/NPCAnimatorControllerScript.h"
 #include "restaurant/customers/CustomerCanvasScript.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
@@ -74,6 +76,13 @@ void CustomerBaseClass::OnCreate() {
 void CustomerBaseClass::Spawn(Handle<Object> spawnpos, Handle<Object> despawnpos) {
     spawnPosition = spawnpos;
     despawnPosition = despawnpos;
+}
+
+bool CustomerBaseClass::IsTipActive() const {
+    if (const auto incidents = GameEventManager::Existing())
+        if (const auto busker = incidents->GetEvent<NPCPengamenEvent>())
+            if (busker->IsAnyNPCSinging()) return false;
+    return isVarukOrderCorrect;
 }
 
 void CustomerBaseClass::Despawn() {

@@ -92,7 +92,8 @@ protected:
     bool CheckForOrderMatch(bool hasRice, bool hasLalap, bool hasSambal) const;
     /// The lower of what was served and what was ordered costs.
     float GetPaymentAmount(const Dish& served) const;
-    bool IsTipActive() const { return isVarukOrderCorrect; }
+    /// For a right order, while no busker sings.
+    bool IsTipActive() const;
     /// A draw from the range, doubled by the day's boost; 0 unless the tip is active.
     float DrawTip() const;
     /// The line for how the visit went.
