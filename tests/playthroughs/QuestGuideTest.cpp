@@ -1,5 +1,8 @@
+#include "core/game/GameInputManager.h"
 #include "core/save/LiveData.h"
+#include "quests/manager/QuestManager.h"
 #include "support/Playthrough.h"
+#include "ui/screens/GameUIScreensManager.h"
 #include "world/map/MapMarkerPathAgentScript.h"
 #include "world/map/MapScreenScript.h"
 
@@ -18,6 +21,14 @@ protected:
     }
     static MapMarkerPathAgentScript& Guide() { return *MapStuffSceneInstance::Existing()->markerAgent; }
     bool IsShown(std::string_view path) { return GetDriver().Find(path).IsActive(); }
+    void OpenJournal() {
+        Do(GetParam() ? "tap Journal Button" : "key j");
+        Do("wait 0.8");
+    }
+    void CloseJournal() {
+        Do(GetParam() ? "tap Quest Journal/Window/Close" : "key escape");
+        Do("wait 1");
+    }
 };
 
 TEST_P(QuestGuide, TheTrackedQuestLeadsThePlayerToItsPlace) {
@@ -39,6 +50,51 @@ TEST_P(QuestGuide, TheTrackedQuestLeadsThePlayerToItsPlace) {
     Do("walk -6.5 0 10.5");
     Do("wait 6");
     EXPECT_FALSE(Guide().IsEmitting());
+    EXPECT_TRUE(Sees("Open the delivery crates"));
+}
+
+TEST_P(QuestGuide, TheJournalTracksTheQuestThatThePlayerIsOn) {
+    PrepareSave([](LiveData& save) {
+        save.questDataList = {{"tutorial-1", 1, true}, {"tutorial-2", 1, false}};
+    });
+    ReachTown();
+    EXPECT_FALSE(IsShown("Marked Quest"));
+    EXPECT_FALSE(Guide().IsShowing());
+
+    OpenJournal();
+    ASSERT_TRUE(GameUIScreensManager::Instance()->IsOpen("quest-journal"));
+    EXPECT_TRUE(Sees("Special Delivery"));
+    EXPECT_TRUE(Sees("Welcome to Varuk Tombi"));
+    Tap("Window/Buttons/Track");
+    ASSERT_TRUE(Sees("Track this quest?"));
+    Tap("Mark/Window/Buttons/Confirm");
+    EXPECT_TRUE(Sees("Stop tracking"));
+    CloseJournal();
+    ASSERT_FALSE(GameUIScreensManager::Instance()->IsAnyOpen());
+
+    EXPECT_TRUE(Sees("Open the delivery crates"));
+    EXPECT_TRUE(Guide().IsShowing());
+    EXPECT_TRUE(IsShown("Indicator Target"));
+
+    // Untracked from the journal, the box, the guide and the indicator go.
+    OpenJournal();
+    Tap("Window/Buttons/Clear");
+    CloseJournal();
+    EXPECT_FALSE(IsShown("Marked Quest"));
+    EXPECT_FALSE(Guide().IsShowing());
+    EXPECT_FALSE(IsShown("Indicator Target"));
+}
+
+TEST_P(QuestGuide, DuringTheTutorialTheJournalRefusesAndThePlayerKeepsTheirControls) {
+    PrepareSave(TrackDelivery);
+    ReachTown();
+    QuestManager::Existing()->isInTutorial = true;
+    OpenJournal();
+    EXPECT_TRUE(Sees("finish the tutorial"));
+    EXPECT_FALSE(GameUIScreensManager::Instance()->IsAnyOpen());
+    EXPECT_FALSE(GameInputManager::Instance()->IsInUIPanel());
+    // Nothing holds the player: they still walk where the guide leads.
+    Do("walk -6.5 0 10.5");
     EXPECT_TRUE(Sees("Open the delivery crates"));
 }
 
