@@ -101,6 +101,7 @@ void StaffBaseClass::Describe(Type<StaffBaseClass>& type) {
     type.Operation("PlayAudio", &Self::PlayAudio);
     type.Operation("StopAudio", &Self::StopAudio);
 }
+VARUK_REGISTER(StaffBaseClass);
 
 void StaffBaseClass::Validate(Validation& validation) const {
     validation.Require(!basicUpgradeLevels.empty(), "a staff member needs its level 0 at least");

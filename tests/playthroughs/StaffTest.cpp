@@ -1,0 +1,131 @@
+#include "core/game/GameManager.h"
+#include "core/save/LiveData.h"
+#include "restaurant/assembling/FoodAssemblingTable.h"
+#include "restaurant/cooking/CookingSystem.h"
+#include "restaurant/cooking/Utensils.h"
+#include "restaurant/shift/RestoVarukTombiManager.h"
+#include "restaurant/staff/CookStaff.h"
+#include "restaurant/staff/PlatterStaff.h"
+#include "restaurant/staff/SambalStaff.h"
+#include "restaurant/staff/ServerStaff.h"
+#include "restaurant/staff/StaffManager.h"
+#include "restaurant/storage/StorageSystem.h"
+#include "support/Playthrough.h"
+#include "world/clock/DayNightManager.h"
+#include "world/storage/GeneralStorageRackManager.h"
+#include "world/storage/GeneralStorageRackScript.h"
+
+namespace varuk {
+namespace {
+
+const char* const kStaffIDs[] = {"staff-cook", "staff-platter", "staff-server", "staff-sambal"};
+
+/// The four hired, paid up, with the sambal table and takeaway bought and the kitchen stocked.
+void HireAll(LiveData& save, int days = 30) {
+    save.laundryCurrTierIdx = 3;
+    save.laundryFeatureUnlockedList.push_back({.featureIdEnum = 0, .currTier = 0});
+    save.laundryFeatureUnlockedList.push_back({.featureIdEnum = 1, .currTier = 0});
+    for (const char* id : kStaffIDs)
+        save.staffDataList.push_back({.staffID = id, .isUnlocked = true, .remainingDur = days});
+    save.mejaUlekSambelData = {.currentSambalStock = 0, .currentChiliStock = 20};
+    save.storageUpgradeData = {.currentStorageBoxCapacity = 10};
+    save.generalStorageRackDataList = {{"rice-sack", ""}, {"rice-sack", ""}};
+    save.cookingSystemData = {.currentNasi = 0, .currentTombi = 0, .currentLalap = 10};
+}
+
+class StaffPlaythrough : public Playthrough {
+protected:
+    static StaffManager& Roster() { return *StaffManager::Existing(); }
+    static CookStaff& Cook() { return *Roster().GetStaff<CookStaff>(std::string("staff-cook")); }
+    static PlatterStaff& Platter() { return *Roster().GetStaff<PlatterStaff>(std::string("staff-platter")); }
+    static ServerStaff& Server() { return *Roster().GetStaff<ServerStaff>(std::string("staff-server")); }
+    static SambalStaff& Grinder() { return *Roster().GetStaff<SambalStaff>(std::string("staff-sambal")); }
+    static FoodAssemblingTable& Table() { return *CookingSystem::Existing()->GetAsemblingTable(); }
+
+    /// From nightfall to the next morning, as the day report's button does.
+    void NextDay() {
+        DayNightManager& clock = *DayNightManager::Existing();
+        clock.timeOfDay = clock.nightStartsDayEnds;
+        Do("wait 0.2");
+        ASSERT_TRUE(RestoVarukTombiManager::Existing()->GoToNextDay());
+        Do("wait 3.5");
+    }
+};
+
+}  // namespace
+}  // namespace varuk
+
+namespace varuk {
+namespace {
+
+/// Hiring and paying from the phone's staff app, by touch or by keyboard and mouse.
+class StaffApp : public StaffPlaythrough, public testing::WithParamInterface<bool> {
+protected:
+    StaffApp() { options.touch = GetParam(); }
+
+    static float Money() { return GameManager::Instance()->GetCurrency(MoneyType::Kp); }
+    void TakeOutPhone() {
+        Do(GetParam() ? "tap Phone Button" : "key tab");
+        Do("wait 0.8");
+    }
+    /// Drags the detail's page up.
+    void Scroll() {
+        Do("drag 640 200 640 500");
+        Do("wait 0.3");
+    }
+};
+
+TEST_P(StaffApp, TheCookIsHiredPaidAheadTrainedAndPaidEachMorningAndAllOfItStays) {
+    StartInTown([](LiveData& save) {
+        save.money = 1000;
+        save.laundryCurrTierIdx = 1;
+    });
+    EXPECT_FALSE(Cook().GetObject().IsActive());
+    TakeOutPhone();
+    Tap("Icons/Staff");
+    ASSERT_TRUE(Sees("Not hired yet"));
+    Tap("Pak Wayan");
+    ASSERT_TRUE(Sees("Stall rank 2"));
+    Tap("Content/Hire/Hire");
+    ASSERT_TRUE(Sees("Hire Pak Wayan for"));
+    Tap("Confirm/Card/Body/Buttons/Yes");
+    EXPECT_EQ(Money(), 600);
+    EXPECT_TRUE(Cook().GetObject().IsActive());
+    EXPECT_EQ(Cook().staffRemainingDur, 3);
+    EXPECT_TRUE(Sees("Works at 125% speed"));
+
+    Tap("Wage/Pay/Go");
+    EXPECT_EQ(Cook().staffRemainingDur, 4);
+    EXPECT_EQ(Money(), 575);
+    Tap("Auto/Switch/Off");
+    EXPECT_TRUE(Cook().isAutoPay);
+    Scroll();
+    Tap("Training/Upgrade");
+    ASSERT_TRUE(Sees("Upgrade the Pak Wayan for"));
+    Tap("Confirm/Card/Body/Buttons/Yes");
+    EXPECT_EQ(Cook().currBasicUpgradeLvl, 1);
+    EXPECT_EQ(Money(), 275);
+    Scroll();
+    EXPECT_TRUE(Sees("Coming soon"));
+    Tap("Detail/Card/Close");
+    ASSERT_TRUE(Sees("Paid for 4 more days"));
+
+    // The next morning pays the day by itself, and saves.
+    Do(GetParam() ? "tap Phone/Put Away" : "key tab");
+    NextDay();
+    EXPECT_EQ(Cook().staffRemainingDur, 4);
+    EXPECT_EQ(Money(), 250);
+    Restart();
+    ReachTown();
+    EXPECT_TRUE(Cook().GetObject().IsActive());
+    EXPECT_EQ(Cook().currBasicUpgradeLvl, 1);
+    EXPECT_EQ(Cook().staffRemainingDur, 4);
+    EXPECT_TRUE(Cook().isAutoPay);
+    EXPECT_EQ(Money(), 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StaffApp, testing::Bool(),
+                         [](const auto& run) { return run.param ? "ByTouch" : "ByMouse"; });
+
+}  // namespace
+}  // namespace varuk
