@@ -1,8 +1,10 @@
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
+#include "progression/stats/StatTrackingSystem.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/cooking/Utensils.h"
+#include "restaurant/sambal/MejaUlekSambal.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "restaurant/staff/CookStaff.h"
 #include "restaurant/staff/PlatterStaff.h"
@@ -51,6 +53,19 @@ protected:
         Do("wait 3.5");
     }
 };
+
+TEST_F(StaffPlaythrough, TheFourCookMakeUpServeAndGrindWhileThePlayerWatches) {
+    StartInTown([](LiveData& save) { HireAll(save); });
+    RestoVarukTombiManager::Existing()->StartShift();
+    const auto served = [] {
+        return StatTrackingSystem::Existing()->GetDailyStatValue(StatTypeEnum::CustomersServed);
+    };
+    WaitUntil([&] { return served() >= 2; }, 240);
+    const MejaUlekSambalManager& sambal = *MejaUlekSambalManager::Existing();
+    EXPECT_LT(sambal.CurrentMejaUlek()->currentChiliStock, 20) << "the grinder ground";
+    EXPECT_LT(StorageSystem::Existing()->GetCollerBox()->CurrentCapacity(), 10) << "the cook fried";
+    EXPECT_GT(GameManager::Instance()->GetCurrency(MoneyType::Kp), 0);
+}
 
 }  // namespace
 }  // namespace varuk
