@@ -98,6 +98,7 @@ void RenderTextureRescaler::MakeTexture() {
         {static_cast<int>(aspect * static_cast<float>(targetResolution)), targetResolution});
     rawImage->SetTexture(currentTexture);
     cameraToUpdate->target = currentTexture;
+    cameraToUpdate->SetEnabled(true);
 }
 
 }  // namespace varuk
