@@ -85,6 +85,22 @@ TEST_F(QuestJournalTest, AChainShowsItsQuestsActiveFirstAndAClaimBringsUpTheNext
     EXPECT_EQ(CardList(*Journal().CurrentPanel()), "m2:active m1:claimed ");
 }
 
+TEST_F(QuestJournalTest, OnlyTheFriendshipsOpenOnACompletedChain) {
+    Quests().StartQuest("m1");
+    Open();
+    ASSERT_EQ(Journal().CurrentPanel()->SelectedChain(), Quests().GetQuestChain("m1"));
+    const std::string shown = CardList(*Journal().CurrentPanel());
+    for (const char* id : {"m1", "m2", "m3", "f1", "f2"}) Complete(id);
+    for (const std::string& id : kTutorialQuestIDs) Complete(id);
+    Journal().CloseMenu();
+    Open();
+    // The main tab selects nothing, and keeps the cards it showed.
+    EXPECT_EQ(CardList(*Journal().CurrentPanel()), shown);
+    Journal().SwitchTab(2);
+    Journal().UiOpenedRefresh();
+    EXPECT_EQ(Journal().CurrentPanel()->SelectedChain(), Quests().GetQuestChain("f1"));
+}
+
 TEST_F(QuestJournalTest, AFriendshipShowsItsLevelsOnTheBarAndTheirBonuses) {
     Complete("f1");
     Open();
