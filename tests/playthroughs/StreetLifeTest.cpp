@@ -6,11 +6,17 @@
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "progression/stats/StatTrackingSystem.h"
+#include "quests/events/EventPencuri.h"
+#include "quests/events/EventTikusNyuri.h"
 #include "quests/events/GameEventManager.h"
 #include "quests/events/NPCPengamenEvent.h"
+#include "quests/events/OtherEvents.h"
+#include "restaurant/assembling/FoodAssemblingTable.h"
+#include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/customers/CustomerVarukTombi.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
+#include "restaurant/storage/StorageSystem.h"
 #include "support/Playthrough.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/DataManager.h"
@@ -52,6 +58,8 @@ protected:
 
     void Start() {
         StartInTown([](LiveData& save) {
+            save.cookingSystemData.currentTombi = 3;
+            save.storageUpgradeData.currentStorageBoxCapacity = 5;
             save.laundryStatsDataList = {{static_cast<int>(StatTypeEnum::CurrentDay), 4}};
             for (int slot = 0; slot < static_cast<int>(kHand.size()); ++slot)
                 save.handItemsList.push_back(
@@ -84,14 +92,44 @@ protected:
         Do("wait 0.5");
         ASSERT_TRUE(RestoVarukTombiManager::Existing()->IsRestoOpen());
     }
+    /// Where to look at a character: the eyes of the look it wears, or else a little above its feet.
+    static Vec3 AimAt(const Object& who) {
+        if (const auto body = who.Find("Body"))
+            for (const Object* look : body->Children())
+                if (look->IsActive())
+                    if (const auto eyes = look->Find("Eyes")) return eyes->Position();
+        if (const auto eyes = who.Find("Body/Eyes")) return eyes->Position();
+        return who.Position() + Vec3(0, 0.1f, 0);
+    }
+    static std::string At(Vec3 point) {
+        return fmt::format("{:.3f} {:.3f} {:.3f}", point.x, point.y, point.z);
+    }
     /// Walks up to the character and punches it, with the fist button or the mouse.
-    void Punch(const Object& who, std::string_view aim = "Eyes") {
-        Do(fmt::format("walk {}", who.Path()));
-        const auto target = who.Find(aim);
-        Do(target ? fmt::format("face {}", target->Path()) : fmt::format("face {}", who.Path()));
-        Do("wait 0.2");
+    void Punch(const Object& who) {
+        Do("walk " + At(who.Position()));
+        Swing(who);
+    }
+    /// Punches from where the player stands.
+    void Swing(const Object& who) {
+        Do("face " + At(AimAt(who)));
+        Do("wait 0.1");
+        Do("face " + At(AimAt(who)));
         Do(options.touch ? "tap Buttons/Punch" : "key mouse/left");
-        Do("wait 0.8");
+        // The eyes follow one who moves, until the fist lands.
+        for (int look = 0; look < 4; ++look) {
+            Do("wait 0.04");
+            Do("face " + At(AimAt(who)));
+        }
+        Do("wait 0.6");
+    }
+    /// Punches one who runs, aiming where it will be as the fist lands.
+    void Lead(const Object& who) {
+        const Vec3 from = who.Position();
+        Do("wait 0.05");
+        const Vec3 velocity = (who.Position() - from) / 0.05f;
+        Do("face " + At(AimAt(who) + velocity * 0.3f));
+        Do(options.touch ? "tap Buttons/Punch" : "key mouse/left");
+        Do("wait 0.6");
     }
     void Hold(int slot) {
         Do(options.touch ? fmt::format("tap Hand Slots/Slot {}", slot + 1) : fmt::format("key {}", slot + 1));
@@ -191,18 +229,160 @@ TEST_P(StreetLife, ABuskerSpoilsTheTipsUntilAPunchSendsHimAwayForRankXpOnce) {
     // Punched, he runs off with the song stopped; the rank's XP grows once.
     EmptyHand();
     const int xp = RankXp();
-    Punch(singer->GetObject(), "Body/Look A/Eyes");
+    Punch(singer->GetObject());
     EXPECT_FALSE(busker.IsAnyNPCSinging());
     EXPECT_EQ(singer->State(), NPCPengamen::NPCState::WalkToSpawn);
     EXPECT_EQ(busker.State(), EventState::Finish);
     EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirPengamen);
-    Punch(singer->GetObject(), "Body/Look A/Eyes");
+    Punch(singer->GetObject());
     EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirPengamen) << "a second punch paid";
 
     WaitUntil([&] { return !singer; }, 30);
     EXPECT_EQ(busker.State(), EventState::Inacative);
     const float tip = PaidByADiner();
     EXPECT_GE(tip, 1) << "no tip once he has gone";
+}
+
+int FriedFish() {
+    return CookingSystem::Existing()->GetAsemblingTable()->CurrentTombiStock();
+}
+
+int CoolerFish() {
+    return StorageSystem::Existing()->GetCollerBox()->CurrentCapacity();
+}
+
+TEST_P(StreetLife, AThiefLeftAloneTakesAFriedFishAndOnePunchedOnHisWayInTakesNothing) {
+    Start();
+    OpenStall();
+    auto& thief = Incident<EventPencuri>();
+    MakeCertain(thief);
+    WaitUntil(
+        [&] { return thief.SpawnedNPC() && thief.SpawnedNPC()->State() == NPCPencuri::NPCState::Action; },
+        60);
+    WaitUntil([&] { return Sees("after your fried fish"); }, 10);
+    EXPECT_EQ(FriedFish(), 3);
+    WaitUntil([&] { return thief.SpawnedNPC()->State() == NPCPencuri::NPCState::WalkToSpawn; }, 20);
+    EXPECT_EQ(FriedFish(), 2) << "the thief took nothing";
+    EXPECT_EQ(thief.State(), EventState::Finish);
+    WaitUntil([&] { return thief.State() == EventState::Inacative; }, 40);
+    EXPECT_FALSE(thief.SpawnedNPC()) << "he stays about";
+
+    // The next one is punched while he stands there: he runs, empty handed, for rank XP once.
+    EmptyHand();
+    MakeCertain(thief);
+    WaitUntil(
+        [&] { return thief.SpawnedNPC() && thief.SpawnedNPC()->State() == NPCPencuri::NPCState::Action; },
+        60);
+    const Handle<NPCPencuri> second = thief.SpawnedNPC();
+    const int xp = RankXp();
+    Punch(second->GetObject());
+    EXPECT_EQ(second->State(), NPCPencuri::NPCState::WalkToSpawn);
+    EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirPencuri);
+    Punch(second->GetObject());
+    EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirPencuri) << "a second punch paid";
+    WaitUntil([&] { return thief.State() == EventState::Inacative; }, 40);
+    EXPECT_EQ(FriedFish(), 2);
+}
+
+TEST_P(StreetLife, ARatEatsAFishUnlessItIsPunchedOrCaughtInTheTrap) {
+    Start();
+    OpenStall();
+    auto& rats = Incident<EventTikusNyuri>();
+
+    // Left alone, it eats and runs off with a fish from the cooler box.
+    MakeCertain(rats);
+    WaitUntil([&] { return rats.SpawnedNPC() && rats.SpawnedNPC()->IsStealing(); }, 60);
+    EXPECT_EQ(CoolerFish(), 5);
+    WaitUntil([&] { return rats.State() == EventState::Inacative; }, 40);
+    EXPECT_EQ(CoolerFish(), 4);
+
+    // Punched while it eats, it runs off empty for rank XP once.
+    EmptyHand();
+    MakeCertain(rats);
+    WaitUntil([&] { return rats.SpawnedNPC() && rats.SpawnedNPC()->IsStealing(); }, 60);
+    const Handle<NPCTikusNyuri> eater = rats.SpawnedNPC();
+    const int xp = RankXp();
+    Punch(eater->GetObject());
+    EXPECT_EQ(eater->State(), NPCTikusNyuri::NPCState::WalkToSpawn);
+    EXPECT_EQ(rats.State(), EventState::Finish);
+    EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirTikus);
+    WaitUntil([&] { return rats.State() == EventState::Inacative; }, 40);
+    EXPECT_EQ(CoolerFish(), 4);
+    EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirTikus);
+
+    // With the trap set beforehand, the next rat goes for the trap and dies in it.
+    Do("walk Mouse Trap");
+    Do("face Mouse Trap");
+    Use("Set the trap");
+    WaitUntil([&] { return Sees("Mouse trap set"); }, 10);
+    MakeCertain(rats);
+    WaitUntil([&] { return rats.SpawnedNPC() != nullptr; }, 60);
+    const Handle<NPCTikusNyuri> caught = rats.SpawnedNPC();
+    WaitUntil([&] { return caught->HasDiedInTrap(); }, 40);
+    Do("wait 0.3");
+    EXPECT_EQ(caught->State(), NPCTikusNyuri::NPCState::Idle);
+    WaitUntil([&] { return !caught; }, 6);
+    EXPECT_EQ(CoolerFish(), 4);
+    EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirTikus) << "a catch paid XP";
+    Do("face Mouse Trap");
+    WaitUntil([&] { return Sees("Set the trap"); }, 5);
+}
+
+TEST_P(StreetLife, ACustomerWhoRunsOffWithoutPayingPaysWhenPunched) {
+    Start();
+    OpenStall();
+    auto& runaway = Incident<EventCustomerRunAwayNotPaying>();
+    const auto marked = [] {
+        Handle<CustomerVarukTombi> found;
+        for (const auto& diner : CustomerVarukTombiSpawner::Existing()->DineInCustomers())
+            if (diner && diner->IsNotPaying) found = diner;
+        return found;
+    };
+    // With a single diner at the tables, the incident can only pick that one.
+    const auto alone = [] {
+        int present = 0;
+        for (const auto& diner : CustomerVarukTombiSpawner::Existing()->DineInCustomers())
+            present += diner && !diner->IsWalkingBack();
+        return present == 1;
+    };
+    for (int round = 0; round < 2; ++round) {
+        WaitUntil(alone, 120);
+        MakeCertain(runaway);
+        WaitUntil([&] { return marked() != nullptr; }, 10);
+        const Handle<CustomerVarukTombi> runner = marked();
+        WaitUntil([&] { return runner->IsWaitingToBeServed(); }, 60);
+        const float kp = Kp();
+        Serve(*runner);
+        ASSERT_EQ(runner->State(), CustomerState::Eat) << "the marked diner was not served";
+        EmptyHand();
+        if (round == 1) {
+            // The player waits on the way out, a few steps from the table.
+            const Vec3 seat = runner->Position();
+            Vec3 out = runner->DespawnPosition()->Position() - seat;
+            out.y = 0;
+            Do("walk " + At(seat + glm::normalize(out) * 3.0f));
+        }
+        WaitUntil([&] { return runner->State() == CustomerState::RunToDespawn; }, 60);
+        EXPECT_EQ(runaway.State(), EventState::Finish);
+        if (round == 0) {
+            // Ignored, it runs off with the plate eaten and nothing paid.
+            WaitUntil([&] { return !runner; }, 60);
+            EXPECT_EQ(Kp(), kp);
+        } else {
+            // Caught as it runs past, it pays the plate and its tip, once. A miss may be tried again.
+            WaitUntil(
+                [&] {
+                    return glm::distance(runner->Position(), PlayerScript::Existing()->Position()) < 2.5f;
+                },
+                5);
+            for (int tries = 0; tries < 3 && Kp() == kp && runner; ++tries) Lead(runner->GetObject());
+            const float paid = Kp() - kp;
+            EXPECT_GE(paid, runner->PayAmount());
+            Punch(runner->GetObject());
+            EXPECT_EQ(Kp() - kp, paid) << "paid twice";
+        }
+        WaitUntil([&] { return runaway.State() == EventState::Inacative; }, 60);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, StreetLife, testing::Bool(),

@@ -61,7 +61,8 @@ void PlayerPunchScript::PunchAnimEvent() {
     lastHit = Physics::Raycast({playerCamera->Position(), playerCamera->Forward()}, raycastDist,
                                {raycastLayerMask, Triggers::Hit});
     if (!lastHit) return;
-    const auto punchable = lastHit.collider->GetObject().Get<IPunchableObject>();
+    // A character's collider may sit on a part of it.
+    const auto punchable = lastHit.collider->GetObject().GetInParent<IPunchableObject>();
     if (!punchable || !punchable->Punched(is1HitPunch)) return;
     if (hitParticle) hitParticle->SetPosition(lastHit.point);
     for (const auto& effect : hitParticleList)

@@ -5,6 +5,8 @@
 #include "player/hands/PickupPlaceScript.h"
 #include "progression/challenges/DailyChallengeManager.h"
 #include "progression/stats/StatTrackingSystem.h"
+#include "quests/events/GameEventManager.h"
+#include "quests/events/OtherEvents.h"
 #include "quests/manager/QuestManager.h"
 #include "restaurant/customers/CustomerCanvasScript.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
@@ -31,6 +33,8 @@ void CustomerVarukTombi::Describe(Type<CustomerVarukTombi>& type) {
     type.Base<CustomerBaseClass>();
     type.Field("randomEatDuration", &CustomerVarukTombi::randomEatDuration);
     type.State("eatDuration", &CustomerVarukTombi::eatDuration);
+    type.State("IsNotPaying", &CustomerVarukTombi::IsNotPaying);
+    type.State("hasBeenPunched", &CustomerVarukTombi::hasBeenPunched);
     type.Operation("GiveVaruk", &CustomerVarukTombi::GiveVaruk);
 }
 VARUK_REGISTER(CustomerVarukTombi);
@@ -76,6 +80,12 @@ void CustomerVarukTombi::InitFSM() {
                   timer = 0;
                   StopMoving(true, false, 0);
                   if (targetSeat) targetSeat->EnableVarukVisual(false);
+                  if (IsNotPaying) {
+                      ShowNotice("notif-customer-gabayar");
+                      if (const auto incidents = GameEventManager::Existing())
+                          incidents->FinishEvent<EventCustomerRunAwayNotPaying>();
+                      return CustomerExit(true, false, 0, CustomerState::RunToDespawn);
+                  }
                   CustomerPay();
                   CustomerExit(false, false, 0, CustomerState::WalkToDespawn);
               }}},
@@ -185,6 +195,22 @@ void CustomerVarukTombi::CustomerExit(bool running, bool randomAnim, int animTyp
 
 void CustomerVarukTombi::EnterLeaving() {
     SetDestinationToTarget(despawnPosition, isRunning, isRandomAnim, notRandomAnimType);
+}
+
+void CustomerVarukTombi::Despawn() {
+    if (IsNotPaying)
+        if (const auto incidents = GameEventManager::Existing())
+            incidents->ClearEvent<EventCustomerRunAwayNotPaying>();
+    CustomerBaseClass::Despawn();
+}
+
+bool CustomerVarukTombi::Punched(bool) {
+    if (State() != CustomerState::RunToDespawn || !IsNotPaying || hasBeenPunched) return false;
+    CustomerPay();
+    hasBeenPunched = true;
+    if (const auto daily = DailyChallengeManager::Existing())
+        daily->AddChallengeProgress(DailyChallengeObjEnum::StopMiscreants, 1);
+    return true;
 }
 
 void CustomerVarukTombi::CancelIncomingCustomer() {

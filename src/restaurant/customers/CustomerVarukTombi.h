@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/SimpleFSM.h"
+#include "player/interaction/IPunchableObject.h"
 #include "restaurant/customers/CustomerBaseClass.h"
 
 namespace varuk {
@@ -11,7 +12,7 @@ enum class CustomerState { WalkToSeat, WaitForOrder, Eat, WalkToDespawn, RunToDe
 
 /// A customer who eats at a table: walks to its seat, orders, waits with limited patience, eats what it is
 /// served, pays the lower of the served and the ordered plate's price with a tip for a right one, and leaves.
-class CustomerVarukTombi : public CustomerBaseClass {
+class CustomerVarukTombi : public CustomerBaseClass, public IPunchableObject {
 public:
     static void Describe(Type<CustomerVarukTombi>& type);
 
@@ -26,6 +27,12 @@ public:
     void CancelIncomingCustomer() override;
     /// Frees the seat and goes, unless it is on its way out already.
     void CustomerExit(bool running, bool randomAnim, int animType, CustomerState exitState);
+    void Despawn() override;
+    /// Catches one who runs off without paying, who then pays in full; nothing otherwise.
+    bool Punched(bool is1HitPunch) override;
+
+    /// Set by the runaway incident: it will eat and run off without paying.
+    bool IsNotPaying = false;
 
     bool IsWaitingToBeServed() const override { return State() == CustomerState::WaitForOrder; }
     bool IsWalkingBack() const override {
@@ -49,6 +56,7 @@ private:
     simpleFSM<CustomerState> fsm;
     Handle<VarukRestoSeatPos> targetSeat;
     float eatDuration = 0;
+    bool hasBeenPunched = false;
 };
 
 }  // namespace varuk

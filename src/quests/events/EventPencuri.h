@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/foundation/SimpleFSM.h"
+#include "engine/base/Math.h"
+#include "player/interaction/IPunchableObject.h"
+#include "quests/events/GameEvent.h"
+#include "quests/events/NPCEventBaseClass.h"
+
+namespace varuk {
+
+class NPCPencuri;
+class Template;
+
+/// The thief: a while after it fires, a thief comes to stand at the cooler box and makes off with a portion
+/// of fried fish from the assembling table, unless the player punches him first.
+class EventPencuri : public GameEvent {
+public:
+    static void Describe(Type<EventPencuri>& type);
+
+    void InitializeEvent() override;
+    void EventStart() override;
+    void EventCleared() override;
+    bool IsEventAvailable() override { return IsAvailableByRestaurantAndTime(); }
+    void ExecuteEvent() override { InitializeEvent(); }
+
+    /// Whether the assembling table holds fried fish.
+    static bool IsTombiGorengAvailable();
+    void NpcArrivedAtCoolerBox();
+    /// Takes a portion of fried fish, if there is one.
+    void StealResourcesCleared();
+    float StealingDuration() const { return npcStealingDur; }
+    Handle<NPCPencuri> SpawnedNPC() const { return spawnedNPC; }
+
+private:
+    void OnStart() override { SubscribeToManager(); }
+    void OnFrame() override;
+
+    Handle<Object> spawnPoint;
+    Handle<Object> coolerBoxPos;
+    const Template* npcTemplate = nullptr;
+    float npcStealingDur = 15;
+    Vec2 randomSpawnDelay{10, 30};
+    Handle<NPCPencuri> spawnedNPC;
+    float _spawnCountdown = 0;
+};
+
+/// The thief himself: walks to the cooler box, takes a fish from the table while standing there, and runs.
+class NPCPencuri : public NPCEventBaseClass, public IPunchableObject {
+public:
+    enum class NPCState { Idle, WalkToTarget, Action, WalkToSpawn };
+
+    static void Describe(Type<NPCPencuri>& type);
+
+    /// `trapped` is not the thief's.
+    void Spawn(Handle<Object> target, Handle<Object> spawnPoint, EventPencuri& manager, bool trapped);
+    void WalkToTarget();
+    void WalkToSpawn();
+    void OnReachDestination();
+    void Despawn();
+    void PunchThief();
+    /// Lands every time; only a punch before he turns to run sends him off.
+    bool Punched(bool is1HitPunch) override;
+    static bool IsTombiGorengAvailable() { return EventPencuri::IsTombiGorengAvailable(); }
+
+    NPCState State() const { return _fsm.CurrentState(); }
+    bool IsPunchable() const { return _isPunchable; }
+
+private:
+    void OnFrame() override;
+    void Steal();
+
+    simpleFSM<NPCState> _fsm;
+    Handle<EventPencuri> _manager;
+    bool _isPunchable = false;
+    bool _isHit = false;
+    float timer = 0;
+    float stealingDur = 0;
+};
+
+}  // namespace varuk
