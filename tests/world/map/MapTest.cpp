@@ -38,6 +38,12 @@ protected:
           QuestMarkableScript: {markableIDEnum: tutorialTakeRice, onScreenIndicatorColorType: MainQuest, onScreenIndicatorOffsetPos: [0, 1.5, 0]}
         - {name: Near, at: [0, 0, 3], QuestMarkableScript: {markableIDEnum: tutorialAssembling, useOnScreenIndicator: false}}
         - {name: Beyond, at: [33, 0, 33], QuestMarkableScript: {markableIDEnum: tutorialCookRice}}
+    - name: Teleporters
+      ChangeSceneTeleportManager:
+      children:
+        - {name: Gate 1, at: [-15, 0, 10], OnTriggerChangeSceneTeleport: {sceneName: Game, spawnAbisTeleportPos: Arrival}, children: [{name: Arrival, at: [0, 0, -2]}]}
+        - {name: Gate 2, at: [15, 0, 10], OnTriggerChangeSceneTeleport: {sceneName: Lobby, spawnAbisTeleportPos: Arrival}, children: [{name: Arrival, at: [0, 0, -2]}]}
+        - {name: Gate 3, at: [15, 0, -10], OnTriggerChangeSceneTeleport: {sceneName: Game, spawnAbisTeleportPos: Arrival}, children: [{name: Arrival, at: [0, 0, -2]}]}
     - name: Player
       tag: Player
       at: [0, 0.9, 0]
@@ -172,6 +178,27 @@ TEST_F(MapTest, AChosenPointClearsOnlyOnceItsTriggerIsArmed) {
     Map().SetMapMarkerOnClickMap({6, 0, -4});
     EXPECT_FALSE(marker.IsActive());
     EXPECT_EQ(Map().CurrentQuestTarget().Get(), Named("Rice").Get<QuestMarkableScript>().Get());
+}
+
+TEST_F(MapTest, APointInAnotherSceneIsMarkedAtTheWayThereAndNeverClearsByContact) {
+    Save().playerMarkedQuestID.clear();
+    Save().playerMarkerSceneNameLocation = "Lobby";
+    Save().playerMarkerPos = {3, 0, 3};
+    Map().SetMapMarkerPos();
+    Object& marker = Stuff().mapMarker->GetObject();
+    ASSERT_TRUE(marker.IsActive());
+    EXPECT_NEAR(marker.Position().x, 15, 1e-3f);
+    EXPECT_NEAR(marker.Position().z, 8, 1e-3f);
+    Player().SetPosition({15, 0.9f, 8});
+    RunSeconds(3);
+    EXPECT_FALSE(Stuff().mapMarker->IsTriggerArmed());
+    EXPECT_TRUE(marker.IsActive());
+    EXPECT_EQ(Save().playerMarkerSceneNameLocation, "Lobby");
+
+    // A scene that no teleporter leads to shows nothing.
+    Save().playerMarkerSceneNameLocation = "Nowhere";
+    Map().SetMapMarkerPos();
+    EXPECT_FALSE(marker.IsActive());
 }
 
 TEST_F(MapTest, AClaimedQuestIsDroppedAtLoadAndAChallengeKeepsOnlyItsName) {
