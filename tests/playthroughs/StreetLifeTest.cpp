@@ -1,10 +1,14 @@
 #include "business/rank/BusinessTierSystem.h"
+#include "combat/buffs/PlayerBuffs.h"
+#include "combat/punch/PlayerPunchScript.h"
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
+#include "player/movement/PlayerMovement.h"
+#include "player/rig/Player.h"
 #include "progression/stats/StatTrackingSystem.h"
 #include "quests/events/EventPencuri.h"
 #include "quests/events/EventTikusNyuri.h"
@@ -383,6 +387,53 @@ TEST_P(StreetLife, ACustomerWhoRunsOffWithoutPayingPaysWhenPunched) {
         }
         WaitUntil([&] { return runaway.State() == EventState::Inacative; }, 60);
     }
+}
+
+TEST_P(StreetLife, TheSinkGivesOneHitPunchesAndTheToiletLighterFeetEachForItsTime) {
+    Start();
+    const auto buffs = PlayerBuffManager::Current();
+    const auto icon = [](std::string_view kind) {
+        return World::Current().FindObject(fmt::format("HUD Buffs/{}", kind));
+    };
+
+    // With a plate in the hand, the sink refuses.
+    Hold(0);
+    Do("walk House/Sink");
+    Do("face House/Sink/Tap");
+    Use("Wash your hands");
+    WaitUntil([&] { return Sees("Put down what you're holding first"); }, 5);
+    EXPECT_FALSE(buffs->Buff(PlayerBuffTypeEnum::OneHitPunch)->IsActive());
+
+    // Washing takes three seconds, and then the punches are one-hit punches for a minute.
+    EmptyHand();
+    Do("face House/Toilet");
+    Do("face House/Sink/Tap");
+    Use("Wash your hands");
+    EXPECT_FALSE(PlayerPunchScript::Current()->is1HitPunch);
+    Do("wait 3.2");
+    EXPECT_TRUE(PlayerPunchScript::Current()->is1HitPunch);
+    ASSERT_TRUE(icon("One Hit Punch") && icon("One Hit Punch")->IsActive());
+    EXPECT_TRUE(Sees("00:59"));
+
+    // The toilet, after its fade, makes the player faster for a minute and a half.
+    const float walk = PlayerScript::Existing()->playerMovementScript->controller->walkSpeed;
+    Do("walk House/Toilet");
+    Do("face House/Toilet");
+    Use("Use the toilet");
+    Do("wait 3");
+    EXPECT_TRUE(buffs->Buff(PlayerBuffTypeEnum::MoveSpeed)->IsActive());
+    EXPECT_NEAR(PlayerScript::Existing()->playerMovementScript->controller->walkSpeed, walk * 1.3f, 0.01f);
+    EXPECT_TRUE(icon("Move Speed")->IsActive());
+    EXPECT_TRUE(Sees("01:2"));
+
+    // Each runs out by itself: its icon goes, and what it gave with it.
+    Do("wait 56");
+    EXPECT_FALSE(PlayerPunchScript::Current()->is1HitPunch);
+    EXPECT_FALSE(icon("One Hit Punch") && icon("One Hit Punch")->IsActive());
+    EXPECT_TRUE(buffs->Buff(PlayerBuffTypeEnum::MoveSpeed)->IsActive());
+    Do("wait 32");
+    EXPECT_FALSE(buffs->Buff(PlayerBuffTypeEnum::MoveSpeed)->IsActive());
+    EXPECT_NEAR(PlayerScript::Existing()->playerMovementScript->controller->walkSpeed, walk, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StreetLife, testing::Bool(),

@@ -1,5 +1,6 @@
 #include "player/hub/PlayerScript.h"
 
+#include "combat/buffs/PlayerBuffs.h"
 #include "combat/health/HospitalManager.h"
 #include "combat/health/PlayerHealthSystem.h"
 #include "combat/punch/PlayerPunchScript.h"
@@ -52,6 +53,7 @@ void PlayerScript::InitializeAwake() {
     playerInteractScript = GetInChildren<PlayerInteractScript>();
     playerHealth = GetInChildren<PlayerHealthSystem>();
     playerPunchScript = GetInChildren<PlayerPunchScript>();
+    playerBuffManager = GetInChildren<PlayerBuffManager>();
     dialogueCameraComponent = dialogueCamera->Get<Camera>();
     defaultBlendTime = dialogueCamera->defaultBlend;
     savedFarClip = playerCamera->farClip;
