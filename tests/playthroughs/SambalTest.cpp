@@ -67,7 +67,11 @@ TEST_P(SambalPlaythrough, ABatchTakesFiveChiliesGivesFivePortionsAndIsKept) {
     EXPECT_EQ(Minigame().CurrentState(), MinigameState::Finish);
     EXPECT_EQ(Table().currentChiliStock, 7);
     EXPECT_EQ(Table().currentSambalStock, 8);
-    Do("wait 2.5");
+    // While the view glides back, neither the spent button nor the table's prompts show over it.
+    Do("wait 0.3");
+    EXPECT_FALSE(Sees("Stop"));
+    EXPECT_FALSE(Sees("Grind sambal"));
+    Do("wait 2.2");
     EXPECT_FALSE(Sees("Ulek the sambal"));
     EXPECT_TRUE(Sees("Grind sambal")) << "the view did not come back to the table";
 

@@ -27,14 +27,16 @@ void CloseUpView::Enter(Component& owner, Handle<Object> camera) {
 void CloseUpView::Leave(Component& owner, Handle<Object> camera, std::function<void()> onBack) {
     if (const auto player = PlayerScript::Existing()) player->SetDialogueCamDefaultBlendDur(kBlendSeconds);
     if (camera) camera->SetActive(false);
-    owner.After(kBlendSeconds, [onBack = std::move(onBack)] {
+    // The world's prompts and controls come back with the view, not while it still glides over the station.
+    owner.After(kBlendSeconds, [camera, onBack = std::move(onBack)] {
         if (const auto player = PlayerScript::Existing()) {
             player->SetDialogueCam(false);
             player->ResetDialogueCamDefaultBlendDur();
         }
+        // Unless the player went up close again meanwhile.
+        if (!camera || !camera->IsActiveSelf()) SetInputFlags(false);
         if (onBack) onBack();
     });
-    SetInputFlags(false);
 }
 
 }  // namespace varuk

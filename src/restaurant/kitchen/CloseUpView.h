@@ -14,7 +14,7 @@ namespace CloseUpView {
 constexpr float kBlendSeconds = 0.75f;
 
 void Enter(Component& owner, Handle<Object> camera);
-/// `onBack` runs once the view is the player's again.
+/// `onBack` runs once the view is the player's again, and walking and the world's prompts come back then.
 void Leave(Component& owner, Handle<Object> camera, std::function<void()> onBack = {});
 
 }  // namespace CloseUpView

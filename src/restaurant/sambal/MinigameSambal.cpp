@@ -175,6 +175,8 @@ void MinigameSambal::ShowProgressVisual() {
 
 void MinigameSambal::EnterFinish() {
     if (clickController) clickController->SetEnabled(false);
+    // The batch is done: stopping no longer means anything while the thumbs-up shows.
+    ui->DisableExitButton(true);
     mejaUlek->FinishMinigame();
     finishDelayTimer = 1;
     ui->ShowThumbsUp(1);
