@@ -26,6 +26,8 @@ void NPCControllerScript::OnCreate() {
     if (nmAgent) {
         nmAgent->SetAvoidancePriority(99);
         nmAgent->SetAvoidance(Avoidance::None);
+        // It stands until it is sent somewhere, and the agent walks only then.
+        nmAgent->SetEnabled(_state == NPCQuestControllerState::Walk);
     }
     if (!anim) anim = Get<NPCAnimatorControllerScript>();
     if (!sfx) sfx = Get<AudioSource>();

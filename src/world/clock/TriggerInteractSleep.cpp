@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "player/hub/PlayerScript.h"
+#include "quests/manager/QuestManager.h"
 #include "ui/animation/AnimationOpenClose.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/notices/Notices.h"
@@ -75,6 +76,7 @@ void TriggerInteractSleep::SleepUntil(float hour, std::function<void()> onAsleep
 
 Routine TriggerInteractSleep::AnnounceSleep() {
     for (int frame = 0; frame < kFramesUntilAwake; ++frame) co_await EndOfFrame();
+    if (const auto quests = QuestManager::Existing()) quests->CompleteCurrentSleepQuests();
     GameManager::Instance()->OnPlayerSleep.Raise();
 }
 
