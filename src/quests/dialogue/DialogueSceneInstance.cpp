@@ -12,6 +12,8 @@
 namespace varuk {
 namespace {
 
+constexpr const char* kUnnamedPlayerTextID = "player-name-default";
+
 std::string Tag(Color color) {
     return "<" + color.WithAlpha(1).ToHex() + ">";
 }
@@ -106,7 +108,10 @@ bool DialogueSceneInstance::IsDialogueActive() const {
 
 Substitutes DialogueSceneInstance::SubstitutesFor(const Substitutes& additionalSubstituteText) const {
     const auto save = OfflineDataManager::Existing();
-    Substitutes list{{"{{playerName}}", save ? save->playerName : std::string()},
+    // A new game's name is a placeholder, which no line should say aloud.
+    static const std::string placeholder = PlayerData_Storage::NewGame().playerName;
+    const bool isNamed = save && !save->playerName.empty() && save->playerName != placeholder;
+    Substitutes list{{"{{playerName}}", isNamed ? save->playerName : Translate(kUnnamedPlayerTextID)},
                      {"{WARNA_ITEM}", Tag(dialogueItemColor)},
                      {"{WARNA_NPC}", Tag(dialogueNPCColor)},
                      {"{WARNA_ORIGINAL}", Tag(dialogueNormalColor)},

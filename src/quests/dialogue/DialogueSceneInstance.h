@@ -103,6 +103,10 @@ public:
 
     /// The cutscene that uses the window now, if any.
     Handle<QuestDialogScript> currDialogueRunning;
+    /// The runner whose cutscene has the player, from its start until everyone is back on their marks.
+    /// Another runner's cutscene waits for it in `waitingCutscenes`, so that two stories never talk at once.
+    Handle<QuestDialogScript> cutsceneOwner;
+    std::deque<std::function<void()>> waitingCutscenes;
 
     Handle<WidgetGroup> _window;
     Handle<Object> nextDialogueButton;

@@ -213,8 +213,22 @@ void QuestDialogScript::StartCutscene(MultiNPCCutsceneStuff& cutscene, std::stri
                                       std::function<void()> onStarts, std::function<void()> startDone,
                                       std::function<void()> finishDone,
                                       const Substitutes& additionalSubstituteText) {
+    const auto window = DialogueSceneInstance::Instance();
+    if (window->cutsceneOwner && window->cutsceneOwner != this) {
+        // Another story has the player now: this one follows once that has ended.
+        const Handle<QuestDialogScript> self = this;
+        MultiNPCCutsceneStuff* const waiting = &cutscene;
+        window->waitingCutscenes.push_back(
+            [self, waiting, questID, onStarts, startDone, finishDone, additionalSubstituteText] {
+                if (self)
+                    self->StartCutscene(*waiting, questID, onStarts, startDone, finishDone,
+                                        additionalSubstituteText);
+            });
+        return;
+    }
+    window->cutsceneOwner = this;
     if (onStarts) onStarts();
-    DialogueSceneInstance::Instance()->currDialogueRunning = this;
+    window->currDialogueRunning = this;
     currentMultiNPCCutsceneToComplete = &cutscene;
     currentCutsceneQuestIDToComplete = std::move(questID);
     OnStartQuestCutsceneDone = std::move(startDone);
@@ -265,7 +279,8 @@ void QuestDialogScript::SetUp(MultiNPCCutsceneStuff& cutscene) {
             if (position.rotateToPlayerAtStart && player) {
                 if (const auto heading = HeadingToward(character.Position(), player->Position())) {
                     Tween::Rotate(character, *heading, position.rotateToPlayerTweenDur)
-                        .Easing(Ease::InOutQuad);
+                        .Easing(Ease::InOutQuad)
+                        .RealTime();
                 }
             }
         }
@@ -276,7 +291,7 @@ void QuestDialogScript::SetUp(MultiNPCCutsceneStuff& cutscene) {
         PlayLine();
     } else {
         MultiNPCCutsceneStuff* const finished = &cutscene;
-        noLinesCall = After(kNoLinesDelay, [this, finished] { Finish(*finished, nullptr); });
+        noLinesCall = After(kNoLinesDelay, [this, finished] { Finish(*finished, nullptr); }).RealTime();
     }
 }
 
@@ -306,7 +321,7 @@ void QuestDialogScript::PlayLine() {
 
     advanceCall.Cancel();
     const float wait = line.duration > 0 ? line.duration : (line.showDialogue ? 0 : kUnshownLineSeconds);
-    if (wait > 0) advanceCall = After(wait, [this] { GoToMultiNPCNextDialogue(-1); });
+    if (wait > 0) advanceCall = After(wait, [this] { GoToMultiNPCNextDialogue(-1); }).RealTime();
 }
 
 void QuestDialogScript::ApplyAnimations(const MultiNPCCutsceneDialogue& line) {
@@ -353,6 +368,7 @@ void QuestDialogScript::SwitchCamera(const MultiNPCCutsceneDialogue& line) {
     const bool waitsForFade = currCutsceneDialogueIdx == 0 && cutscene.playerCutscenePos;
     viewTurn = Tween::Rotate(view, LookRotation(glm::normalize(toward)), line.mainCamLookAtTweenDur)
                    .Delay(waitsForFade ? cutscene.beginCutsceneFadeToBlackDur + 0.1f : 0)
+                   .RealTime()
                    .EndsWith(this);
 }
 
@@ -472,6 +488,13 @@ void QuestDialogScript::TearDown(MultiNPCCutsceneStuff& cutscene, bool isFinishi
     } else if (const auto done = OnStartQuestCutsceneDone) {
         done();
     }
+    const auto window = DialogueSceneInstance::Existing();
+    if (!window || window->cutsceneOwner != this || IsCutsceneRunning()) return;
+    window->cutsceneOwner = {};
+    if (window->waitingCutscenes.empty()) return;
+    const auto next = std::move(window->waitingCutscenes.front());
+    window->waitingCutscenes.pop_front();
+    next();
 }
 
 void QuestDialogScript::ApplyAnimation(const DialogueNPCAnim& entry) {
@@ -544,7 +567,7 @@ void QuestDialogScript::TurnToward(Object& character, Vec3 target) {
         glm::degrees(std::acos(std::clamp(glm::dot(character.Forward(), direction), -1.0f, 1.0f)));
     if (angle <= DialogueNPCLookAt::ANGLE_LIMIT_FOR_NPC_TO_TURN) return;
     if (const auto heading = HeadingToward(character.Position(), target)) {
-        Tween::Rotate(character, *heading, kTurnSeconds).Easing(Ease::InOutQuad);
+        Tween::Rotate(character, *heading, kTurnSeconds).Easing(Ease::InOutQuad).RealTime();
     }
 }
 

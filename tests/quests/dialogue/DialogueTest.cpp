@@ -73,6 +73,10 @@ protected:
             beginCutsceneFadeToBlackDur: 0
             endCutsceneFadeToBlackDur: 0
             dialogues: [{dialogueStringID: quest-tutorial-1-desc, showDialogue: false, duration: 1}]
+    - name: Other Story
+      QuestDialogScript:
+        startingQuestMultiNPCCutscenes:
+          - {questID: aside, dialogues: [{dialogueStringID: quest-tutorial-5-desc, showDialogue: false, duration: 1}]}
 )",
               R"(
 - {NPCIconData: test-siti, nameStringID: npc-name-bu-siti, iconNPC: picture/portrait/bu-siti}
@@ -128,6 +132,13 @@ TEST_F(DialogueTest, ALineTypesLetterByLetterWithTagsWholeAndTheNameFilledIn) {
         EXPECT_EQ(step.find('<'), std::string::npos);
     }
     EXPECT_EQ(window->dialogueText->Text(), full) << "the words stand where they will end up from the start";
+}
+
+TEST_F(DialogueTest, APlayerWithoutANameIsCalledANeighbour) {
+    OfflineDataManager::Instance()->playerName = PlayerData_Storage::NewGame().playerName;
+    EXPECT_EQ(window->SubstitutesFor({}).AppliedTo("Eh, {{playerName}}!"), "Eh, neighbour!");
+    OfflineDataManager::Instance()->playerName = "";
+    EXPECT_EQ(window->SubstitutesFor({}).AppliedTo("{{playerName}}"), "neighbour");
 }
 
 TEST_F(DialogueTest, ColourTokensBecomeTagsOfTheirColours) {
@@ -278,6 +289,29 @@ TEST_F(DialogueTest, AFinishingCutsceneIsFoundByItsWholeIDAndBelongsToItsQuest) 
     EXPECT_TRUE(InCutscene()) << "it has no fade in";
     RunSeconds(1.2f);
     EXPECT_THAT(calls, ElementsAre("none", "none", "finished"));
+}
+
+TEST_F(DialogueTest, AnotherStorysCutsceneWaitsUntilTheFirstHasEndedAndLinesGoOnWhilePaused) {
+    QuestDialogScript& other = Find<QuestDialogScript>("Other Story");
+    bool otherDone = false;
+    StartAndWait("greet");
+    other.StartStartingCutscene("aside", {}, {}, [&] { otherDone = true; });
+    RunSeconds(1);
+    EXPECT_FALSE(other.IsCutsceneRunning()) << "it waits its turn";
+    EXPECT_EQ(window->currDialogueRunning.Get(), story);
+
+    story->GoToMultiNPCNextDialogue(3);
+    Time::SetScale(0);
+    RunSeconds(5.5f);
+    EXPECT_FALSE(story->IsCutsceneRunning()) << "a line without the box goes on in real time";
+    EXPECT_FALSE(other.IsCutsceneRunning()) << "nor while the first one's end fades";
+    RunSeconds(1.2f);
+    EXPECT_TRUE(other.IsCutsceneRunning());
+    EXPECT_TRUE(InCutscene());
+    EXPECT_THAT(calls, ElementsAre("starts", "done"));
+    RunSeconds(3);
+    EXPECT_TRUE(otherDone);
+    EXPECT_FALSE(InCutscene());
 }
 
 TEST_F(DialogueTest, FourAnswersShowOfFive) {
