@@ -1,5 +1,6 @@
 #include "app/SaveTables.h"
 
+#include "business/bag/BagUpgradeManager.h"
 #include "business/delivery/DeliverySystem.h"
 #include "business/rank/BusinessTierSystem.h"
 #include "business/upgrades/BusinessUpgradeManager.h"
@@ -58,6 +59,7 @@ LoadOrder MakeLoadOrder() {
             StepOf<SkillManager>([](auto& skills, LiveData& data) { skills.LoadUnlockedSkills(data.unlockedSkillList); }),
             StepOf<PlayerScript>([](auto& player, LiveData&) { player.FollowSkills(); }),
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Load(data); }),
+            StepOf<BagUpgradeManager>([](auto& bag, LiveData& data) { bag.Load(data.bagUpgradeTier); }),
             StepOf<AchievementManager>([](auto& achievements, LiveData& data) { achievements.Load(data.achievementDataList); }),
             StepOf<AchievementManager>([](auto& achievements, LiveData&) { achievements.FollowSpending(); }),
             StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
@@ -96,6 +98,7 @@ SaveOrder MakeSaveOrder() {
     return {
         .steps = {
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Save(data); }),
+            StepOf<BagUpgradeManager>([](auto& bag, LiveData& data) { data.bagUpgradeTier = bag.Save(); }),
             StepOf<LevelXPManager>([](auto& level, LiveData& data) { level.Save(data.totalLevelXP); }),
             StepOf<RatingManager>([](auto& rating, LiveData& data) { rating.Save(data.totalRatingXP); }),
             StepOf<SkillManager>([](auto& skills, LiveData& data) { skills.SaveUnlockedSkills(data.unlockedSkillList); }),

@@ -209,6 +209,8 @@ template class ShopAppScreen<GroceriesProduct, GroceriesCartManager, UIZidarePro
                              UIZidareOrderSummaryEntry>;
 template class ShopAppScreen<DinnerTableProduct, DinnerTableCartManager, UITableProductEntry,
                              UITableOrderSummary>;
+template class ShopAppScreen<DecorStoreProduct, DecorStoreCartManager, UIDecorStoreProductEntry,
+                             UIDecorStroreOrderSummaryEntry>;
 template std::vector<const GroceriesProduct*> SortedProducts(std::vector<const GroceriesProduct*>, ShopSort);
 template std::vector<const DinnerTableProduct*> SortedProducts(std::vector<const DinnerTableProduct*>,
                                                                ShopSort);
@@ -402,6 +404,73 @@ void UIDinnerTable::SetFilter(int target) {
 
 void UIDinnerTable::SetFilterToggle(bool toggle) {
     if (_isFilterToggle != toggle) ToggleFilter();
+}
+
+// Decor
+
+void UIDecorStoreProductEntry::Describe(Type<UIDecorStoreProductEntry>& type) {
+    DescribeEntry(type);
+    type.Field("deliveryDurationStringID", &UIDecorStoreProductEntry::deliveryDurationStringID)
+        .Names(TextIds());
+    type.Field("deliveryDuration", &UIDecorStoreProductEntry::deliveryDuration);
+}
+VARUK_REGISTER(UIDecorStoreProductEntry);
+
+void UIDecorStoreProductEntry::ResetDetails() {
+    if (deliveryDuration) deliveryDuration->SetPlainText("");
+}
+
+void UIDecorStroreOrderSummaryEntry::Describe(Type<UIDecorStroreOrderSummaryEntry>& type) {
+    DescribeRow(type);
+}
+VARUK_REGISTER(UIDecorStroreOrderSummaryEntry);
+
+void UIDecorStore::Describe(Type<UIDecorStore>& type) {
+    DescribeShop(type);
+    type.Field("ceilingTabContent", &UIDecorStore::ceilingTabContent).Required();
+    type.Field("wallTabContent", &UIDecorStore::wallTabContent).Required();
+    type.Field("floorTabContent", &UIDecorStore::floorTabContent).Required();
+    type.Field("ceilingEntryRoot", &UIDecorStore::ceilingEntryRoot).Required();
+    type.Field("wallEntryRoot", &UIDecorStore::wallEntryRoot).Required();
+    type.Field("floorEntryRoot", &UIDecorStore::floorEntryRoot).Required();
+    type.State("_currentTab", &UIDecorStore::_currentTab);
+    type.Operation("SelectTab", &UIDecorStore::SelectTab);
+}
+VARUK_REGISTER(UIDecorStore);
+
+void UIDecorStore::BuildEntries() {
+    // Any value but the first tab's, so that selecting it below shows it.
+    _currentTab = 1;
+    for (const DecorStoreProduct& product : appManager->ProductList()) {
+        if (!product.isProductAvailable()) continue;
+        switch (product.decorType) {
+            case DecorType::Floor:
+                _floorEntryList.push_back(MakeEntry(product, *floorEntryRoot));
+                break;
+            case DecorType::Wall:
+                _wallEntryList.push_back(MakeEntry(product, *wallEntryRoot));
+                break;
+            case DecorType::Ceiling:
+                _ceilingEntryList.push_back(MakeEntry(product, *ceilingEntryRoot));
+                break;
+        }
+    }
+    SelectTab(0);
+}
+
+void UIDecorStore::RefreshUI() {
+    for (const auto* list : {&_ceilingEntryList, &_wallEntryList, &_floorEntryList}) {
+        for (const auto& entry : *list) entry->RefreshEntry();
+    }
+}
+
+void UIDecorStore::SelectTab(int tab) {
+    if (tab == _currentTab) return;
+    _currentTab = tab;
+    ceilingTabContent->SetActive(tab == static_cast<int>(DecorType::Ceiling));
+    wallTabContent->SetActive(tab == static_cast<int>(DecorType::Wall));
+    floorTabContent->SetActive(tab == static_cast<int>(DecorType::Floor));
+    PlaySFX("Click Select");
 }
 
 }  // namespace varuk

@@ -104,4 +104,50 @@ private:
     std::vector<Handle<UITableProductEntry>> _tableEntryList;
 };
 
+// Decor
+
+class UIDecorStoreProductEntry : public ShopProductEntry<DecorStoreProduct, DecorStoreCartManager> {
+public:
+    static void Describe(Type<UIDecorStoreProductEntry>& type);
+
+private:
+    void ResetDetails() override;
+
+    std::string deliveryDurationStringID;
+    Handle<LanguageText> deliveryDuration;
+};
+
+class UIDecorStroreOrderSummaryEntry : public ShopSummaryRow<DecorStoreProduct, DecorStoreCartManager> {
+public:
+    static void Describe(Type<UIDecorStroreOrderSummaryEntry>& type);
+};
+
+/// The decor app: ceiling, wall and floor pieces in three tabs.
+class UIDecorStore : public ShopAppScreen<DecorStoreProduct, DecorStoreCartManager, UIDecorStoreProductEntry,
+                                          UIDecorStroreOrderSummaryEntry> {
+public:
+    static void Describe(Type<UIDecorStore>& type);
+
+    /// Shows the page of that surface; the tab that is shown already does nothing.
+    void SelectTab(int tab);
+    int CurrentTab() const { return _currentTab; }
+    void RefreshUI() override;
+
+private:
+    void BuildEntries() override;
+    std::vector<Handle<UIDecorStoreProductEntry>>* SortableEntries() override { return nullptr; }
+    bool IsSortable(const DecorStoreProduct&) const override { return false; }
+
+    Handle<Object> ceilingTabContent;
+    Handle<Object> wallTabContent;
+    Handle<Object> floorTabContent;
+    Handle<Object> ceilingEntryRoot;
+    Handle<Object> wallEntryRoot;
+    Handle<Object> floorEntryRoot;
+    int _currentTab = -1;
+    std::vector<Handle<UIDecorStoreProductEntry>> _ceilingEntryList;
+    std::vector<Handle<UIDecorStoreProductEntry>> _wallEntryList;
+    std::vector<Handle<UIDecorStoreProductEntry>> _floorEntryList;
+};
+
 }  // namespace varuk

@@ -4,6 +4,7 @@
 #include "core/game/GameManager.h"
 #include "engine/Engine.h"
 #include "player/hub/PlayerScript.h"
+#include "progression/achievements/AchievementManager.h"
 
 namespace varuk {
 namespace {
@@ -53,6 +54,15 @@ int DinnerTableProduct::SeatCount() const {
     return 0;
 }
 
+void DecorStoreProduct::Describe(Type<DecorStoreProduct>& type) {
+    type.Base<Product>();
+    type.Field("decorType", &DecorStoreProduct::decorType);
+}
+
+float DecorStoreProduct::PriceCut() const {
+    return SkillOfPlayer(&PlayerScript::buyPriceDecorReductionSkillBuff);
+}
+
 template <class T>
 bool CheckoutCart<T>::ConfirmOrder() {
     const auto game = GameManager::Instance();
@@ -70,6 +80,7 @@ bool CheckoutCart<T>::ConfirmOrder() {
 
 template class CheckoutCart<GroceriesProduct>;
 template class CheckoutCart<DinnerTableProduct>;
+template class CheckoutCart<DecorStoreProduct>;
 
 void GroceriesCartManager::Describe(Type<GroceriesCartManager>& type) {
     DescribeCart(type);
@@ -87,6 +98,25 @@ VARUK_REGISTER(DinnerTableCartManager);
 
 const DinnerTableProduct* DinnerTableCartManager::GetProduct(SeatType seatType) const {
     return FirstOfKind(productList, &DinnerTableProduct::seattype, seatType);
+}
+
+void DecorStoreCartManager::Describe(Type<DecorStoreCartManager>& type) {
+    DescribeCart(type);
+}
+VARUK_REGISTER(DecorStoreCartManager);
+
+bool DecorStoreCartManager::ConfirmOrder() {
+    const int units = TotalProductCount();
+    if (!CheckoutCart::ConfirmOrder()) return false;
+    if (const auto achievements = AchievementManager::Existing()) {
+        for (int unit = 0; unit < units; ++unit)
+            achievements->AddAchievementProgress(AchievementGroup::BuyDecoration, 1);
+    }
+    return true;
+}
+
+const DecorStoreProduct* DecorStoreCartManager::GetProduct(DecorType type) const {
+    return FirstOfKind(productList, &DecorStoreProduct::decorType, type);
 }
 
 }  // namespace varuk

@@ -36,6 +36,19 @@ struct DinnerTableProduct : Product {
     int experiencePoints = 0;
 };
 
+/// The tab and the surface of a decoration.
+enum class DecorType { Ceiling, Wall, Floor };
+
+/// A decoration for the stall or the home.
+struct DecorStoreProduct : Product {
+    static void Describe(Type<DecorStoreProduct>& type);
+
+    /// The decoration price cut of the player's skills.
+    float PriceCut() const override;
+
+    DecorType decorType = DecorType::Floor;
+};
+
 /// Charges a cart and turns each of its units into a delivery order.
 template <class T>
 class CheckoutCart : public CartManager<T> {
@@ -58,6 +71,15 @@ public:
     static void Describe(Type<DinnerTableCartManager>& type);
 
     const DinnerTableProduct* GetProduct(SeatType seatType) const;
+};
+
+/// Charges like the other shops, and counts each unit towards the decoration achievements.
+class DecorStoreCartManager : public CheckoutCart<DecorStoreProduct> {
+public:
+    static void Describe(Type<DecorStoreCartManager>& type);
+
+    bool ConfirmOrder();
+    const DecorStoreProduct* GetProduct(DecorType type) const;
 };
 
 }  // namespace varuk
