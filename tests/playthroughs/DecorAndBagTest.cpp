@@ -24,6 +24,12 @@ protected:
         Do(GetParam() ? "tap Phone/Put Away" : "key tab");
         Do("wait 0.8");
     }
+    /// The bag's line is the last of the upgrade app.
+    void OpenBagLine() {
+        Tap("Icons/Upgrades");
+        for (int swipe = 0; swipe < 3; ++swipe) Do("drag 640 150 640 600");
+        Do("wait 0.5");
+    }
     void AddDecor(std::string_view itemID, int units) {
         for (int unit = 0; unit < units; ++unit) Do(fmt::format("tap {}/Stepper/Buttons/More", itemID));
     }
@@ -86,7 +92,7 @@ TEST_P(DecorAndBag, PiecesOfEachSurfaceForExactlyTheirPriceAreOrderedAndOneKpSho
 TEST_P(DecorAndBag, TheBagGrowsInTheUpgradeAppForExactlyItsPriceAndStaysGrownAfterARestart) {
     StartInTown([](LiveData& save) { save.money = 299; });
     TakeOutPhone();
-    Tap("Icons/Upgrades");
+    OpenBagLine();
     EXPECT_TRUE(Sees("12 slots now, 16 after"));
     Tap("Stations/Content/Bag/Buy");
     EXPECT_EQ(Money(), 299);
@@ -96,7 +102,7 @@ TEST_P(DecorAndBag, TheBagGrowsInTheUpgradeAppForExactlyItsPriceAndStaysGrownAft
     PrepareTownSave([](LiveData& save) { save.money = 300; });
     ReachTown();
     TakeOutPhone();
-    Tap("Icons/Upgrades");
+    OpenBagLine();
     Tap("Stations/Content/Bag/Buy");
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(BagSlots(), 16);
