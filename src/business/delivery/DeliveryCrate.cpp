@@ -8,6 +8,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/widgets/ImageBox.h"
 #include "player/interaction/TriggerEventBaseClass.h"
+#include "quests/story/QuestStoryTutorialSceneInstance.h"
 #include "restaurant/staff/PlatterStaff.h"
 #include "restaurant/staff/StaffManager.h"
 #include "world/items/BuildItem.h"
@@ -99,6 +100,10 @@ void DeliveryCrate::OnInteract() {
             itemProperties,
             {.parent = PlacedObjectStorage::ObjectParent(), .position = _spawnPos, .rotation = turn});
         if (const auto pickable = item.Get<PickablesScript>()) pickable->SetIsPlaced(false);
+        if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-1", "tutorial-2")) {
+            if (const auto tutorial = QuestStoryTutorialSceneInstance::Find())
+                tutorial->OpenCrateProgressQ2();
+        }
     }
     Empty();
     if (const auto platter = FirstHiredStaff<PlatterStaff>(StaffTypeEnum::Platter))

@@ -5,6 +5,7 @@
 #include "core/roles/StallRole.h"
 #include "core/save/OfflineDataManager.h"
 #include "engine/Engine.h"
+#include "quests/story/QuestStoryTutorialSceneInstance.h"
 #include "ui/notices/Notices.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "world/clock/DayNightManager.h"
@@ -45,6 +46,9 @@ void OpenCloseBusinessInteractScript::Open() {
     if (!isInTutorial) {
         GameUIScreensManager::Instance()->OpenScreen("boost-tip");
         return;
+    }
+    if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-3", "tutorial-6")) {
+        if (const auto tutorial = QuestStoryTutorialSceneInstance::Find()) tutorial->OpenVarukProgressQ6();
     }
     StallRole::Holder()->StartShift();
     ShowNotice("popup-varuk-opened");

@@ -8,6 +8,9 @@
 #include "engine/time/Time.h"
 #include "player/hands/FirstPersonHand.h"
 #include "player/hands/HandsHud.h"
+#include "quests/manager/QuestManager.h"
+#include "quests/story/QuestStoryTutorialSceneInstance.h"
+#include "restaurant/tables/VarukRestoTable.h"
 #include "ui/notices/Notices.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
@@ -113,7 +116,11 @@ void PickupPlaceScript::TryPickupOrPlace() {
     const Handle<PickablesScript> pickable = previouslyLookedAtObject;
     if (!pickable || RefusesPickUp(*pickable) || IsHeldByOpenStall(*pickable)) return;
     if (!pickable->itemToPlace->needHoldToPickup || !pickable->IsPlaced()) return PickUp(*pickable);
-    if (ProgressRole::IsTutorialRunning()) return ShowNotice("finish-tutorial-first");
+    // A table that seats nobody may be moved to where it does, or the tutorial could not go on.
+    const auto table = pickable->GetObject().Get<VarukRestoTable>();
+    if (ProgressRole::IsTutorialRunning() && !(table && !table->IsTableActive())) {
+        return ShowNotice("finish-tutorial-first");
+    }
 
     isHoldingPickupBtn = true;
     pickupHoldTimer = 0;
@@ -160,6 +167,21 @@ void PickupPlaceScript::PlaceObject(Object& placedObj, bool isKinematicAfterPlac
     pickable.SetIsPlaced(true);
     pickable.SurveyPlace();
     EmptyHand("Place");
+    CreditTutorialTable(placedObj);
+}
+
+void PickupPlaceScript::CreditTutorialTable(const Object& placedObj) {
+    const auto table = placedObj.Get<VarukRestoTable>();
+    // Only a table on the dining floor seats the tutorial's customer.
+    if (!table || !table->IsTableActive() || !ProgressRole::IsTutorialRunning()) return;
+    const auto tutorial = QuestStoryTutorialSceneInstance::Find();
+    const auto quests = QuestManager::Existing();
+    if (!tutorial || !quests) return;
+    if (!quests->IsCompletedQuestClaimed("tutorial-2")) {
+        tutorial->PlaceTableBeforeQ3();
+    } else if (!quests->IsCompletedQuestClaimed("tutorial-3")) {
+        tutorial->PlaceTableProgressQ3();
+    }
 }
 
 bool PickupPlaceScript::HasRoomToThrow() const {

@@ -56,6 +56,8 @@ public:
     void ThrowHeldObj();
     /// For the placer, once it has moved the held object to the ghost's pose.
     void PlaceObject(Object& placedObj, bool isKinematicAfterPlace);
+    /// Counts a table placed during the tutorial toward its step.
+    static void CreditTutorialTable(const Object& placedObj);
     /// Drops the held object out of existence, even one that is not destroyable.
     void ReleaseHeldObj(std::string_view sfxIDToPlay = {});
     /// Uses up the held item, unless it is not destroyable.

@@ -12,6 +12,7 @@
 #include "progression/challenges/DailyChallengeManager.h"
 #include "progression/stats/StatTrackingSystem.h"
 #include "quests/manager/QuestManager.h"
+#include "quests/story/QuestStoryTutorialSceneInstance.h"
 #include "ui/notices/Notices.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "ui/text/LanguageText.h"
@@ -174,6 +175,9 @@ void TriggerInteractionDailyReport::Execute() {
         return ShowRefusal("finish-tutorial-first");
     TriggerEventBaseClass::Execute();
     GameUIScreensManager::Instance()->OpenScreen("daily-report");
+    if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-16", "tutorial-17")) {
+        if (const auto tutorial = QuestStoryTutorialSceneInstance::Find()) tutorial->ReadReportProgressQ17();
+    }
 }
 
 }  // namespace varuk

@@ -8,6 +8,7 @@
 #include "player/hands/PickupPlaceScript.h"
 #include "player/interaction/GenericInteractEventScript.h"
 #include "progression/challenges/DailyChallengeManager.h"
+#include "quests/story/QuestStoryTutorialSceneInstance.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/kitchen/CloseUpView.h"
 #include "restaurant/kitchen/ItemStock.h"
@@ -311,6 +312,9 @@ void FoodAssemblingTable::AssembleVaruk(bool takeAway) {
         ShowNotice("popup-assembling-table-full", {.bypassStopNotify = true});
     }
     CountDish();
+    if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-12", "tutorial-13")) {
+        if (const auto tutorial = QuestStoryTutorialSceneInstance::Find()) tutorial->FoodAssembledQ13();
+    }
 }
 
 void FoodAssemblingTable::GiveBackPlate() {
@@ -364,6 +368,9 @@ void FoodAssemblingTable::TakeVaruk(ReadyVarukOrderVisual& slot) {
     EmptySlot(slot);
     PlaySFX("Pickup");
     WakePlatters();
+    if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-13", "tutorial-14")) {
+        if (const auto tutorial = QuestStoryTutorialSceneInstance::Find()) tutorial->TakeVarukQ14();
+    }
 }
 
 void FoodAssemblingTable::ClearReadyVaruk() {
@@ -392,8 +399,25 @@ void FoodAssemblingTable::AddStock(Handle<Object> stock) {
     const auto progress = ProgressRole::Holder();
     if (ProgressRole::IsTutorialRunning() && progress && !progress->IsCompletedQuestClaimed("tutorial-4.2"))
         return ShowRefusal("finish-tutorial-first");
-    if (!RefilStock(ready->type, ready->stockAmount, false)) return;
-    if (const auto hands = PickupPlaceScript::Current()) hands->DestroyCurrHeldItem();
+    const Ingredient type = ready->type;
+    const bool isStored = RefilStock(type, ready->stockAmount, false);
+    if (isStored)
+        if (const auto hands = PickupPlaceScript::Current()) hands->DestroyCurrHeldItem();
+    CreditTutorialStock(type);
+}
+
+void FoodAssemblingTable::CreditTutorialStock(Ingredient type) {
+    using Tutorial = QuestStoryTutorialSceneInstance;
+    const auto tutorial = Tutorial::Find();
+    if (!tutorial) return;
+    if (Tutorial::IsStepDue("tutorial-4.2", "tutorial-4.3")) {
+        tutorial->StartAndAutoCompleteQuest("tutorial-4.3");
+        tutorial->StartAndAutoCompleteQuest("tutorial-5");
+    } else if (type == Ingredient::Nasi && Tutorial::IsStepDue("tutorial-8", "tutorial-9")) {
+        tutorial->PutRiceOnAssemblingQ9();
+    } else if (type == Ingredient::Tombi && Tutorial::IsStepDue("tutorial-11", "tutorial-12")) {
+        tutorial->PutTombiOnAssemblingQ12();
+    }
 }
 
 void FoodAssemblingTable::StaffAddStock(Object& stock) {

@@ -81,6 +81,8 @@ public:
     void AssembleVaruk(bool takeAway);
     void CancelAssemble(bool isQuitMinigame);
     void AddStock(Handle<Object> stock);
+    /// A stock given during the tutorial, whether or not the table had room for it, may be a step.
+    static void CreditTutorialStock(Ingredient type);
     /// From a tapped station.
     void TakeStock(Ingredient ingredient);
     void DisplayStockCounter(bool show);

@@ -10,6 +10,7 @@
 #include "engine/widgets/ImageBox.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "progression/challenges/DailyChallengeManager.h"
+#include "quests/story/QuestStoryTutorialSceneInstance.h"
 #include "restaurant/kitchen/ItemStock.h"
 #include "restaurant/kitchen/KitchenChecks.h"
 #include "restaurant/staff/CookStaff.h"
@@ -190,7 +191,14 @@ void RiceCooker::Initialize() {
         fsm.Initialize({
             {RiceCookerState::Idle, {}},
             {RiceCookerState::Cooking,
-             {.OnEnter = [this] { StartBatch(); },
+             {.OnEnter =
+                  [this] {
+                      StartBatch();
+                      if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-7", "tutorial-8", false)) {
+                          if (const auto tutorial = QuestStoryTutorialSceneInstance::Find())
+                              tutorial->CookRiceStockQ8();
+                      }
+                  },
               .OnUpdate =
                   [this] {
                       if (!AdvanceBatch()) return;
@@ -304,6 +312,10 @@ void FryingPan::Initialize() {
                       Show(cookingVisual, true);
                       Brown(0);
                       StartBatch();
+                      if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-10", "tutorial-11", false)) {
+                          if (const auto tutorial = QuestStoryTutorialSceneInstance::Find())
+                              tutorial->CookTombiStockQ11();
+                      }
                   },
               .OnUpdate =
                   [this] {

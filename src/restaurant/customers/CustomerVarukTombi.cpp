@@ -8,6 +8,7 @@
 #include "quests/events/GameEventManager.h"
 #include "quests/events/OtherEvents.h"
 #include "quests/manager/QuestManager.h"
+#include "quests/story/QuestStoryTutorialSceneInstance.h"
 #include "restaurant/customers/CustomerCanvasScript.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/tables/VarukRestoTable.h"
@@ -125,6 +126,10 @@ void CustomerVarukTombi::EnterWaitForOrder() {
     DecideOrder();
     if (const auto spawner = CustomerVarukTombiSpawner::Existing()) spawner->AddToWaitingList(this);
     CallStaff();
+    if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-6", "tutorial-6.5")) {
+        if (const auto tutorial = QuestStoryTutorialSceneInstance::Find())
+            tutorial->CustSitAtTableProgressQ6_5();
+    }
 }
 
 void CustomerVarukTombi::GiveVaruk(Object& plate) {
@@ -163,6 +168,9 @@ void CustomerVarukTombi::EnterEat() {
     eatDuration =
         IsInTutorial() ? kTutorialEatSeconds : Random::Range(randomEatDuration.x, randomEatDuration.y);
     if (!IsInTutorial() && !isVarukOrderCorrect) eatDuration *= 2;
+    if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-14", "tutorial-15", false)) {
+        if (const auto tutorial = QuestStoryTutorialSceneInstance::Find()) tutorial->GiveVarukQ15();
+    }
 }
 
 void CustomerVarukTombi::CustomerPay() {
@@ -195,6 +203,10 @@ void CustomerVarukTombi::CustomerExit(bool running, bool randomAnim, int animTyp
 
 void CustomerVarukTombi::EnterLeaving() {
     SetDestinationToTarget(despawnPosition, isRunning, isRandomAnim, notRandomAnimType);
+    if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-15", "tutorial-16", false)) {
+        if (const auto tutorial = QuestStoryTutorialSceneInstance::Find())
+            tutorial->WaitForCustomerToFinishEatingQ16();
+    }
 }
 
 void CustomerVarukTombi::Despawn() {

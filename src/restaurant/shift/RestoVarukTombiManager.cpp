@@ -13,6 +13,7 @@
 #include "progression/skills/SkillManager.h"
 #include "quests/events/GameEventManager.h"
 #include "quests/manager/QuestManager.h"
+#include "quests/story/QuestStoryTutorialSceneInstance.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
@@ -242,7 +243,15 @@ bool RestoVarukTombiManager::GoToNextDay() {
         .out = {.delay = 1,
                 .seconds = 1,
                 .easing = Ease::OutSine,
-                .onDone = [] { PlayerScript::SetAllControls(true, kShiftLockSource); }},
+                .onDone =
+                    [] {
+                        PlayerScript::SetAllControls(true, kShiftLockSource);
+                        // The first morning after the tutorial tells where tomorrow's stock comes from.
+                        const auto quests = QuestManager::Existing();
+                        if (quests && quests->IsCompletedQuestClaimed(kLastTutorialQuest))
+                            if (const auto tutorial = QuestStoryTutorialSceneInstance::Find())
+                                tutorial->DoneQ18();
+                    }},
     });
     return true;
 }

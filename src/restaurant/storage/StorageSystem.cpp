@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "player/hands/PickupPlaceScript.h"
+#include "quests/story/QuestStoryTutorialSceneInstance.h"
 #include "restaurant/kitchen/ItemStock.h"
 #include "restaurant/kitchen/KitchenChecks.h"
 #include "restaurant/staff/CookStaff.h"
@@ -124,6 +125,9 @@ bool CoolerBox::Store(Object& pack, bool byPlayer) {
         _currentCapacity += stock->stockAmount;
         UpdateVisual();
     }
+    if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-3", "tutorial-4")) {
+        if (const auto tutorial = QuestStoryTutorialSceneInstance::Find()) tutorial->Q3_2SpawnCrate();
+    }
     AskHiredStaff<CookStaff>(StaffTypeEnum::Cook, [](CookStaff& cook) { return cook.CheckAll(); });
     return true;
 }
@@ -144,6 +148,9 @@ void CoolerBox::TakeItemByPlayer() {
     InventoryManager::Instance()->ListHandItem.AddItemToSlot({content, ""}, hands->CurrSelectedItemIdx(),
                                                              ItemSourceChangeEnum::System);
     PlaySFX("Pickup");
+    if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-9", "tutorial-10", false)) {
+        if (const auto tutorial = QuestStoryTutorialSceneInstance::Find()) tutorial->TakeTombiStockQ10();
+    }
 }
 
 std::pair<const BuildItem*, std::string> CoolerBox::StaffTakeItem() {

@@ -1,6 +1,7 @@
 #include "world/clock/DayNightManager.h"
 
 #include "core/game/GameManager.h"
+#include "core/roles/ProgressRole.h"
 #include "core/roles/StallRole.h"
 #include "core/save/OfflineDataManager.h"
 #include "engine/Engine.h"
@@ -77,9 +78,11 @@ void DayNightManager::OnFrame() {
     if (!hasInit) return;
     if (!isTimeDisabled) {
         if (!lightPreset) return;
+        // The tutorial's night waits for its report and next day: past midnight nothing would be open.
+        const bool isHeld = IsNight() && ProgressRole::IsTutorialRunning();
         const float speed =
             IsNight() ? realLifeSecondsTo1InGameMinuteNight : realLifeSecondsTo1InGameMinuteDay;
-        if (speed > 0) timeOfDay += Time::Delta() / speed / 60;
+        if (speed > 0 && !isHeld) timeOfDay += Time::Delta() / speed / 60;
         timeOfDay = Repeat(timeOfDay, 24);
     }
     CheckTimeDay(false);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "player/hands/PickupPlaceScript.h"
+#include "quests/story/QuestStoryTutorialSceneInstance.h"
 #include "restaurant/staff/CookStaff.h"
 #include "restaurant/staff/StaffManager.h"
 #include "ui/notices/Notices.h"
@@ -57,6 +58,9 @@ void GeneralStorageRackScript::PutItem(Handle<Object> item) {
     PlaySFX("Place");
     onItemPut.Raise();
     AskHiredStaff<CookStaff>(StaffTypeEnum::Cook, [](CookStaff& cook) { return cook.CheckAll(); });
+    if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-4", "tutorial-4.2")) {
+        if (const auto tutorial = QuestStoryTutorialSceneInstance::Find()) tutorial->Q3_3SpawnCrate();
+    }
 }
 
 void GeneralStorageRackScript::TakeItem() {
@@ -71,6 +75,9 @@ void GeneralStorageRackScript::TakeItem() {
     DestroyCopy();
     PlaySFX("Pickup");
     onItemTaken.Raise();
+    if (QuestStoryTutorialSceneInstance::IsStepDue("tutorial-6.5", "tutorial-7", false)) {
+        if (const auto tutorial = QuestStoryTutorialSceneInstance::Find()) tutorial->TakeRiceStockQ7();
+    }
 }
 
 void GeneralStorageRackScript::StaffStartTakingItem() {
