@@ -1,5 +1,6 @@
 #include "core/game/GameManager.h"
 #include "core/save/OfflineDataManager.h"
+#include "quests/manager/QuestManager.h"
 #include "support/Playthrough.h"
 
 namespace varuk {
@@ -34,6 +35,12 @@ TEST_P(FirstVisit, LanguageSettingsAndMoneyOutliveTheMenuAndARestart) {
     };
 
     ReachTown();
+    // The first visit begins the tutorial, which refuses every save until it ends, with its welcome and
+    // the first step's tip.
+    EXPECT_TRUE(QuestManager::Existing()->IsInTutorial());
+    Tap("Buttons/OK");
+    Tap("Buttons/OK");
+    QuestManager::Existing()->SetIsInTutorial(false);
     // Stands in for a day's takings.
     GameManager::Instance()->AddCurrency(MoneyType::Kp, 120);
     const float saved = money();

@@ -98,6 +98,7 @@ TEST_F(MainMenu, ASaveFromANewerVersionBarsThePlay) {
 }
 
 TEST_F(MainMenu, NoWindowFollowsThePlayerOutOfTheTown) {
+    PrepareTownSave();
     ReachTown();
     Do("key escape");
     Do("wait 0.5");
@@ -155,7 +156,7 @@ TEST_F(MainMenu, ChangingTheLanguageRedrawsEveryLabel) {
             EXPECT_TRUE(!hasWords || seen.object->Get<TextLabel>()->ShownText() != seen.text) << seen.text;
         }
     };
-    PrepareSave();
+    PrepareTownSave();
     ReachMenu();
     Tap("Corner/Language");
     expectRedrawnBy([&] { Choose("Bahasa Indonesia"); });

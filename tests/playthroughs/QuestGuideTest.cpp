@@ -58,6 +58,8 @@ TEST_P(QuestGuide, TheJournalTracksTheQuestThatThePlayerIsOn) {
         save.questDataList = {{"tutorial-1", 1, true}, {"tutorial-2", 1, false}};
     });
     ReachTown();
+    // The journal is closed to the tutorial; this one only serves as a chain that is under way.
+    QuestManager::Existing()->SetIsInTutorial(false);
     EXPECT_FALSE(IsShown("Marked Quest"));
     EXPECT_FALSE(Guide().IsShowing());
 

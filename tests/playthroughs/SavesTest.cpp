@@ -22,6 +22,7 @@ protected:
         data.SetMarker("HasSetLanguageFirstTime");
         // A game under way, which has had its first rank's money.
         data.SetMarker("hasCheckedUnclaimedRankUpRewards");
+        ClaimTutorial(data);
         return ToLocalJson(data);
     }
     /// Starts on a data folder of that name, into which the texts have been saved one after the other.

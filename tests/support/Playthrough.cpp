@@ -5,6 +5,7 @@
 #include "engine/widgets/ScreenReport.h"
 #include "quests/manager/QuestManager.h"
 #include "ui/menu/MainMenuManager.h"
+#include "ui/tutorial/OneTimePopUpManagers.h"
 
 namespace varuk {
 namespace {
@@ -84,7 +85,7 @@ void Playthrough::PrepareSave(const std::function<void(LiveData&)>& change) {
 }
 
 void Playthrough::ClaimTutorial(LiveData& save) {
-    // As a player leaves it who played it through: every step full, claimed and paid.
+    // As a player leaves it who played it through: every step full, claimed and paid, every pop-up seen.
     for (const QuestNPC& step : RealContent()->Get<QuestNPCHolder>("tutorial").questNPCs) {
         std::erase_if(save.questDataList,
                       [&](const Quest_Data& saved) { return saved.questID == step.QuestID; });
@@ -96,6 +97,9 @@ void Playthrough::ClaimTutorial(LiveData& save) {
     }
     save.mainQuestCompleted = std::max(save.mainQuestCompleted, static_cast<int>(kTutorialQuestIDs.size()));
     save.SetMarker("skipTutorialPopupShown");
+    for (int popup = 0; popup <= static_cast<int>(OneTimePopUpTypeEnum::TutorialCookingGosong); ++popup) {
+        if (std::ranges::count(save.oneTimePopUpShown, popup) == 0) save.oneTimePopUpShown.push_back(popup);
+    }
     save.isTutorialFinished = true;
 }
 

@@ -139,7 +139,9 @@ TEST_F(QuestManagerTest, SkippingTheTutorialClaimsItsStepsAtOneAndPaysTheLastOnc
     EXPECT_THAT(Save().redeemedQuestRewardsList, testing::ElementsAre(kLastTutorialQuest));
     Quests().ClaimAllAvailableQuestRewards("quest-chain-tutorial");
     EXPECT_EQ(std::ranges::count(Save().redeemedQuestRewardsList, kLastTutorialQuest), 1);
-    EXPECT_EQ(Save().redeemedQuestRewardsList.size(), kTutorialQuestIDs.size());
+    const auto& steps = RealContent()->Get<QuestNPCHolder>("tutorial").questNPCs;
+    EXPECT_EQ(Save().redeemedQuestRewardsList.size(),
+              std::ranges::count_if(steps, [](const QuestNPC& step) { return !step.rewardsMobile.empty(); }));
 }
 
 TEST_F(QuestManagerTest, SkippingAllQuestsFillsThemAndEndsTheTutorial) {

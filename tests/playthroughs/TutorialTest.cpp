@@ -1,0 +1,262 @@
+#include "business/delivery/DeliveryCrate.h"
+#include "player/hands/PickupPlaceScript.h"
+#include "quests/manager/QuestManager.h"
+#include "restaurant/customers/CustomerVarukTombi.h"
+#include "restaurant/customers/CustomerVarukTombiSpawner.h"
+#include "restaurant/tables/VarukRestoTable.h"
+#include "support/Playthrough.h"
+#include "world/items/BuildItem.h"
+#include "world/pickables/PickablesScript.h"
+#include "world/storage/GeneralStorageRackScript.h"
+
+namespace varuk {
+namespace {
+
+QuestManager& Quests() {
+    return *QuestManager::Existing();
+}
+
+bool Claimed(std::string_view id) {
+    return Quests().IsCompletedQuestClaimed(id);
+}
+
+std::string Where(Vec3 at) {
+    return fmt::format("{} {} {}", at.x, at.y, at.z);
+}
+
+/// A new game played from the main menu through the whole tutorial, by touch or by keyboard and mouse. The
+/// test only reads the world to know where to walk and look.
+class Tutorial : public Playthrough, public testing::WithParamInterface<bool> {
+protected:
+    Tutorial() { options.touch = GetParam(); }
+
+    /// What is tappable now, by name.
+    bool Offers(std::string_view name) {
+        const Node seen = Do("see");
+        for (const Node& target : seen["tappable"].Items()) {
+            if (target["name"].Text().ends_with(name)) return true;
+        }
+        return false;
+    }
+    /// Reads and closes every tip and reward that is up.
+    void Settle() {
+        for (int round = 0; round < 8; ++round) {
+            Do("wait 1");
+            if (Offers("Panel/Claim")) {
+                Tap("Panel/Claim");
+            } else if (Offers("Buttons/OK")) {
+                Tap("Buttons/OK");
+            } else {
+                return;
+            }
+        }
+        ADD_FAILURE() << "the tips keep coming";
+    }
+    void Walk(Vec3 at) { Do("walk " + Where(at)); }
+    void Face(Vec3 at) {
+        Do("face " + Where(at));
+        Do("wait 0.5");
+    }
+    /// The first interaction button that offers this label.
+    void Use(std::string_view label) {
+        const Node seen = Do("see");
+        for (const Node& target : seen["tappable"].Items()) {
+            const std::string& name = target["name"].Text();
+            if (target["text"].Text().find(label) == std::string::npos ||
+                !name.starts_with("Interactions/Interaction "))
+                continue;
+            Do(GetParam() ? "tap " + name
+                          : std::string("key ") + "ethy"[std::stoi(name.substr(name.size() - 1)) - 1]);
+            Do("wait 0.6");
+            return;
+        }
+        FAIL() << "nothing offers " << label;
+    }
+    void UseAt(Vec3 stand, Vec3 look, std::string_view label) {
+        Walk(stand);
+        Face(look);
+        Use(label);
+    }
+    void Press(std::string_view key, std::string_view button) {
+        Do(GetParam() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
+        Do("wait 0.6");
+    }
+
+    /// Opens the crate that holds this item.
+    void Unpack(std::string_view itemID) {
+        Handle<DeliveryCrate> crate;
+        for (const auto& found : World::Current().FindAll<DeliveryCrate>()) {
+            if (found->Content() && found->Content()->ItemID() == itemID) crate = found;
+        }
+        ASSERT_TRUE(crate) << "no crate of " << itemID;
+        const Vec3 at = crate->Position();
+        Walk(at + Vec3(1.4f, 0, 0));
+        Face(at + Vec3(0, 0.15f, 0));
+        Press("e", "Interactions/Interaction 1");
+        Do("wait 1");
+    }
+    /// Opens the crate that holds this item, then picks up what came out of it.
+    void UnpackAndTake(std::string_view itemID) {
+        Unpack(itemID);
+        Take(itemID);
+    }
+    /// Picks up an item that lies loose, from where the player stands.
+    void Take(std::string_view itemID) {
+        Handle<PickablesScript> item;
+        for (const auto& found : World::Current().FindAll<PickablesScript>()) {
+            if (found->itemToPlace->ItemID() == itemID && !found->IsPlaced()) item = found;
+        }
+        ASSERT_TRUE(item) << itemID << " did not come out";
+        Face(item->Position());
+        Press("f", "Pick Up");
+        ASSERT_TRUE(PickupPlaceScript::Current()->GetCurrHeldItem()) << itemID;
+    }
+    void AtTable(std::string_view label) {
+        Do("walk Assembling Table/Staff Place");
+        Do("face Assembling Table/Plate");
+        Do("wait 0.5");
+        Use(label);
+    }
+    static Handle<CustomerVarukTombi> Customer() {
+        const auto& diners = CustomerVarukTombiSpawner::Existing()->DineInCustomers();
+        return diners.empty() ? nullptr : diners.front();
+    }
+    static Vec3 StoredSack() {
+        for (const auto& rack : World::Current().FindAll<GeneralStorageRackScript>()) {
+            if (!rack->IsEmpty()) return rack->Position() + Vec3(0, 0.1f, 0);
+        }
+        return {};
+    }
+};
+
+constexpr Vec3 kCooler{-3.02f, 0.5f, 12.35f};
+constexpr Vec3 kBeforeCooler{-3.02f, 0, 11.2f};
+
+TEST_P(Tutorial, ANewGameIsLedFromTheFirstCrateToTheSecondMorning) {
+    ReachTown();
+    ASSERT_TRUE(Quests().IsInTutorial());
+    ASSERT_TRUE(Sees("Pak Darto"));
+    Tap("Navigation/Next");
+    Tap("Buttons/OK");
+    EXPECT_TRUE(Claimed("tutorial-1"));
+    EXPECT_TRUE(Sees("Your first delivery is here"));
+    Settle();
+
+    // Three crates, and the table from one of them on the dining floor.
+    Unpack("potted-plant");
+    Unpack("cracker-tin");
+    Unpack("dining-table-two");
+    EXPECT_TRUE(Claimed("tutorial-2"));
+    EXPECT_TRUE(Sees("Pick it up and carry it under the tent"));
+    Settle();
+    Take("dining-table-two");
+    Walk({2, 0, 6.8f});
+    Face({2, 0, 8.3f});
+    Press("f", "Buttons/Place");
+    EXPECT_TRUE(Claimed("tutorial-3"));
+    EXPECT_TRUE(Sees("Fresh stock!"));
+    Settle();
+
+    // The first stock: fish in the cooler, rice on the rack, greens on the assembling table.
+    UnpackAndTake("fish-pack");
+    UseAt(kBeforeCooler, kCooler, "Put the fish on ice");
+    EXPECT_TRUE(Claimed("tutorial-4"));
+    UnpackAndTake("rice-sack");
+    UseAt({-4.22f, 0, 11.2f}, {-4.22f, 1.2f, 12.45f}, "Put on rack");
+    EXPECT_TRUE(Claimed("tutorial-4.2"));
+    UnpackAndTake("vegetable-crate");
+    AtTable("Fill the table");
+    EXPECT_TRUE(Claimed("tutorial-5"));
+    EXPECT_TRUE(Sees("Turn the open sign"));
+    Settle();
+
+    UseAt({1.68f, 0, 4.6f}, {1.68f, 1.4f, 5.8f}, "Open or close the stall");
+    EXPECT_TRUE(Claimed("tutorial-6"));
+    WaitUntil([] { return Claimed("tutorial-6.5"); }, 60);
+    Do("wait 1.5");
+    EXPECT_TRUE(Sees("Their order floats above their head"));
+    Settle();
+
+    // Rice, then fish, each cooked and put on the table.
+    UseAt({-4.22f, 0, 11.2f}, StoredSack(), "Take from rack");
+    EXPECT_TRUE(Claimed("tutorial-7"));
+    Do("walk Cooker Place 1");
+    Do("face Cooker Place 1");
+    Do("wait 0.5");
+    Use("Cook the rice");
+    EXPECT_TRUE(Claimed("tutorial-8"));
+    Do("wait 6");
+    Use("Take the rice");
+    AtTable("Fill the table");
+    EXPECT_TRUE(Claimed("tutorial-9"));
+
+    UseAt(kBeforeCooler, kCooler, "Take a fish");
+    EXPECT_TRUE(Claimed("tutorial-10"));
+    Do("walk Pan Place 1");
+    Do("face Pan Place 1");
+    Do("wait 0.5");
+    Use("Fry the fish");
+    EXPECT_TRUE(Claimed("tutorial-11"));
+    Do("wait 6");
+    EXPECT_TRUE(Sees("Golden and crispy"));
+    Settle();
+    Do("face Pan Place 1");
+    Use("Take the fish");
+    AtTable("Fill the table");
+    EXPECT_TRUE(Claimed("tutorial-12"));
+    Settle();
+
+    // The plate that the customer asked for, handed over.
+    AtTable("Make a plate");
+    const Dish order = Customer()->GetCustomerOrder();
+    Tap("Fish Station");
+    if (order.nasi) Tap("Rice Station");
+    if (order.lalap) Tap("Vegetable Station");
+    Tap("Serve here");
+    Tap("Done");
+    EXPECT_TRUE(Claimed("tutorial-13"));
+    for (const char* slot : {"Ready Place 1", "Ready Place 2"}) {
+        Do(fmt::format("face Cooking/Assembling Table/{}", slot));
+        Do("wait 0.5");
+        if (Sees("Take the plate")) break;
+    }
+    Use("Take the plate");
+    EXPECT_TRUE(Claimed("tutorial-14"));
+    const Vec3 guest = Customer()->Position();
+    UseAt(guest + Vec3(0.9f, 0, -0.9f), guest + Vec3(0, 0.9f, 0), "Serve");
+    EXPECT_TRUE(Claimed("tutorial-15"));
+    Settle();
+
+    // The day ends by itself once the customer has eaten, and the report finishes the tutorial.
+    WaitUntil([] { return Claimed("tutorial-16"); }, 60);
+    Do("wait 3");
+    EXPECT_TRUE(Sees("read how your first day went"));
+    Settle();
+    UseAt({3.6f, 0, 9.1f}, {4.55f, 0.8f, 9.1f}, "Read the report");
+    EXPECT_TRUE(Claimed("tutorial-17"));
+    Tap("Buttons/OK");
+    EXPECT_TRUE(Claimed(kLastTutorialQuest));
+    EXPECT_FALSE(Quests().IsInTutorial());
+    Settle();
+    Tap("Buttons/Next Day");
+    Do("wait 5");
+    EXPECT_TRUE(Sees("order fish, rice and greens"));
+    Settle();
+    EXPECT_TRUE(Sees("Day 2"));
+
+    Restart();
+    ReachTown();
+    Do("wait 2");
+    EXPECT_FALSE(Quests().IsInTutorial());
+    EXPECT_TRUE(Sees("Day 2"));
+    const auto tables = World::Current().FindAll<VarukRestoTable>();
+    EXPECT_TRUE(std::ranges::any_of(tables, [](const Handle<VarukRestoTable>& table) {
+        return table->IsTableActive() && glm::distance(table->Position(), Vec3(2, 0, 8.3f)) < 1.2f;
+    })) << "the table placed in the tutorial stands where it was put";
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tutorial, testing::Bool(),
+                         [](const auto& run) { return run.param ? "ByTouch" : "ByKeys"; });
+
+}  // namespace
+}  // namespace varuk
