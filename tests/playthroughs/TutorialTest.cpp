@@ -1,5 +1,7 @@
 #include "business/delivery/DeliveryCrate.h"
 #include "player/hands/PickupPlaceScript.h"
+#include "player/rig/InputManager.h"
+#include "player/rig/Player.h"
 #include "quests/manager/QuestManager.h"
 #include "restaurant/customers/CustomerVarukTombi.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
@@ -214,6 +216,8 @@ TEST_P(Tutorial, ANewGameIsLedFromTheFirstCrateToTheSecondMorning) {
     if (order.lalap) Tap("Vegetable Station");
     Tap("Serve here");
     Tap("Done");
+    // The view comes back from the table before the player may look about.
+    WaitUntil([] { return !Player::Instance()->inputManager->disableMouseLook; }, 5);
     EXPECT_TRUE(Claimed("tutorial-13"));
     for (const char* slot : {"Ready Place 1", "Ready Place 2"}) {
         Do(fmt::format("face Cooking/Assembling Table/{}", slot));
