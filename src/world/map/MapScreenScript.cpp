@@ -11,6 +11,7 @@
 #include "player/interaction/Teleporters.h"
 #include "quests/manager/QuestManager.h"
 #include "quests/markers/QuestMarkableListScript.h"
+#include "quests/story/StoryReferenceManager.h"
 #include "ui/hud/GameHud.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "world/map/MapMarkerPathAgentScript.h"
@@ -159,9 +160,13 @@ void MapScreenScript::StopShowing() {
 
 Handle<QuestMarkableScript> MapScreenScript::FindQuestTarget(const QuestNPC& quest) const {
     const std::string& scene = The<Scenes>().ActiveName();
+    const auto stories = StoryReferenceManager::Existing();
     const auto list = QuestMarkableListScript::Existing();
     for (const QuestMarkableContainer& entry : quest.markableList) {
         if (entry.sceneLocation != scene) continue;
+        if (stories) {
+            if (auto found = stories->GetMarkablePos(entry.markableTargetIDEnum)) return found;
+        }
         if (list) {
             if (auto found = list->GetMarkablePos(entry.markableTargetIDEnum)) return found;
         }

@@ -7,6 +7,7 @@
 #include "engine/widgets/Widget.h"
 #include "quests/manager/QuestManager.h"
 #include "quests/markers/QuestMarkableListScript.h"
+#include "quests/story/StoryReferenceManager.h"
 #include "world/clock/ClockTest.h"
 #include "world/map/MapMarkerPathAgentScript.h"
 #include "world/map/MapScreenScript.h"
@@ -17,7 +18,8 @@ namespace {
 
 /// A yard of 40 by 40 metres with the map's objects, four marker targets and a player at its middle who looks
 /// along +Z. The quest "near" points at a target 3 m ahead; "walk" at the first of its targets in this scene
-/// that is active; "beyond" at one far from the walkable ground.
+/// that is active; "beyond" at one far from the walkable ground, unless the stories' own target of that ID is
+/// there.
 class MapTest : public ClockTest {
 protected:
     void SetUp() override {
@@ -38,6 +40,11 @@ protected:
           QuestMarkableScript: {markableIDEnum: tutorialTakeRice, onScreenIndicatorColorType: MainQuest, onScreenIndicatorOffsetPos: [0, 1.5, 0]}
         - {name: Near, at: [0, 0, 3], QuestMarkableScript: {markableIDEnum: tutorialAssembling, useOnScreenIndicator: false}}
         - {name: Beyond, at: [33, 0, 33], QuestMarkableScript: {markableIDEnum: tutorialCookRice}}
+    - name: Stories
+      StoryReferenceManager:
+      children:
+        - {name: Story Cooker, at: [0, 0, -8], QuestMarkableScript: {markableIDEnum: tutorialCookRice}}
+        - {name: Story Rice, active: false, at: [0, 0, -6], QuestMarkableScript: {markableIDEnum: tutorialTakeRice}}
     - name: Teleporters
       ChangeSceneTeleportManager:
       children:
@@ -101,6 +108,11 @@ TEST_F(MapTest, AQuestLeadsToItsFirstActiveTargetInThisScene) {
     EXPECT_TRUE(Guide().IsEmitting());
 
     // A target without the indicator leaves it hidden; one close by shows no glow.
+    // The stories' targets come before the scene's own.
+    Track("beyond");
+    EXPECT_EQ(Map().CurrentQuestTarget().Get(), Named("Story Cooker").Get<QuestMarkableScript>().Get());
+    EXPECT_THAT(Guide().Target(), IsNear(Vec3(0, 0, -8), 0.3f));
+
     Player().SetPosition({0, 0.9f, 0});
     Track("near");
     EXPECT_TRUE(Guide().IsShowing());
@@ -118,6 +130,7 @@ TEST_F(MapTest, QuestsShownOnlyOnTheHudOrOutOfReachGetNoGuide) {
 
     // Nothing leads to a target far from the walkable ground: the guide forgets the quest, and only the
     // indicator is left.
+    Named("Story Cooker").SetActive(false);
     Track("beyond");
     EXPECT_FALSE(Guide().IsShowing());
     EXPECT_EQ(Guide().TargetedQuest(), nullptr);
