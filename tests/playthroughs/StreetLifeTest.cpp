@@ -15,6 +15,7 @@
 #include "quests/events/GameEventManager.h"
 #include "quests/events/NPCPengamenEvent.h"
 #include "quests/events/OtherEvents.h"
+#include "quests/npc/Pedestrians.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/customers/CustomerVarukTombi.h"
@@ -434,6 +435,45 @@ TEST_P(StreetLife, TheSinkGivesOneHitPunchesAndTheToiletLighterFeetEachForItsTim
     Do("wait 32");
     EXPECT_FALSE(buffs->Buff(PlayerBuffTypeEnum::MoveSpeed)->IsActive());
     EXPECT_NEAR(PlayerScript::Existing()->playerMovementScript->controller->walkSpeed, walk, 0.01f);
+}
+
+/// Whether the player could see the point: in front, within the view's width, and with nothing between.
+bool InSight(Vec3 point) {
+    const Camera& eyes = *PlayerScript::Existing()->playerCamera;
+    const Vec3 from = eyes.Position();
+    const Vec3 toward = point - from;
+    const float distance = glm::length(toward);
+    if (glm::dot(toward / distance, eyes.GetObject().Forward()) < std::cos(glm::radians(60.0f))) return false;
+    return !Physics::Raycast({from, toward / distance}, distance,
+                             {LayerMask::Of(Layer{0}), Triggers::Ignore});
+}
+
+TEST_P(StreetLife, PassersByWalkTheStreetAndNoneAppearsInSight) {
+    Start();
+    const auto& chain = *World::Current().FindFirst<PedestrianSystemManager>();
+    Do("walk Stall Front");
+    Do("face 0 1.5 0");
+    std::vector<Handle<Pedestrian>> known = chain.Spawned();
+    EXPECT_GE(known.size(), 2u) << "nobody on the street at the start";
+    std::map<const Pedestrian*, Vec3> start;
+    for (const auto& walker : known) start[walker.Get()] = walker->Position();
+    int appeared = 0;
+    for (int step = 0; step < 90; ++step) {
+        Do(step % 20 < 10 ? "face 20 1.5 0" : "face -20 1.5 -3");
+        Do("wait 0.5");
+        EXPECT_LE(chain.SpawnedAmount(), 4);
+        for (const auto& walker : chain.Spawned()) {
+            if (std::ranges::find(known, walker) != known.end()) continue;
+            known.push_back(walker);
+            ++appeared;
+            EXPECT_FALSE(InSight(walker->Position() + Vec3(0, 1.5f, 0))) << "one popped up in sight";
+        }
+    }
+    EXPECT_GE(appeared, 1) << "nobody came out of the yard";
+    for (const auto& [walker, from] : start)
+        EXPECT_GT(glm::distance(walker->Position(), from), 5)
+            << "one stood still at " << walker->Position().x << " " << walker->Position().z << " for "
+            << (walker->Target() ? walker->Target()->Name() : "none") << " from " << from.x << " " << from.z;
 }
 
 INSTANTIATE_TEST_SUITE_P(, StreetLife, testing::Bool(),
