@@ -74,7 +74,8 @@ private:
     InputAction* Bind(std::string_view name);
     Vec2 Inverted(Vec2 value, bool useInvert) const;
 
-    std::array<InputAction*, 6> itemSelectActions{};
+    /// "Item 1 Select" to "Item 9 Select".
+    std::array<InputAction*, 9> itemSelectActions{};
     std::vector<InputAction*> allActions;
 };
 
