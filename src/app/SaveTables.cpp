@@ -14,6 +14,7 @@
 #include "progression/achievements/AchievementManager.h"
 #include "progression/challenges/DailyChallengeManager.h"
 #include "progression/codes/RedeemCodeScript.h"
+#include "progression/cosmetics/CosmeticSystem.h"
 #include "progression/level/LevelXPManager.h"
 #include "progression/rating/RatingManager.h"
 #include "progression/skills/SkillManager.h"
@@ -79,6 +80,7 @@ LoadOrder MakeLoadOrder() {
             StepOf<CookingSystem>([](auto& kitchen, LiveData& data) { kitchen.Load(data.cookingSystemData); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { sambal.Load(data.mejaUlekSambelData); }),
             StepOf<StorageSystem>([](auto& storage, LiveData& data) { storage.Load(data.storageUpgradeData); }),
+            StepOf<CosmeticSystem>([](auto& themes, LiveData& data) { themes.Load(data.cosmeticData); }),
             StepOf<StaffManager>([](auto& staff, LiveData& data) { staff.LoadStaff(data.staffDataList); }),
             StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { daily.LoadResetCounter(data.dailyChallengePcDayCounter, data.dailyChallengeMobileLastResetTimestamp); }),
             StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { daily.Load(data.dailyChallengeData); }),
@@ -108,6 +110,7 @@ SaveOrder MakeSaveOrder() {
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),
             StepOf<CookingSystem>([](auto& kitchen, LiveData& data) { data.cookingSystemData = kitchen.Save(); }),
             StepOf<StorageSystem>([](auto& storage, LiveData& data) { data.storageUpgradeData = storage.Save(); }),
+            StepOf<CosmeticSystem>([](auto& themes, LiveData& data) { data.cosmeticData = themes.Save(); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { data.mejaUlekSambelData = sambal.Save(); }),
             StepOf<StaffManager>([](auto& staff, LiveData& data) { data.staffDataList = staff.SaveStaff(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),

@@ -3,6 +3,7 @@
 #include "business/upgrades/BusinessUpgradeManager.h"
 #include "core/game/GameManager.h"
 #include "engine/Engine.h"
+#include "progression/cosmetics/CosmeticSystem.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/Utensils.h"
 #include "restaurant/kitchen/PiringVaruk.h"
@@ -152,6 +153,14 @@ void CookingSystem::UpgradeUtensil(BusinessFeatureIDEnum feature) {
     if (!TierFor(feature)) return;
     DespawnUtensils(feature);
     SpawnUtensils(feature);
+    // The new ones wear the theme once the old ones have gone.
+    GetWorld().Later(this, [feature] {
+        const auto themes = CosmeticSystem::Existing();
+        if (!themes) return;
+        themes->UpdateObjectTheme(feature == Feature::RiceCooker  ? CosmeticObject::RiceCooker
+                                  : feature == Feature::FryingPan ? CosmeticObject::FryingPan
+                                                                  : CosmeticObject::AssemblingTable);
+    });
     AskHiredStaff<CookStaff>(StaffTypeEnum::Cook, [](CookStaff& cook) { return cook.CheckAll(); });
 }
 

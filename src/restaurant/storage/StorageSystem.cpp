@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "player/hands/PickupPlaceScript.h"
+#include "progression/cosmetics/CosmeticSystem.h"
 #include "quests/story/QuestStoryTutorialSceneInstance.h"
 #include "restaurant/kitchen/ItemStock.h"
 #include "restaurant/kitchen/KitchenChecks.h"
@@ -235,10 +236,16 @@ void StorageSystem::ShowBox(int tier, int content) {
 }
 
 void StorageSystem::CheckForFeatureUpgrade(BusinessFeatureIDEnum feature) {
-    if (feature == BusinessFeatureIDEnum::RiceStockingShelf) return ShowRack(rackTier + 1);
+    const auto themes = CosmeticSystem::Existing();
+    if (feature == BusinessFeatureIDEnum::RiceStockingShelf) {
+        ShowRack(rackTier + 1);
+        if (themes) themes->UpdateObjectTheme(CosmeticObject::StorageRack);
+        return;
+    }
     if (feature != BusinessFeatureIDEnum::CoolerBox) return;
     const auto box = GetCollerBox();
     ShowBox(boxTier + 1, box ? box->CurrentCapacity() : 0);
+    if (themes) themes->UpdateObjectTheme(CosmeticObject::CoolerBox);
 }
 
 StorageUpgradeData StorageSystem::Save() const {
