@@ -33,6 +33,11 @@ bool IsUnlockBought(const std::string& key) {
     return std::ranges::find(bought, key) != bought.end();
 }
 
+void ExclusiveUnlockItem::Describe(Type<ExclusiveUnlockItem>& type) {
+    type.Base<ItemData>();
+}
+VARUK_REGISTER(ExclusiveUnlockItem);
+
 // The showcase
 
 void ExclusiveStoreDetailScript::Describe(Type<ExclusiveStoreDetailScript>& type) {

@@ -2,13 +2,13 @@
 
 #include "engine/scene/Component.h"
 #include "ui/screens/PanelScreen.h"
+#include "world/items/ItemData.h"
 #include "world/items/ItemPrice.h"
 
 namespace varuk {
 
 class Button;
 class ImageBox;
-class ItemData;
 class LanguageText;
 class Sprite;
 class ToggleGroup;
@@ -20,6 +20,12 @@ using UnlockEnum = int;
 std::string UnlockKey(UnlockEnum unlock);
 /// Whether that key has been bought, here or by a world trigger.
 bool IsUnlockBought(const std::string& key);
+
+/// What an unlock is called and pictured by; it is never carried.
+class ExclusiveUnlockItem : public ItemData {
+public:
+    static void Describe(Type<ExclusiveUnlockItem>& type);
+};
 
 /// One picture of the showcase tab, which fills the detail panel when chosen.
 class ExclusiveStoreDetailScript : public Component {
