@@ -15,6 +15,7 @@
 #include "quests/events/GameEventManager.h"
 #include "quests/events/NPCPengamenEvent.h"
 #include "quests/events/OtherEvents.h"
+#include "quests/manager/QuestManager.h"
 #include "quests/npc/Pedestrians.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
@@ -435,6 +436,61 @@ TEST_P(StreetLife, TheSinkGivesOneHitPunchesAndTheToiletLighterFeetEachForItsTim
     Do("wait 32");
     EXPECT_FALSE(buffs->Buff(PlayerBuffTypeEnum::MoveSpeed)->IsActive());
     EXPECT_NEAR(PlayerScript::Existing()->playerMovementScript->controller->walkSpeed, walk, 0.01f);
+}
+
+TEST_P(StreetLife, TheNextDayClearsTheIncidentsAndLeavesOnlyTheBuskerUntilHeIsPunched) {
+    Start();
+    OpenStall();
+    auto& busker = Incident<NPCPengamenEvent>();
+    auto& rats = Incident<EventTikusNyuri>();
+    MakeCertain(busker);
+    WaitUntil([&] { return busker.IsAnyNPCSinging(); }, 60);
+    MakeCertain(rats);
+    WaitUntil([&] { return rats.State() != EventState::Inacative; }, 10);
+
+    // The stall closes by hand and the report leads to the next morning.
+    Do("walk Open Sign");
+    Do("face Open Sign/Board");
+    Use("Open or close the stall");
+    Tap("OK");
+    Do("wait 2.5");
+    Do("walk Report Table");
+    Use("Read the report");
+    Tap("Start the next day");
+    Do("wait 3.5");
+    ASSERT_TRUE(Sees("Day 5"));
+    EXPECT_EQ(busker.State(), EventState::Inacative);
+
+    // A rat that was on its way runs its course and goes; none is left behind, and none comes while closed.
+    WaitUntil([&] { return !World::Current().FindFirst<NPCTikusNyuri>(); }, 60);
+    Do("wait 20");
+    EXPECT_EQ(rats.State(), EventState::Inacative);
+    EXPECT_FALSE(World::Current().FindFirst<NPCTikusNyuri>());
+
+    // The busker sings on until he is punched, and then leaves as ever.
+    const Handle<NPCPengamen> singer = busker.CurrentSingingNPC();
+    ASSERT_TRUE(singer && busker.IsAnyNPCSinging());
+    EmptyHand();
+    Punch(singer->GetObject());
+    EXPECT_FALSE(busker.IsAnyNPCSinging());
+    WaitUntil([&] { return !singer; }, 30);
+    EXPECT_EQ(busker.State(), EventState::Inacative);
+}
+
+TEST_P(StreetLife, NothingHappensDuringTheTutorial) {
+    PrepareSave();
+    ReachTown();
+    ASSERT_TRUE(QuestManager::Existing()->IsInTutorial());
+    auto& busker = Incident<NPCPengamenEvent>();
+    busker.chances = 100;
+    busker.fromDay = 0;
+    busker.availability = EventAvailability::AlwaysAvailable;
+    busker.availableTime = EventAvailableTime::AllTheTime;
+    busker.LoadEventData(1, 0);
+    Do("wait 20");
+    EXPECT_EQ(busker.State(), EventState::Inacative);
+    EXPECT_FALSE(World::Current().FindFirst<NPCPengamen>());
+    EXPECT_FLOAT_EQ(busker.CurrentTriggerTimer(), 1) << "its countdown ran";
 }
 
 /// Whether the player could see the point: in front, within the view's width, and with nothing between.
