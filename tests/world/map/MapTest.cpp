@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ImageBox.h"
@@ -45,6 +46,10 @@ protected:
       children:
         - {name: Story Cooker, at: [0, 0, -8], QuestMarkableScript: {markableIDEnum: tutorialCookRice}}
         - {name: Story Rice, active: false, at: [0, 0, -6], QuestMarkableScript: {markableIDEnum: tutorialTakeRice}}
+    - name: Nets
+      children:
+        - {name: West Net, from: map/barrier, with: {length: 6}, at: [-18, 1, 0], MapBarrier: {otherBarrrier: [../East Net]}}
+        - {name: East Net, from: map/barrier, with: {length: 6}, at: [-18, 1, 12]}
     - name: Teleporters
       ChangeSceneTeleportManager:
       children:
@@ -235,6 +240,23 @@ TEST_F(MapTest, AClaimedQuestIsDroppedAtLoadAndAChallengeKeepsOnlyItsName) {
     Map().SetMapMarkerForDailyChallenge();
     EXPECT_EQ(Save().playerMarkedQuestID, kDailyChallengeMarker);
     EXPECT_FALSE(Guide().IsShowing());
+}
+
+TEST_F(MapTest, ABarrierAndThoseBesideItShowWhileThePlayerStandsAtIt) {
+    const auto alpha = [this](std::string_view name) {
+        return Named(name).Get<MeshRenderer>()->GetColor().a;
+    };
+    RunSeconds(1);
+    EXPECT_NEAR(alpha("West Net"), 0, 1e-3f);
+    EXPECT_NEAR(alpha("East Net"), 0, 1e-3f);
+    Player().SetPosition({-18.8f, 0.9f, 0});
+    RunSeconds(1);
+    EXPECT_NEAR(alpha("West Net"), 0.6f, 1e-3f);
+    EXPECT_NEAR(alpha("East Net"), 0.6f, 1e-3f);
+    Player().SetPosition({0, 0.9f, 0});
+    RunSeconds(1);
+    EXPECT_NEAR(alpha("West Net"), 0, 1e-3f);
+    EXPECT_NEAR(alpha("East Net"), 0, 1e-3f);
 }
 
 TEST_F(MapTest, TheMinimapKeepsAFarMarkerOnItsRim) {
