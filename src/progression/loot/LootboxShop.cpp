@@ -22,8 +22,12 @@ void Select(Component& entry, bool selected) {
 }
 
 /// The amount stands out from the sentence around it, on the light card of the confirmation.
-std::string Highlighted(float amount) {
-    return "<color=ui-turmeric-text>" + TextFormat::CurrencyDigit(amount) + " Kp</color>";
+std::string Highlighted(float amount, MoneyType currency) {
+    const std::string shown =
+        currency == MoneyType::Kp
+            ? TextFormat::CurrencyDigit(amount) + " Kp"
+            : TextFormat::CurrencyMoney(amount, currency, {.shortened = false, .includeCurrencyName = true});
+    return "<color=ui-turmeric-text>" + shown + "</color>";
 }
 
 }  // namespace
@@ -223,9 +227,11 @@ void GenericShopLootboxScript::InitializeOption(const std::vector<const CaseConf
     lootboxController->SetTipsInfo();
 
     const std::string name = Translate(config->caseNameID);
-    if (buyText) buyText->SetListSubText({{"{itemName}", name}, {"{itemPrice}", Highlighted(price)}});
+    if (buyText)
+        buyText->SetListSubText({{"{itemName}", name}, {"{itemPrice}", Highlighted(price, currency)}});
     if (buyText10)
-        buyText10->SetListSubText({{"{itemName}", "10 " + name}, {"{itemPrice}", Highlighted(price * 10)}});
+        buyText10->SetListSubText(
+            {{"{itemName}", "10 " + name}, {"{itemPrice}", Highlighted(price * 10, currency)}});
 }
 
 }  // namespace varuk

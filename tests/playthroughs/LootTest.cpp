@@ -1,0 +1,214 @@
+#include "business/delivery/DeliverySystem.h"
+#include "core/game/GameManager.h"
+#include "core/save/LiveData.h"
+#include "core/save/OfflineDataManager.h"
+#include "engine/widgets/TextLabel.h"
+#include "progression/loot/LootboxController.h"
+#include "progression/loot/LootboxSequenceScript.h"
+#include "progression/loot/LootboxShop.h"
+#include "quests/events/GameEventManager.h"
+#include "support/Playthrough.h"
+#include "ui/screens/GameUIScreensManager.h"
+#include "world/inventory/InventoryManager.h"
+#include "world/items/BuildItem.h"
+#include "world/items/DataManager.h"
+
+namespace varuk {
+namespace {
+
+/// What the player holds of each item: in the bag, and on its way or waiting at the drop area.
+std::map<std::string, int> Holdings() {
+    std::map<std::string, int> held;
+    const ItemSlots& bag = InventoryManager::Instance()->ListGlobalBagItem;
+    for (const std::string_view id : World::Current().GetContent().Ids(TypeOf<BuildItem>())) {
+        if (const int count = bag.GetItemStock(DataManager::GetBuildItemData(id)))
+            held[std::string(id)] += count;
+    }
+    for (const auto& order : DeliverySystem::Instance()->Orders()) ++held[std::string(order->item->ItemID())];
+    return held;
+}
+
+std::map<std::string, int> Gained(const std::map<std::string, int>& before,
+                                  const std::map<std::string, int>& after) {
+    std::map<std::string, int> gained;
+    for (const auto& [id, count] : after) {
+        const auto had = before.find(id);
+        const int more = count - (had == before.end() ? 0 : had->second);
+        if (more != 0) gained[id] = more;
+    }
+    return gained;
+}
+
+void RoomyBagAndMoney(LiveData& save, float money) {
+    save.money = money;
+    save.maxBagSlot = 30;
+    save.globalBagItemsList.clear();
+}
+
+class Loot : public Playthrough, public testing::WithParamInterface<bool> {
+protected:
+    Loot() { options.touch = GetParam(); }
+
+    static LootboxSequenceScript& Stage() {
+        return *World::Current().FindFirst<LootboxSequenceScript>(Search::IncludeInactive);
+    }
+    static LootboxController& Controller() {
+        return *GameUIScreensManager::Find<GenericShopLootboxScript>()->Controller();
+    }
+    static float Money() { return GameManager::Instance()->GetCurrency(MoneyType::Kp); }
+
+    void OpenPhoneApp(std::string_view app) {
+        Do(GetParam() ? "tap Phone Button" : "key tab");
+        Do("wait 0.8");
+        Tap(app);
+        Do("wait 0.6");
+    }
+    void Buy(int count) {
+        Tap(count == 1 ? "Open 1" : "Open 10");
+        Do("wait 0.4");
+        Tap(count == 1 ? "Confirm One/Window/Buttons/Confirm" : "Confirm Ten/Window/Buttons/Confirm");
+    }
+    /// Follows the reveal until it ends, or until it has shown `skipAfter` wins and is skipped, and gives
+    /// the names it showed, one for each crate.
+    std::vector<std::string> WatchReveal(int skipAfter = 1000) {
+        std::vector<std::string> shown;
+        const TextLabel& name = *World::Current().FindObject("Loot Stage/Banner/Card/Name")->Get<TextLabel>();
+        const Object& card = *World::Current().FindObject("Loot Stage/Banner/Card");
+        const auto follow = [&] {
+            if (card.IsActive() && std::ssize(shown) == Stage().Index()) shown.push_back(name.Text());
+            return !Stage().IsRunning() || std::ssize(shown) >= skipAfter;
+        };
+        WaitUntil(follow, 60);
+        if (Stage().IsRunning()) {
+            Do(GetParam() ? "tap Skip" : "key escape");
+            EXPECT_FALSE(Stage().IsRunning()) << "a skip ends it at once";
+        }
+        Do("wait 2");
+        return shown;
+    }
+    static std::vector<std::string> Names(const std::vector<RewardData>& rewards) {
+        std::vector<std::string> names;
+        for (const RewardData& reward : rewards) names.push_back(reward.nameFinal());
+        return names;
+    }
+    static std::map<std::string, int> Counted(const std::vector<RewardData>& rewards) {
+        std::map<std::string, int> counted;
+        for (const RewardData& reward : rewards) ++counted[reward.RewardID];
+        return counted;
+    }
+};
+
+TEST_P(Loot, OneAndTenSpinsWatchedOrSkippedGiveExactlyWhatTheRevealShows) {
+    StartInTown([](LiveData& save) { RoomyBagAndMoney(save, 1500); });
+    OpenPhoneApp("Crates");
+    EXPECT_TRUE(Sees("Decor Crate"));
+
+    auto before = Holdings();
+    Buy(1);
+    const std::vector<std::string> one = WatchReveal();
+    ASSERT_EQ(Controller().SelectedItems().size(), 1u);
+    EXPECT_EQ(one, Names(Controller().SelectedItems())) << "the crate showed the win";
+    EXPECT_EQ(Gained(before, Holdings()), Counted(Controller().SelectedItems()));
+    EXPECT_FLOAT_EQ(Money(), 1500 - 120);
+    EXPECT_TRUE(Sees("Lucky Crates")) << "back in the shop";
+    EXPECT_EQ(Time::Scale(), 0) << "which pauses the game";
+
+    Tap("Kitchen");
+    Do("wait 0.3");
+    before = Holdings();
+    Buy(10);
+    const std::vector<std::string> skipped = WatchReveal(3);
+    ASSERT_EQ(Controller().SelectedItems().size(), 10u);
+    const std::vector<std::string> drawn = Names(Controller().SelectedItems());
+    EXPECT_EQ(skipped, std::vector(drawn.begin(), drawn.begin() + 3)) << "each crate showed its own win";
+    EXPECT_EQ(Gained(before, Holdings()), Counted(Controller().SelectedItems())) << "a skip keeps every win";
+    EXPECT_FLOAT_EQ(Money(), 1500 - 120 - 600);
+    EXPECT_FALSE(Stage().SpawnedItem()) << "no copy is left on the stage";
+
+    before = Holdings();
+    Buy(10);
+    const std::vector<std::string> ten = WatchReveal();
+    EXPECT_EQ(ten, Names(Controller().SelectedItems()));
+    EXPECT_EQ(Gained(before, Holdings()), Counted(Controller().SelectedItems()));
+    EXPECT_FLOAT_EQ(Money(), 180);
+
+    Buy(10);
+    Do("wait 0.5");
+    EXPECT_FALSE(Stage().IsRunning()) << "180 Kp do not buy ten";
+    EXPECT_FLOAT_EQ(Money(), 180);
+}
+
+TEST_P(Loot, WinningsThatComeByDeliveryAreSavedBeforeTheRevealEnds) {
+    StartInTown([](LiveData& save) { RoomyBagAndMoney(save, 20000); });
+    OpenPhoneApp("Crates");
+    // Big pieces are rare: buy until some are on the way.
+    std::map<std::string, int> ordered;
+    for (int round = 0; round < 8 && ordered.empty(); ++round) {
+        Buy(10);
+        Do("wait 1");
+        ASSERT_TRUE(Stage().IsRunning());
+        for (const RewardData& reward : Controller().SelectedItems())
+            if (reward.RewardType == RewardTypeEnum::SiLambat) ++ordered[reward.RewardID];
+        if (ordered.empty()) WatchReveal(1);
+    }
+    ASSERT_FALSE(ordered.empty());
+    Restart();
+    ReachTown();
+    std::map<std::string, int> waiting;
+    for (const auto& order : DeliverySystem::Instance()->Orders())
+        if (order->deliveryTime == 99) ++waiting[std::string(order->item->ItemID())];
+    EXPECT_EQ(waiting, ordered);
+}
+
+TEST_P(Loot, AVideoOpensTheChosenCrateForFree) {
+    StartInTown([](LiveData& save) { RoomyBagAndMoney(save, 200); });
+    OpenPhoneApp("Crates");
+    Tap("Kitchen");
+    Do("wait 0.3");
+    const auto before = Holdings();
+    Tap("Free crate for a video");
+    Do("wait 6.5");
+    ASSERT_TRUE(Stage().IsRunning());
+    EXPECT_EQ(Controller().caseConfig->Id(), "pantry-crate") << "the case chosen when the video ends";
+    const std::vector<std::string> shown = WatchReveal();
+    EXPECT_EQ(shown, Names(Controller().SelectedItems()));
+    EXPECT_EQ(Gained(before, Holdings()), Counted(Controller().SelectedItems()));
+    EXPECT_FLOAT_EQ(Money(), 200) << "the free spin costs nothing, though the money would cover it";
+}
+
+TEST_P(Loot, APlayerWithNothingEarnsMoneyAndAQuietDayFromVideos) {
+    StartInTown([](LiveData& save) {
+        save.money = 0;
+        save.adProgress = 5;
+    });
+    OpenPhoneApp("Videos");
+    EXPECT_TRUE(Sees("152")) << "the first video pays 152 Kp";
+    Tap("Money/Body/Watch");
+    Do("wait 6.5");
+    EXPECT_FLOAT_EQ(Money(), 152) << "the offer made before the video is paid";
+    EXPECT_TRUE(Sees("152")) << "on the reward screen";
+    WaitUntil([this] { return Sees("Nice!"); }, 5);
+    Tap("Nice!");
+    Do("wait 0.5");
+    EXPECT_EQ(OfflineDataManager::Instance()->adLevel, 1) << "the sixth video raises the level";
+    EXPECT_TRUE(Sees("156"));
+
+    Tap("Money/Body/Watch");
+    Do("wait 1");
+    Tap("Spot/Close");
+    Do("wait 0.5");
+    EXPECT_FLOAT_EQ(Money(), 152) << "a video closed early pays nothing";
+
+    GameEventManager& incidents = *GameEventManager::Instance();
+    EXPECT_FALSE(incidents.IsEventCurrentlyDisable());
+    Tap("Quiet Day/Body/Watch");
+    Do("wait 6.5");
+    EXPECT_TRUE(incidents.IsEventCurrentlyDisable());
+    EXPECT_TRUE(Sees("Quiet until tomorrow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Loot, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Touch" : "Desktop"; });
+
+}  // namespace
+}  // namespace varuk
