@@ -3,6 +3,7 @@
 #include "combat/punch/PlayerPunchScript.h"
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "player/hands/PickupPlaceScript.h"
@@ -436,6 +437,24 @@ TEST_P(StreetLife, TheSinkGivesOneHitPunchesAndTheToiletLighterFeetEachForItsTim
     Do("wait 32");
     EXPECT_FALSE(buffs->Buff(PlayerBuffTypeEnum::MoveSpeed)->IsActive());
     EXPECT_NEAR(PlayerScript::Existing()->playerMovementScript->controller->walkSpeed, walk, 0.01f);
+}
+
+TEST_P(StreetLife, APunchSwingsTheGymBagAndOneIntoTheAirHitsNothing) {
+    Start();
+    EmptyHand();
+    const Object& bag = *World::Current().FindObject("Gym/Punching Bag");
+    const Vec3 middle = bag.ToWorld({0, -2.25f, 0});
+    Do("walk " + At(middle));
+    Do("face 20 6 -30");
+    Do(options.touch ? "tap Buttons/Punch" : "key mouse/left");
+    EXPECT_TRUE(PlayerPunchScript::Current()->IsPunching());
+    Do("wait 0.8");
+    EXPECT_FALSE(PlayerPunchScript::Current()->IsPunching()) << "the punch never ended";
+    EXPECT_FALSE(bag.Get<Animator>()->IsInState("Swing"));
+    Do("face " + At(middle));
+    Do(options.touch ? "tap Buttons/Punch" : "key mouse/left");
+    Do("wait 0.4");
+    EXPECT_TRUE(bag.Get<Animator>()->IsInState("Swing"));
 }
 
 TEST_P(StreetLife, TheNextDayClearsTheIncidentsAndLeavesOnlyTheBuskerUntilHeIsPunched) {

@@ -1,4 +1,5 @@
 #include "quests/events/GameEventManager.h"
+#include "quests/events/OtherEvents.h"
 #include "quests/manager/QuestManager.h"
 #include "world/clock/ClockTest.h"
 
@@ -45,6 +46,13 @@ protected:
 - {Template: test/half, CountingEvent: {chances: 50}}
 - {Template: test/same-4, CountingEvent: {eventID: same, timeInterval: 4}}
 - {Template: test/same-6, CountingEvent: {eventID: same, timeInterval: 6}}
+- {Template: test/walker, TestNPC: {}}
+- Template: test/obstacle
+  params: {can: true}
+  TestingEventObstacle: {eventID: test, triggerType: Condition, canBeTriggered: $can, chances: 100, npc: test/walker,
+                         spawnPos: Spawn, idlePos: Idle, startTrigger: Start, finishTrigger: Finish}
+  children: [{name: Spawn}, {name: Idle, at: [3, 0, 0]}, {name: Start, active: false}, {name: Finish, active: false}]
+- {Template: test/obstacle-refused, from: test/obstacle, with: {can: false}, TestingEventObstacle: {eventID: refused}}
 )");
         QuestManager::Existing()->SetIsInTutorial(false);
     }
@@ -147,6 +155,33 @@ TEST_F(GameEventTest, LookupsFindTheFirstSubscribedAndSnapshotsRestore) {
     RunFrames();
     Manager().FinishAllEvent();
     EXPECT_EQ(second.State(), EventState::Finish);
+}
+
+TEST_F(GameEventTest, TheTestEventShowsItsTriggersInTurnAndClearsItselfTenSecondsAfterItsFinish) {
+    auto& refused = *Spawn("test/obstacle-refused").Get<TestingEventObstacle>();
+    Object& obstacle = Spawn("test/obstacle");
+    auto& event = *obstacle.Get<TestingEventObstacle>();
+    RunSeconds(5.2f);
+    EXPECT_EQ(refused.State(), EventState::Inacative) << "fired without its condition";
+    EXPECT_EQ(event.State(), EventState::Active);
+    EXPECT_TRUE(obstacle.Find("Start")->IsActiveSelf());
+    EXPECT_FALSE(obstacle.Find("Finish")->IsActiveSelf());
+
+    event.EventStart();
+    EXPECT_EQ(event.State(), EventState::Ongoing);
+    EXPECT_FALSE(obstacle.Find("Start")->IsActiveSelf());
+    EXPECT_TRUE(obstacle.Find("Finish")->IsActiveSelf());
+    ASSERT_TRUE(obstacle.GetInChildren<TestNPC>());
+    EXPECT_EQ(obstacle.GetInChildren<TestNPC>()->State(), TestNPC::NPCState::Walk);
+
+    event.EventFinish();
+    EXPECT_EQ(event.State(), EventState::Finish);
+    EXPECT_FALSE(obstacle.Find("Finish")->IsActiveSelf());
+    RunSeconds(9.8f);
+    EXPECT_EQ(event.State(), EventState::Finish);
+    RunSeconds(0.4f);
+    EXPECT_EQ(event.State(), EventState::Inacative);
+    EXPECT_TRUE(obstacle.GetInChildren<TestNPC>()) << "the test character stays";
 }
 
 }  // namespace
