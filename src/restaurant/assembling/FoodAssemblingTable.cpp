@@ -426,13 +426,14 @@ void FoodAssemblingTable::StaffAddStock(Object& stock) {
     stock.Destroy();
 }
 
-bool FoodAssemblingTable::StaffAssembleVaruk(bool lalap, bool nasi, bool isTakeaway, int targetCustId,
-                                             int targetCustNum) {
+bool FoodAssemblingTable::StaffAssembleVaruk(const Dish& order, int targetCustId, int targetCustNum) {
+    const bool nasi = order.nasi;
+    const bool lalap = order.lalap;
     // A dish is made of what is there, into a slot that is free.
     if (!IsSlotReadyFoodAvailable() || CurrentTombiStock() <= 0 || (nasi && CurrentNasiStock() <= 0) ||
         (lalap && CurrentLalapStock() <= 0))
         return false;
-    AddReadyVaruk(DishString({.tombi = true, .lalap = lalap, .nasi = nasi, .takeAway = isTakeaway},
+    AddReadyVaruk(DishString({.tombi = true, .lalap = lalap, .nasi = nasi, .takeAway = order.takeAway},
                              targetCustId, targetCustNum));
     if (nasi) TakeStockQuietly(Ingredient::Nasi);
     TakeStockQuietly(Ingredient::Tombi);
@@ -451,22 +452,19 @@ void FoodAssemblingTable::TakeStockQuietly(Ingredient ingredient) {
     if (auto* station = GetIngredient(ingredient)) station->TakeStock(1);
 }
 
-bool FoodAssemblingTable::CheckForOrderMatch(const PiringVaruk& plate, bool hasRice, bool hasLalap,
-                                             bool isTakeaway) {
-    return plate.HasTombi && plate.IsTakeAway == isTakeaway && plate.HasRice == hasRice &&
-           plate.HasLalap == hasLalap;
+bool FoodAssemblingTable::CheckForOrderMatch(const PiringVaruk& plate, const Dish& order) {
+    return plate.HasTombi && plate.IsTakeAway == order.takeAway && plate.HasRice == order.nasi &&
+           plate.HasLalap == order.lalap;
 }
 
-bool FoodAssemblingTable::IsOrderAvailableOnTable(bool hasRice, bool hasLalap, bool isTakeaway) const {
-    return std::ranges::any_of(readyFoodVisual, [&](const auto& slot) {
-        return slot && CheckForOrderMatch(*slot->plate, hasRice, hasLalap, isTakeaway);
-    });
+bool FoodAssemblingTable::IsOrderAvailableOnTable(const Dish& order) const {
+    return std::ranges::any_of(
+        readyFoodVisual, [&](const auto& slot) { return slot && CheckForOrderMatch(*slot->plate, order); });
 }
 
-std::pair<const BuildItem*, std::string> FoodAssemblingTable::StaffGetVarukOrder(bool hasRice, bool hasLalap,
-                                                                                 bool isTakeaway) {
+std::pair<const BuildItem*, std::string> FoodAssemblingTable::StaffGetVarukOrder(const Dish& order) {
     for (const auto& slot : readyFoodVisual) {
-        if (!slot || !CheckForOrderMatch(*slot->plate, hasRice, hasLalap, isTakeaway)) continue;
+        if (!slot || !CheckForOrderMatch(*slot->plate, order)) continue;
         std::pair<const BuildItem*, std::string> dish{slot->plate->PickedUpItem(),
                                                       slot->plate->GetItemProperties()};
         EmptySlot(*slot);

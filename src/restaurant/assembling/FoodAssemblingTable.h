@@ -14,6 +14,7 @@ class BuildItem;
 class FoodAssemblingTable;
 class GenericInteractEventScript;
 class PiringVaruk;
+struct Dish;
 
 /// A tappable ingredient on the assembling table: fish, rice or vegetables.
 class VarukIngredientObject : public AssemblingIngredientObject<Ingredient>, public IInteractable3DObject {
@@ -92,13 +93,15 @@ public:
     // For staff and the rest of the stall.
 
     /// False, with nothing made, without a free slot or the stock for it.
-    bool StaffAssembleVaruk(bool lalap, bool nasi, bool isTakeaway, int targetCustId, int targetCustNum);
+    /// Fish always; rice, vegetables and wrapping as the order says.
+    bool StaffAssembleVaruk(const Dish& order, int targetCustId, int targetCustNum);
     void StaffAddStock(Object& stock);
     /// The first ready dish that fits, which leaves its slot; none when there is none.
-    std::pair<const BuildItem*, std::string> StaffGetVarukOrder(bool hasRice, bool hasLalap, bool isTakeaway);
+    std::pair<const BuildItem*, std::string> StaffGetVarukOrder(const Dish& order);
     void StaffReturnOrder(const std::string& plateString);
-    bool IsOrderAvailableOnTable(bool hasRice, bool hasLalap, bool isTakeaway) const;
-    static bool CheckForOrderMatch(const PiringVaruk& plate, bool hasRice, bool hasLalap, bool isTakeaway);
+    bool IsOrderAvailableOnTable(const Dish& order) const;
+    /// A finished plate with the order's rice, vegetables and wrapping; sambal is added later.
+    static bool CheckForOrderMatch(const PiringVaruk& plate, const Dish& order);
     bool IsSlotReadyFoodAvailable() const;
     bool IsIngredientOutOfStock() const;
     int CurrentNasiStock() const { return StockOf(Ingredient::Nasi); }

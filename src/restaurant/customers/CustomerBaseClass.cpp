@@ -201,8 +201,8 @@ void CustomerBaseClass::DecideOrder() {
     canvas->ShowOrder(useRice, useLalap, useSambal);
 }
 
-bool CustomerBaseClass::CheckForOrderMatch(bool hasRice, bool hasLalap, bool hasSambal) const {
-    return hasRice == useRice && hasLalap == useLalap && hasSambal == useSambal;
+bool CustomerBaseClass::CheckForOrderMatch(const Dish& served) const {
+    return served.nasi == useRice && served.lalap == useLalap && served.sambal == useSambal;
 }
 
 float CustomerBaseClass::GetPaymentAmount(const Dish& served) const {

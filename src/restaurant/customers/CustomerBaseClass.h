@@ -89,7 +89,8 @@ protected:
     /// Three draws; no sambal while the sambal table is not bought. Shows the order.
     void DecideOrder();
     /// Rice, vegetables and sambal as ordered; fish is not compared.
-    bool CheckForOrderMatch(bool hasRice, bool hasLalap, bool hasSambal) const;
+    /// Rice, vegetables and sambal as ordered; fish and wrapping are tested by who hands it over.
+    bool CheckForOrderMatch(const Dish& served) const;
     /// The lower of what was served and what was ordered costs.
     float GetPaymentAmount(const Dish& served) const;
     /// For a right order, while no busker sings.

@@ -153,7 +153,7 @@ void CustomerVarukTombi::Serve(Object& plateObject, bool byPlayer) {
 
     shown->SetItemProperties(plate->GetItemProperties());
     payAmount = GetPaymentAmount(served);
-    isVarukOrderCorrect = CheckForOrderMatch(served.nasi, served.lalap, served.sambal);
+    isVarukOrderCorrect = CheckForOrderMatch(served);
     targetSeat->EnableVarukVisual(true);
     DisarmGiveInteraction();
     if (byPlayer)

@@ -283,7 +283,7 @@ void CustomerTakeAway::Serve(Object& plateObject, bool byPlayer) {
     const Dish served = plate->GetDish();
     if (!served.takeAway) return ShowRefusal("ui-varuk-popup-take-away-wrong-order");
     payAmount = GetPaymentAmount(served);
-    isVarukOrderCorrect = CheckForOrderMatch(served.nasi, served.lalap, served.sambal);
+    isVarukOrderCorrect = CheckForOrderMatch(served);
     DisarmGiveInteraction();
     if (byPlayer)
         if (const auto hands = PickupPlaceScript::Current()) hands->DestroyCurrHeldItem();

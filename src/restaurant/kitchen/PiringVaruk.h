@@ -12,9 +12,15 @@ namespace varuk {
 class BuildItem;
 class TextLabel;
 
-/// What a plate carries. Portions are named, so that a caller cannot confuse their order:
-/// `Dish{.tombi = true, .nasi = true}`.
+/// What a plate carries. Portions are named, and only by name: `Dish{.tombi = true, .nasi = true}` compiles,
+/// `Dish{true, false, true}` does not, since the orders of the flags differ from place to place.
 struct Dish {
+    /// Stands first, and takes no flag.
+    struct ByNameOnly {
+        explicit ByNameOnly() = default;
+        bool operator==(const ByNameOnly&) const = default;
+    };
+    [[no_unique_address]] ByNameOnly byNameOnly{};
     bool tombi = false;
     bool lalap = false;
     bool nasi = false;
@@ -34,7 +40,13 @@ public:
     /// fields set only the portions; six also the customer; seven also the number, and show it all.
     void SetItemProperties(const std::string& itemProperties) override;
 
-    Dish GetDish() const { return {HasTombi, HasLalap, HasRice, HasSambal, IsTakeAway}; }
+    Dish GetDish() const {
+        return {.tombi = HasTombi,
+                .lalap = HasLalap,
+                .nasi = HasRice,
+                .sambal = HasSambal,
+                .takeAway = IsTakeAway};
+    }
     bool HasIngredient(Ingredient ingredient) const;
     /// The item that the plate becomes in a hand.
     const BuildItem* PickedUpItem() const { return varukPickable; }

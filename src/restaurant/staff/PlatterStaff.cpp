@@ -96,9 +96,9 @@ void PlatterStaff::FinishPlate() {
     if (!customer || !MayAssembleFor(*customer)) return;
     // The stocks may have been used up meanwhile: a plate is made only from what is there.
     if (!Table() || !_table->IsSlotReadyFoodAvailable() || !StocksAllow(*customer)) return;
-    const Dish order = customer->GetCustomerOrder();
-    if (_table->StaffAssembleVaruk(order.lalap, order.nasi, IsTakeaway(*customer), customer->GetObject().Id(),
-                                   customer->CustNum()))
+    Dish order = customer->GetCustomerOrder();
+    order.takeAway = IsTakeaway(*customer);
+    if (_table->StaffAssembleVaruk(order, customer->GetObject().Id(), customer->CustNum()))
         customer->hasAssembledByStaff = true;
 }
 

@@ -86,17 +86,19 @@ bool ServerStaff::CheckOrders() {
     targetTakeAwayCustomer = nullptr;
     for (const Handle<CustomerBaseClass>& customer : custSpawner->WaitingList()) {
         if (!customer) continue;
-        const Dish order = customer->GetCustomerOrder();
+        Dish order = customer->GetCustomerOrder();
         if (auto* takeaway = dynamic_cast<CustomerTakeAway*>(customer.Get())) {
             isOrderedSambal = order.sambal;
-            if (!assemblingTable->IsOrderAvailableOnTable(order.nasi, order.lalap, true)) continue;
+            order.takeAway = true;
+            if (!assemblingTable->IsOrderAvailableOnTable(order)) continue;
             targetTakeAwayCustomer = takeaway;
             isTakeAwayOrder = true;
             break;
         }
         if (auto* diner = dynamic_cast<CustomerVarukTombi*>(customer.Get())) {
             isOrderedSambal = order.sambal;
-            if (!assemblingTable->IsOrderAvailableOnTable(order.nasi, order.lalap, false)) continue;
+            order.takeAway = false;
+            if (!assemblingTable->IsOrderAvailableOnTable(order)) continue;
             targetCustomer = diner;
             isTakeAwayOrder = false;
             break;
@@ -115,9 +117,9 @@ void ServerStaff::FinishTakeVaruk() {
     if (!Table()) return Go(Idle);
     const auto target = Target();
     if (!target || !target->IsWaitingToBeServed()) return MoveToIdlePosition();
-    const Dish order = target->GetCustomerOrder();
-    const auto [item, properties] =
-        assemblingTable->StaffGetVarukOrder(order.nasi, order.lalap, isTakeAwayOrder);
+    Dish order = target->GetCustomerOrder();
+    order.takeAway = isTakeAwayOrder;
+    const auto [item, properties] = assemblingTable->StaffGetVarukOrder(order);
     if (!item) return MoveToIdlePosition();
     orderedVaruk = item;
     orderedVarukProperties = properties;
