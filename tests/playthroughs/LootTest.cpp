@@ -7,6 +7,7 @@
 #include "progression/loot/LootboxSequenceScript.h"
 #include "progression/loot/LootboxShop.h"
 #include "quests/events/GameEventManager.h"
+#include "support/LayoutAudit.h"
 #include "support/Playthrough.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "world/inventory/InventoryManager.h"
@@ -205,6 +206,29 @@ TEST_P(Loot, APlayerWithNothingEarnsMoneyAndAQuietDayFromVideos) {
     Do("wait 6.5");
     EXPECT_TRUE(incidents.IsEventCurrentlyDisable());
     EXPECT_TRUE(Sees("Quiet until tomorrow"));
+}
+
+TEST_P(Loot, TheScreensAndTheRevealFitEveryLanguageAndShape) {
+    if (GetParam()) GTEST_SKIP() << "the shapes are the same by touch";
+    StartInTown([](LiveData& save) { RoomyBagAndMoney(save, 500); });
+    OpenPhoneApp("Crates");
+    ExpectFitsEverywhere("the crate shop");
+    Tap("Contents");
+    Do("wait 0.5");
+    ExpectFitsEverywhere("the contents");
+    Tap("Contents/Window/Close");
+    Do("wait 0.5");
+    Tap("Open 1");
+    Do("wait 0.4");
+    ExpectFitsEverywhere("the confirmation");
+    Tap("Confirm One/Window/Buttons/Confirm");
+    WaitUntil([] { return World::Current().FindObject("Loot Stage/Banner/Card")->IsActive(); }, 10);
+    ExpectFitsEverywhere("the reveal");
+    WatchReveal();
+    Do("key escape");
+    Do("wait 0.6");
+    OpenPhoneApp("Videos");
+    ExpectFitsEverywhere("the videos");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Loot, testing::Bool(),

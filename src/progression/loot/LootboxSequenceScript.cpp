@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Sequence.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/widgets/TextLabel.h"
 #include "player/hub/PlayerScript.h"
@@ -16,6 +17,8 @@
 namespace varuk {
 namespace {
 
+/// The largest side of a shown item, in the stand's own measure.
+constexpr float kShownSize = 0.46f;
 constexpr std::array kRarityIDs{"rarity-common", "rarity-uncommon", "rarity-rare", "rarity-epic",
                                 "rarity-legendary"};
 constexpr std::array kRarityColors{"#86603f", "#3d9a37", "#2f86dd", "#9a4fe0", "#d88a00"};
@@ -75,9 +78,16 @@ void LootboxSequenceScript::SetSequence(int rarity, const Template* item) {
     Object& copy = item->Spawn({.parent = spawnPos.Get()});
     _spawnedItem = &copy;
     if (const auto body = copy.Get<RigidBody>()) body->SetKinematic(true);
-    const BuildItem* shown =
-        index < std::ssize(_items) ? DataManager::GetBuildItemData(_items[index].RewardID) : nullptr;
-    if (shown && shown->isCeilingObject) copy.SetLocalRotation(FromEuler({0, 0, 180}));
+    // Small things grow and large ones shrink, so that each fills the stand without leaving the view. Its
+    // lowest point stands on the stand: what hangs from a ceiling is lifted by its drop rather than turned
+    // over, which would show it upside down.
+    if (const auto box = copy.Get<BoxCollider>()) {
+        const Vec3 size = box->Size();
+        const float largest = std::max({size.x, size.y, size.z});
+        const float scale = largest > 0 ? std::clamp(kShownSize / largest, 0.5f, 1.6f) : 1;
+        copy.SetLocalScale(Vec3(scale));
+        copy.SetLocalPosition({0, -(box->Center().y - size.y / 2) * scale, 0});
+    }
 }
 
 void LootboxSequenceScript::PlaySequence2() {
