@@ -10,6 +10,7 @@
 #include "core/save/LiveData.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
+#include "player/tools/ToolsManager.h"
 #include "player/touch/ControlSetupMenu.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/challenges/DailyChallengeManager.h"
@@ -61,6 +62,7 @@ LoadOrder MakeLoadOrder() {
             StepOf<PlayerScript>([](auto& player, LiveData&) { player.FollowSkills(); }),
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Load(data); }),
             StepOf<BagUpgradeManager>([](auto& bag, LiveData& data) { bag.Load(data.bagUpgradeTier); }),
+            StepOf<ToolsManager>([](auto& tools, LiveData& data) { tools.Load(data.toolsDataList); }),
             StepOf<AchievementManager>([](auto& achievements, LiveData& data) { achievements.Load(data.achievementDataList); }),
             StepOf<AchievementManager>([](auto& achievements, LiveData&) { achievements.FollowSpending(); }),
             StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
@@ -101,6 +103,7 @@ SaveOrder MakeSaveOrder() {
         .steps = {
             StepOf<InventoryManager>([](auto& inventory, LiveData& data) { inventory.Save(data); }),
             StepOf<BagUpgradeManager>([](auto& bag, LiveData& data) { data.bagUpgradeTier = bag.Save(); }),
+            StepOf<ToolsManager>([](auto& tools, LiveData& data) { data.toolsDataList = tools.Save(); }),
             StepOf<LevelXPManager>([](auto& level, LiveData& data) { level.Save(data.totalLevelXP); }),
             StepOf<RatingManager>([](auto& rating, LiveData& data) { rating.Save(data.totalRatingXP); }),
             StepOf<SkillManager>([](auto& skills, LiveData& data) { skills.SaveUnlockedSkills(data.unlockedSkillList); }),
