@@ -457,6 +457,24 @@ TEST_P(StreetLife, APunchSwingsTheGymBagAndOneIntoTheAirHitsNothing) {
     EXPECT_TRUE(bag.Get<Animator>()->IsInState("Swing"));
 }
 
+TEST_P(StreetLife, TheButtonsToUseThingsWaitForAPunchToEnd) {
+    Start();
+    EmptyHand();
+    Do("walk Open Sign");
+    Do("face Open Sign/Board");
+    Do("wait 0.3");
+    ASSERT_TRUE(Sees("Open or close the stall"));
+    Do(options.touch ? "tap Buttons/Punch" : "key mouse/left");
+    Do(options.touch ? "tap Open or close the stall" : "key e");
+    Do("wait 0.3");
+    EXPECT_FALSE(Sees("Just open")) << "used during the punch";
+    Do("wait 1");
+    Do("face Open Sign");
+    Do("face Open Sign/Board");
+    Use("Open or close the stall");
+    EXPECT_TRUE(Sees("Just open"));
+}
+
 TEST_P(StreetLife, TheNextDayClearsTheIncidentsAndLeavesOnlyTheBuskerUntilHeIsPunched) {
     Start();
     OpenStall();

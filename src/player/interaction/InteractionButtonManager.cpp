@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/punch/PlayerPunchScript.h"
 #include "core/game/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -99,6 +100,7 @@ void InteractionButtonManager::Press(Handle<TriggerEventBaseClass> trigger) {
     const auto player = PlayerScript::Existing();
     if (!trigger || !player || !MayInteract(*player)) return;
     if (GameManager::Instance()->isPremanWild) return ShowNotice("interaction-can-not-do-that");
+    if (player->playerPunchScript && player->playerPunchScript->IsPunching()) return;
 
     if (trigger->IsLevelRequirementMet()) {
         trigger->Execute();
