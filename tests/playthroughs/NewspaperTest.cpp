@@ -1,0 +1,71 @@
+#include "core/save/LiveData.h"
+#include "core/save/OfflineDataManager.h"
+#include "support/Playthrough.h"
+#include "ui/screens/GameUIScreensManager.h"
+#include "world/decor/DailyNewspaper.h"
+
+namespace varuk {
+namespace {
+
+constexpr std::array<std::string_view, 4> kHeadlines = {"Rain all week", "Biggest tombi", "Field team wins",
+                                                        "New speed bumps"};
+
+class Newspaper : public Playthrough, public testing::WithParamInterface<bool> {
+protected:
+    void Use(std::string_view from, std::string_view target, std::string_view text) {
+        Do(fmt::format("walk {}", from));
+        Do(fmt::format("face {}", target));
+        Do("wait 0.4");
+        ASSERT_TRUE(Sees(text)) << text;
+        Do(options.touch ? fmt::format("tap {}", text) : "key e");
+        Do("wait 0.6");
+    }
+    void Read() {
+        Use("-3.25 0 19.5", "-2.67 0.45 19.42", "Read the paper");
+        ASSERT_TRUE(GameUIScreensManager::Instance()->IsOpen("newspaper"));
+    }
+    void Close() {
+        Tap("Sheet/Close");
+        Do("wait 0.6");
+        ASSERT_FALSE(GameUIScreensManager::Instance()->IsAnyOpen());
+    }
+    static int Page() { return GameUIScreensManager::Find<DailyNewspaperUIScreen>()->ShownPage(); }
+    static std::vector<std::string> Marks() {
+        std::vector<std::string> marks;
+        for (const auto& mark : OfflineDataManager::Instance()->dailyStringList) {
+            if (mark.starts_with("dailyNewspaper")) marks.push_back(mark);
+        }
+        return marks;
+    }
+};
+
+TEST_P(Newspaper, TheDaysPageStaysTheSameThroughARestart) {
+    options.touch = GetParam();
+    // A mark left by a paper that had more pages is replaced by a fresh choice.
+    StartInTown([](LiveData& save) { save.dailyStringList = {"cat-fed", "dailyNewspaper-7"}; });
+    Use("0.8 0 14.8", "0.8 1.3 17.5", "Open the door");
+    Read();
+    const int page = Page();
+    ASSERT_GE(page, 0);
+    EXPECT_THAT(Marks(), testing::ElementsAre(fmt::format("dailyNewspaper-{}", page)));
+    EXPECT_TRUE(Sees(kHeadlines[page])) << page;
+    Close();
+
+    Read();
+    EXPECT_EQ(Page(), page);
+    Close();
+    Use("2.6 0 20.6", "Diary", "Save in your diary");
+
+    Restart();
+    ReachTown();
+    Read();
+    EXPECT_EQ(Page(), page);
+    EXPECT_EQ(Marks().size(), 1U);
+    EXPECT_EQ(OfflineDataManager::Instance()->dailyStringList.front(), "cat-fed");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Newspaper, testing::Bool(),
+                         [](auto run) { return run.param ? "ByTouch" : "ByKeys"; });
+
+}  // namespace
+}  // namespace varuk
