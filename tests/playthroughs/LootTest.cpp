@@ -161,6 +161,26 @@ TEST_P(Loot, WinningsThatComeByDeliveryAreSavedBeforeTheRevealEnds) {
     EXPECT_EQ(waiting, ordered);
 }
 
+TEST_P(Loot, TenCratesNeedTenFreeSlotsInTheBag) {
+    StartInTown([](LiveData& save) {
+        RoomyBagAndMoney(save, 5000);
+        save.maxBagSlot = 12;
+        for (int slot = 0; slot < 3; ++slot)
+            save.globalBagItemsList.push_back({.ItemID = "gas-bottle", .ItemSlot = slot});
+    });
+    OpenPhoneApp("Crates");
+    Buy(10);
+    Do("wait 0.5");
+    EXPECT_FALSE(Stage().IsRunning()) << "nine free slots take no ten";
+    EXPECT_FLOAT_EQ(Money(), 5000);
+    EXPECT_TRUE(Sees("Your bag is full"));
+    Buy(1);
+    Do("wait 0.5");
+    EXPECT_TRUE(Stage().IsRunning());
+    WatchReveal();
+    EXPECT_FLOAT_EQ(Money(), 5000 - 120);
+}
+
 TEST_P(Loot, AVideoOpensTheChosenCrateForFree) {
     StartInTown([](LiveData& save) { RoomyBagAndMoney(save, 200); });
     OpenPhoneApp("Crates");
