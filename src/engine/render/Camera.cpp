@@ -16,6 +16,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("background", &Camera::background);
     type.Field("viewport", &Camera::viewport);
     type.Field("studioLight", &Camera::studioLight);
+    type.Field("redrawSeconds", &Camera::redrawSeconds);
 }
 VARUK_REGISTER(Camera);
 

@@ -52,6 +52,9 @@ public:
     bool studioLight = false;
     /// A `Texture::RenderTarget` to draw into instead of the screen. It is drawn in the frames that show it.
     std::shared_ptr<Texture> target;
+    /// For a target: the real seconds that pass at least between two drawings, which spares a map or a mirror
+    /// that need not move with every frame. 0 draws it in every frame that shows it.
+    float redrawSeconds = 0;
 
 private:
     void OnEnable() override;

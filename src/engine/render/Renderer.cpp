@@ -7,6 +7,7 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/Studio.h"
 #include "engine/render/detail/WorldPass.h"
+#include "engine/time/Time.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -95,7 +96,8 @@ void Renderer::State::DrawScreen(GLuint framebuffer, IVec2 size) {
 void Renderer::State::DrawTargets(std::span<const Camera* const> cameras) {
     for (const Camera* camera : cameras) {
         if (!camera->target) continue;
-        if (const Framebuffer* target = gpu.textures.TakeIfShown(*camera->target)) {
+        if (const Framebuffer* target =
+                gpu.textures.TakeIfShown(*camera->target, Time::RealNow(), camera->redrawSeconds)) {
             DrawCameras({&camera, 1}, target->Name(), target->Size());
         }
     }

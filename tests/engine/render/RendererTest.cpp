@@ -97,6 +97,19 @@ protected:
     Image image;
 };
 
+TEST_F(RendererTest, ATargetDrawnAtIntervalsKeepsItsPictureInBetween) {
+    Find<Camera>("Spy").redrawSeconds = 5;
+    Draw();
+    ASSERT_THAT(image.At(10, 143), IsMostly(red));
+    // Looking at nothing now, it still shows what it saw, until the interval has passed.
+    Find("Spy").SetPosition({-3, 200, -0.5f});
+    Draw();
+    EXPECT_THAT(image.At(10, 143), IsMostly(red));
+    RunSeconds(5.2f);
+    Draw();
+    EXPECT_THAT(image.At(10, 143), testing::Not(IsMostly(red)));
+}
+
 TEST_F(RendererTest, DrawsEveryFeatureWithoutAnError) {
     Draw();
     EXPECT_THAT(At({-3, 2.3f, 0}), IsMostly(red)) << "a picture stands upright on a mesh";

@@ -61,9 +61,15 @@ void GpuTextures::SetPainting(const Texture& texture, const Image& image) {
     Upload(image, texture.Options());
 }
 
-Framebuffer* GpuTextures::TakeIfShown(const Texture& target) {
+Framebuffer* GpuTextures::TakeIfShown(const Texture& target, double now, float interval) {
     Entry& entry = EntryOf(target);
-    return std::exchange(entry.isShown, false) ? &Framebuffer::Fit(entry.target, target.Size()) : nullptr;
+    if (!std::exchange(entry.isShown, false)) return nullptr;
+    const bool isResized = !entry.target || entry.target->Size() != target.Size();
+    // Within one frame it may be drawn again, as pictures that it shows are painted.
+    const bool isDue = !entry.drawnAt || *entry.drawnAt == now || now - *entry.drawnAt >= interval;
+    if (!isResized && !isDue) return nullptr;
+    entry.drawnAt = now;
+    return &Framebuffer::Fit(entry.target, target.Size());
 }
 
 void GpuTextures::Sweep() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -19,8 +20,10 @@ public:
     std::vector<const Texture*> Unpainted() const;
     void SetPainting(const Texture& texture, const Image& image);
 
-    /// Where to draw a render target; null unless it has been shown since the last call.
-    Framebuffer* TakeIfShown(const Texture& target);
+    /// Where to draw a render target; null unless it has been shown since the last call, and, if it is drawn
+    /// at intervals, unless the interval has passed since the last drawing or its size has changed. `now` is
+    /// in real seconds.
+    Framebuffer* TakeIfShown(const Texture& target, double now = 0, float interval = 0);
     /// Whether a render target has been shown for the first time since the last call.
     bool TakeHasNewTargets() { return std::exchange(hasNewTargets, false); }
 
@@ -37,6 +40,8 @@ private:
         int reduction = 0;
         bool isShown = false;
         bool isPainted = false;
+        /// When it was last drawn into, in real seconds; never yet at first.
+        std::optional<double> drawnAt;
     };
 
     Entry& EntryOf(const Texture& texture);
