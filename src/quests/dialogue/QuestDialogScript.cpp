@@ -213,6 +213,13 @@ void QuestDialogScript::StartCutscene(MultiNPCCutsceneStuff& cutscene, std::stri
                                       std::function<void()> onStarts, std::function<void()> startDone,
                                       std::function<void()> finishDone,
                                       const Substitutes& additionalSubstituteText) {
+    if (const auto modes = GameInputManager::Existing(); modes && modes->IsInClaimRewardPanel()) {
+        // The rewards on the screen are taken first; a conversation over them would leave the game paused.
+        StartRoutine(StartAfterRewards(&cutscene, std::move(questID), std::move(onStarts),
+                                       std::move(startDone), std::move(finishDone),
+                                       additionalSubstituteText));
+        return;
+    }
     const auto window = DialogueSceneInstance::Instance();
     if (window->cutsceneOwner && window->cutsceneOwner != this) {
         // Another story has the player now: this one follows once that has ended.
@@ -252,6 +259,19 @@ void QuestDialogScript::StartCutscene(MultiNPCCutsceneStuff& cutscene, std::stri
     } else {
         SetUp(cutscene);
     }
+}
+
+Routine QuestDialogScript::StartAfterRewards(MultiNPCCutsceneStuff* cutscene, std::string questID,
+                                             std::function<void()> onStarts, std::function<void()> startDone,
+                                             std::function<void()> finishDone,
+                                             Substitutes additionalSubstituteText) {
+    while (true) {
+        const auto modes = GameInputManager::Existing();
+        if (!modes || !modes->IsInClaimRewardPanel()) break;
+        co_await NextFrame();
+    }
+    StartCutscene(*cutscene, std::move(questID), std::move(onStarts), std::move(startDone),
+                  std::move(finishDone), additionalSubstituteText);
 }
 
 void QuestDialogScript::SetUp(MultiNPCCutsceneStuff& cutscene) {

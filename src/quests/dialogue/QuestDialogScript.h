@@ -169,6 +169,9 @@ private:
     void StartCutscene(MultiNPCCutsceneStuff& cutscene, std::string questID, std::function<void()> onStarts,
                        std::function<void()> startDone, std::function<void()> finishDone,
                        const Substitutes& additionalSubstituteText);
+    Routine StartAfterRewards(MultiNPCCutsceneStuff* cutscene, std::string questID,
+                              std::function<void()> onStarts, std::function<void()> startDone,
+                              std::function<void()> finishDone, Substitutes additionalSubstituteText);
     void SetUp(MultiNPCCutsceneStuff& cutscene);
     void PlayLine();
     void ApplyAnimations(const MultiNPCCutsceneDialogue& line);

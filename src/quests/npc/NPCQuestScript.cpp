@@ -195,6 +195,7 @@ void NPCQuestScript::Describe(Type<NPCQuestScript>& type) {
     type.Operation("InteractQuestNPC", &Self::InteractQuestNPC);
     type.Operation("ProgressQuestGiveItem", &Self::ProgressQuestGiveItem);
     type.Operation("ProgressQuestPayMoney", &Self::ProgressQuestPayMoney);
+    type.Operation("RefreshCurrQuest", &Self::RefreshCurrQuest);
     type.Operation("RefreshCurrOngoingQuestGiveItem", &Self::RefreshCurrOngoingQuestGiveItem);
     type.Operation("RefreshCurrOngoingQuestPayMoney", &Self::RefreshCurrOngoingQuestPayMoney);
 }
@@ -335,6 +336,15 @@ void NPCQuestScript::RefreshOngoing(bool isGiveItem) {
     const QuestData* ongoing = quests ? quests->GetQuestDataOngoingProgress(startingQuestID) : nullptr;
     if (!ongoing) return;
     _currentQuest = quests->GetQuestNPC(ongoing->QuestID);
+    if (!ongoing->IsQuestStarted()) {
+        // Nothing can be handed over before the quest has begun: the talk begins it.
+        questUtility->SetTalk(true);
+        questUtility->SetActiveGiveItemInteraction(false);
+        questUtility->SetActivePayMoneyInteraction(false);
+        SetLooksAvailable();
+        questUtility->SetQuestCanvas(true);
+        return;
+    }
     const bool complete = ongoing->IsQuestComplete();
     questUtility->SetTalk(complete);
     if (isGiveItem) {
