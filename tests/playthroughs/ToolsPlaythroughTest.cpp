@@ -1,0 +1,72 @@
+#include "core/save/LiveData.h"
+#include "engine/scene/Object.h"
+#include "player/tools/ToolsManager.h"
+#include "support/Playthrough.h"
+
+namespace varuk {
+namespace {
+
+/// Each tool on its own job in front of the stall, by touch or by keyboard and mouse.
+class ToolsPlaythrough : public Playthrough, public testing::WithParamInterface<bool> {
+protected:
+    ToolsPlaythrough() { options.touch = GetParam(); }
+
+    void Select(int slot) {
+        Do(GetParam() ? fmt::format("tap Hand Slots/Slot {}", slot) : fmt::format("key {}", slot));
+        Do("wait 0.6");
+    }
+    /// Walks up to it, looks at it and works on it once.
+    void WorkOn(std::string_view target, std::string_view action, std::string_view standAt = {}) {
+        Do(fmt::format("walk {}", standAt.empty() ? target : standAt));
+        Do(fmt::format("face {}", target));
+        Do("wait 0.3");
+        // The screen's button has an icon; the mouse's hint names the action.
+        if (!GetParam()) {
+            EXPECT_TRUE(Sees(action)) << action;
+        }
+        Do(GetParam() ? "tap Buttons/Use" : "key mouse/left");
+        Do("wait 1.2");
+    }
+    bool Shown(std::string_view path) {
+        return Do(fmt::format("find {}", path))["objects"].Items().front()["active"].Text() == "true";
+    }
+};
+
+TEST_P(ToolsPlaythrough, EachToolDoesItsJobInFrontOfTheStall) {
+    StartInTown();
+    Select(4);
+    EXPECT_TRUE(Sees("Scrubbing Brush"));
+    WorkOn("Stain 1", "Scrub");
+    EXPECT_FALSE(Shown("Stain 1"));
+    EXPECT_TRUE(Shown("Stain 2")) << "one stroke, one stain";
+
+    Select(5);
+    WorkOn("Leaky Tap", "Tighten");
+    EXPECT_FALSE(Shown("Leaky Tap/Drip"));
+
+    Select(6);
+    WorkOn("Thirsty Plant", "Water");
+    EXPECT_TRUE(Shown("Thirsty Plant/Green"));
+    EXPECT_FALSE(Shown("Thirsty Plant/Dry"));
+
+    Select(7);
+    WorkOn("Overgrown Hedge", "Trim");
+    EXPECT_FALSE(Shown("Overgrown Hedge/Overgrowth"));
+
+    Select(8);
+    WorkOn("Tired Wall", "Paint", "7.5 0 3.4");
+    EXPECT_TRUE(Shown("Tired Wall/Fresh"));
+
+    Select(1);
+    Select(4);
+    Do("face Tired Wall");
+    Do(GetParam() ? "tap Buttons/Use" : "key mouse/left");
+    Do("wait 1");
+    EXPECT_TRUE(Shown("Stain 2")) << "a brush does nothing to a wall";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToolsPlaythrough, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Touch" : "Desktop"; });
+
+}  // namespace
+}  // namespace varuk
