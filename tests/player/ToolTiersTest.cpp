@@ -31,14 +31,14 @@ protected:
             slotIdx: 1
             defaultTier: {}
             tiers:
-              - {{itemData: brush-0}}
-              - {{itemData: brush-1, unlockPrice: {{buyPrice: 100}}}}
-              - {{itemData: brush-2, unlockPrice: {{buyPrice: 200}}}}
+              - {{itemData: t-brush-0}}
+              - {{itemData: t-brush-1, unlockPrice: {{buyPrice: 100}}}}
+              - {{itemData: t-brush-2, unlockPrice: {{buyPrice: 200}}}}
           - typeEnum: Gunting
             slotIdx: 2
             tiers:
-              - {{itemData: gunting-0, unlockPrice: {{buyPrice: 50}}}}
-              - {{itemData: gunting-1, unlockPrice: {{buyPrice: 10, levelRequiredToBuy: 3}}}}
+              - {{itemData: t-gunting-0, unlockPrice: {{buyPrice: 50}}}}
+              - {{itemData: t-gunting-1, unlockPrice: {{buyPrice: 10, levelRequiredToBuy: 3}}}}
 {})",
                                brushDefault, Items()));
         The<LoadOrder>() = MakeLoadOrder();
@@ -47,7 +47,8 @@ protected:
     }
     static std::string Items() {
         std::string entries;
-        for (const std::string id : {"brush-0", "brush-1", "brush-2", "gunting-0", "gunting-1", "other"}) {
+        for (const std::string id :
+             {"t-brush-0", "t-brush-1", "t-brush-2", "t-gunting-0", "t-gunting-1", "other"}) {
             entries += fmt::format(
                 "- {{BuildItem: {0}, itemNameID: hint-place}}\n"
                 "- {{Template: items/{0}, from: items/box, PickablesScript: {{itemToPlace: {0}}}}}\n",
@@ -72,11 +73,11 @@ TEST_F(ToolTiersTest, ALoadPutsEachToolOfItsSavedTierIntoItsSlotAndPassesOverWha
         std::string slot1, slot2;
     };
     const std::vector<Case> cases = {
-        {{}, 0, "brush-0", ""},
+        {{}, 0, "t-brush-0", ""},
         {{}, -1, "", ""},
-        {{{0, 2}, {4, 0}}, 0, "brush-2", "gunting-0"},
+        {{{0, 2}, {4, 0}}, 0, "t-brush-2", "t-gunting-0"},
         {{{0, -1}}, 0, "", ""},
-        {{{0, 3}, {2, 1}}, 1, "brush-1", ""},
+        {{{0, 3}, {2, 1}}, 1, "t-brush-1", ""},
     };
     for (const Case& c : cases) {
         Begin(c.saved, 0, c.brushDefault);
@@ -91,7 +92,7 @@ TEST_F(ToolTiersTest, UpgradingPaysPutsTheNewTierInHandReportsAndSavesUntilTheTo
     Begin({}, 320);
     ASSERT_TRUE(Tools().UpgradeTool(ToolTypeEnum::Brush));
     EXPECT_EQ(Kp(), 220);
-    EXPECT_EQ(InSlot(Hand(), 1), "brush-1");
+    EXPECT_EQ(InSlot(Hand(), 1), "t-brush-1");
     EXPECT_EQ(The<Analytics>().Recorded().back(), "Tool:Brush:Upgrade:Tier-1");
     ASSERT_TRUE(Stored().has_value());
     EXPECT_EQ(Stored()->toolsDataList.front().currTier, 1);
@@ -117,7 +118,7 @@ TEST_F(ToolTiersTest, UnlockingPaysTheFirstTierAndARefusalChangesNothing) {
     Begin({}, 60);
     Tools().UnlockTool(ToolTypeEnum::Gunting);
     EXPECT_EQ(Tools().GetToolCurrTier(ToolTypeEnum::Gunting), 0);
-    EXPECT_EQ(InSlot(Hand(), 2), "gunting-0");
+    EXPECT_EQ(InSlot(Hand(), 2), "t-gunting-0");
     EXPECT_EQ(Kp(), 10);
     EXPECT_EQ(The<Analytics>().Recorded().back(), "Tool:Gunting:Unlock");
     Tools().UnlockTool(ToolTypeEnum::Gunting);
@@ -125,7 +126,7 @@ TEST_F(ToolTiersTest, UnlockingPaysTheFirstTierAndARefusalChangesNothing) {
 
     const ToolsContainerClass& scissors = *Tools().GetToolContainer(ToolTypeEnum::Gunting);
     EXPECT_FALSE(scissors.isToolUpgradeable()) << "level 3 is asked for";
-    EXPECT_EQ(scissors.GetTier(0), Item("gunting-1"));
+    EXPECT_EQ(scissors.GetTier(0), Item("t-gunting-1"));
     EXPECT_FALSE(Tools().UpgradeTool(ToolTypeEnum::Gunting));
     EXPECT_EQ(Kp(), 10);
 }
@@ -134,13 +135,13 @@ TEST_F(ToolTiersTest, AToolTakesItsSlotWithoutDestroyingWhatElseWasThere) {
     Begin({}, 500);
     Hand().AddItemToSlot({.ItemData = Item("other")}, 2, ItemSourceChangeEnum::System);
     Tools().UnlockTool(ToolTypeEnum::Gunting);
-    EXPECT_EQ(InSlot(Hand(), 2), "gunting-0");
+    EXPECT_EQ(InSlot(Hand(), 2), "t-gunting-0");
     EXPECT_EQ(Bag().GetItemStock(Item("other")), 1) << "moved to the bag";
 
-    for (ItemDataRuntime& slot : Bag()) slot.ItemData = Item("brush-0");
+    for (ItemDataRuntime& slot : Bag()) slot.ItemData = Item("t-brush-0");
     Hand().AddItemToSlot({.ItemData = Item("other")}, 1, ItemSourceChangeEnum::System);
     ASSERT_TRUE(Tools().UpgradeTool(ToolTypeEnum::Brush));
-    EXPECT_EQ(InSlot(Hand(), 1), "brush-1");
+    EXPECT_EQ(InSlot(Hand(), 1), "t-brush-1");
     EXPECT_EQ(Bag().GetItemStock(Item("other")), 0) << "the bag is full";
     const auto deliveries = DeliverySystem::Existing();
     ASSERT_TRUE(deliveries);
@@ -149,7 +150,7 @@ TEST_F(ToolTiersTest, AToolTakesItsSlotWithoutDestroyingWhatElseWasThere) {
 
     Tools().ResetToolsTier(0);
     EXPECT_EQ(Tools().GetToolCurrTier(ToolTypeEnum::Brush), 0);
-    EXPECT_EQ(InSlot(Hand(), 1), "brush-1") << "a reset leaves the hand alone";
+    EXPECT_EQ(InSlot(Hand(), 1), "t-brush-1") << "a reset leaves the hand alone";
 }
 
 }  // namespace

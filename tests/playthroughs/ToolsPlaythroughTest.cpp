@@ -32,8 +32,17 @@ protected:
     }
 };
 
-TEST_P(ToolsPlaythrough, EachToolDoesItsJobInFrontOfTheStall) {
+TEST_P(ToolsPlaythrough, TheToolboxHandsOutEachToolForItsJobInFrontOfTheStall) {
     StartInTown();
+    Do("walk Toolbox");
+    Do("face Toolbox");
+    Do("wait 0.3");
+    Do(GetParam() ? "tap Take the tools" : "key e");
+    Do("wait 0.5");
+    for (const ToolTypeEnum tool : {ToolTypeEnum::Brush, ToolTypeEnum::Wrench, ToolTypeEnum::WateringCan,
+                                    ToolTypeEnum::Gunting, ToolTypeEnum::Roller})
+        EXPECT_EQ(ToolsManager::Instance()->GetToolCurrTier(tool), 0);
+    EXPECT_FALSE(Shown("Toolbox"));
     Select(4);
     EXPECT_TRUE(Sees("Scrubbing Brush"));
     WorkOn("Stain 1", "Scrub");
@@ -54,7 +63,7 @@ TEST_P(ToolsPlaythrough, EachToolDoesItsJobInFrontOfTheStall) {
     EXPECT_FALSE(Shown("Overgrown Hedge/Overgrowth"));
 
     Select(8);
-    WorkOn("Tired Wall", "Paint", "7.5 0 3.4");
+    WorkOn("Tired Wall", "Paint", "7.2 0 3.8");
     EXPECT_TRUE(Shown("Tired Wall/Fresh"));
 
     Select(1);

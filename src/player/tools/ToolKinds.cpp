@@ -2,13 +2,13 @@
 
 #include "core/texts/LanguageLibraryManager.h"
 #include "core/texts/TextTable.h"
-#include "core/utilities/Extensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/EnumNames.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/level/LevelXPManager.h"
@@ -138,7 +138,9 @@ void StainTargetInteractBroom::Describe(Type<StainTargetInteractBroom>& type) {
 VARUK_REGISTER(StainTargetInteractBroom);
 
 void StainTargetInteractBroom::OnEnable() {
-    if (icon && !iconsSprites.empty()) icon->picture = CoreExtension::GetRandomItem(iconsSprites).icon;
+    // The picture is only seen, so it draws from a stream of its own and leaves the world's alone.
+    if (icon && !iconsSprites.empty())
+        icon->picture = iconsSprites[looks.Range(0, static_cast<int>(iconsSprites.size()))].icon;
     if (const auto box = Get<BoxCollider>()) box->SetEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Event.h"
+#include "engine/time/Random.h"
 #include "player/tools/RayTools.h"
 #include "player/tools/ToolsManager.h"
 
@@ -96,6 +97,7 @@ private:
 
     Handle<SpriteRenderer> icon;
     std::vector<StainSprite> iconsSprites;
+    RandomStream looks;
 };
 
 /// Acts only for a tool that has reached a tier.

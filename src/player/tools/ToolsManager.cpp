@@ -139,8 +139,8 @@ bool ToolsManager::Pay(const ItemPrice& price) {
     const auto levels = LevelXPManager::Existing();
     const Buyer buyer{.money = game->GetCurrency(price.moneyType), .level = levels ? levels->Level() : 1};
     if (price.CheckPurchase(buyer) != PurchaseCode::Allowed) {
+        // With the refusal's own sound.
         ShowRefusalInScreen("popup-no-money");
-        PlaySFX("Duck Fail");
         return false;
     }
     game->ReduceCurrency(price.moneyType, price.BuyPrice(), {.usePopupIfNotEnoughMoney = false});
