@@ -1,8 +1,10 @@
 #include "core/save/LiveData.h"
 #include "core/save/OfflineDataManager.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/Playthrough.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "world/decor/DailyNewspaper.h"
+#include "world/decor/InteractableTvScript.h"
 
 namespace varuk {
 namespace {
@@ -10,7 +12,7 @@ namespace {
 constexpr std::array<std::string_view, 4> kHeadlines = {"Rain all week", "Biggest tombi", "Field team wins",
                                                         "New speed bumps"};
 
-class Newspaper : public Playthrough, public testing::WithParamInterface<bool> {
+class Home : public Playthrough, public testing::WithParamInterface<bool> {
 protected:
     void Use(std::string_view from, std::string_view target, std::string_view text) {
         Do(fmt::format("walk {}", from));
@@ -39,7 +41,7 @@ protected:
     }
 };
 
-TEST_P(Newspaper, TheDaysPageStaysTheSameThroughARestart) {
+TEST_P(Home, TheDaysPageStaysTheSameThroughARestart) {
     options.touch = GetParam();
     // A mark left by a paper that had more pages is replaced by a fresh choice.
     StartInTown([](LiveData& save) { save.dailyStringList = {"cat-fed", "dailyNewspaper-7"}; });
@@ -64,8 +66,35 @@ TEST_P(Newspaper, TheDaysPageStaysTheSameThroughARestart) {
     EXPECT_EQ(OfflineDataManager::Instance()->dailyStringList.front(), "cat-fed");
 }
 
-INSTANTIATE_TEST_SUITE_P(, Newspaper, testing::Bool(),
-                         [](auto run) { return run.param ? "ByTouch" : "ByKeys"; });
+TEST_P(Home, TheTelevisionFlicksThroughChannelsWhileOn) {
+    options.touch = GetParam();
+    StartInTown();
+    Use("0.8 0 14.8", "0.8 1.3 17.5", "Open the door");
+    auto& tv = GetDriver().Find("House/TV");
+    const auto screen = [&] {
+        return GetDriver().Find("House/TV/Screen").Get<MeshRenderer>()->Models().front()->Id();
+    };
+    EXPECT_EQ(screen(), "home/tv-off");
+
+    Use("-3.1 0 21.35", "-4.12 0.9 21.35", "Turn on the TV");
+    EXPECT_TRUE(tv.Get<InteractableTvScript>()->IsOn());
+    EXPECT_NE(screen(), "home/tv-off");
+    std::set<std::string> seen;
+    for (int i = 0; i < 12; ++i) {
+        seen.insert(screen());
+        Do("wait 6");
+    }
+    EXPECT_GE(seen.size(), 2U);
+
+    ASSERT_TRUE(Sees("Turn off the TV"));
+    Do(options.touch ? "tap Turn off the TV" : "key e");
+    Do("wait 0.5");
+    EXPECT_FALSE(tv.Get<InteractableTvScript>()->IsOn());
+    EXPECT_EQ(screen(), "home/tv-off");
+    EXPECT_TRUE(Sees("Turn on the TV"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Home, testing::Bool(), [](auto run) { return run.param ? "ByTouch" : "ByKeys"; });
 
 }  // namespace
 }  // namespace varuk
