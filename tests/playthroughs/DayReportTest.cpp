@@ -89,6 +89,27 @@ TEST_P(DayReport, AtNightItPaysOneVideoAndStartsTheNextDayForGood) {
     EXPECT_FALSE(OfflineDataManager::Instance()->hasWatchedAdDailyReport);
 }
 
+TEST_P(DayReport, ClosingTheVideoEarlyPaysNothingAndLeavesTheReportOpen) {
+    StartInTown([](LiveData& save) {
+        save.currTime = 20;
+        save.laundryStatsDailyDataList = {{static_cast<int>(StatTypeEnum::MoneyGained), 500}};
+    });
+    const float money = OfflineDataManager::Instance()->money;
+    ReadReport();
+    Tap("Window/Buttons/Video");
+    Do("wait 1");
+    // Escape, or the video's own close button, stops the video and not the report behind it.
+    if (options.touch) {
+        Tap("Panel/Close");
+    } else {
+        Do("key escape");
+    }
+    Do("wait 1");
+    EXPECT_TRUE(Sees("Today's Report"));
+    EXPECT_TRUE(Sees("Video bonus"));
+    EXPECT_EQ(OfflineDataManager::Instance()->money, money);
+}
+
 INSTANTIATE_TEST_SUITE_P(, DayReport, testing::Bool(),
                          [](const auto& run) { return run.param ? "ByTouch" : "ByKeys"; });
 

@@ -4,6 +4,7 @@
 
 #include "core/roles/PlayerRole.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/RewardedVideo.h"
 #include "engine/widgets/Slider.h"
 #include "ui/text/LanguageText.h"
@@ -40,6 +41,7 @@ void RewardedSpotScreen::Play() {
 
 void RewardedSpotScreen::OnFrame() {
     if (!isPlaying) return;
+    if (The<Input>().Action("Cancel").WasPressed()) return CloseSpot();
     played += Time::RealDelta();
     if (star) {
         star->SetLocalScale(Vec3(1 + 0.08f * std::sin(played * 7)));

@@ -10,6 +10,7 @@
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/RewardedVideo.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/hud/GameHud.h"
@@ -65,8 +66,10 @@ bool GameUIScreensManager::IsCovered() {
     const auto windows = UIUtilityManager::Existing();
     const auto loader = SceneLoadManager::Existing();
     const auto modes = GameInputManager::Existing();
+    // A video in front takes the keys: escape closes it, not what is behind it.
     return (windows && windows->IsBlocking()) || (loader && loader->IsInLoading()) ||
-           (modes && (modes->IsInClaimRewardPanel() || modes->IsEscapeDisabled()));
+           (modes && (modes->IsInClaimRewardPanel() || modes->IsEscapeDisabled())) ||
+           The<RewardedVideo>().IsPlaying();
 }
 
 void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
