@@ -19,8 +19,11 @@ protected:
       turn: 180
       NPCRigSystem: {headConstraint: Head, bodyConstraint: Chest, onlyHead: true, onlyBody: true}
       NavAgent: {}
-      NPCControllerScript: {tweenToIdlePosDur: 0.4, targetMinDist: 0.3}
+      NPCControllerScript: {tweenToIdlePosDur: 0.4, targetMinDist: 0.3, questUtility: .}
+      NPCQuestUtility: {interactionTrigger: Talk, giveItemInteraction: Give, npcLookRigScript: .}
       children:
+        - {name: Talk}
+        - {name: Give, active: false, OnTriggerGiveItem: {}}
         - name: Near
           BoxCollider: {size: [3, 2, 3], center: [0, 1, 0], trigger: true}
           NPCDetectionPlayerArea:
@@ -92,14 +95,24 @@ TEST_F(NPCRigTest, ACharacterWalksToItsPlaceAndGlidesOntoIt) {
     EXPECT_THAT(Find("Budi").Position(), IsNear(Vec3(0.1f, 0, 4.15f), 0.001f));
     EXPECT_GT(glm::dot(Find("Budi").Forward(), Vec3(1, 0, 0)), 0.999f);
 
+    EXPECT_FALSE(Find("Budi/Talk").IsActiveSelf()) << "sent off with nothing to give back";
+
     arrived = false;
-    budi.MoveToTarget(&Find("Far Corner"), false, false, false, true, [&] { arrived = true; });
+    budi.MoveToTarget(&Find("Far Corner"), true, false, false, true, [&] { arrived = true; });
     RunSeconds(1);
     EXPECT_EQ(budi.State(), NPCQuestControllerState::Walk);
     EXPECT_GT(glm::distance(Find("Budi").Position(), Vec3(0.1f, 0, 4.15f)), 0.5f);
     RunSeconds(8);
     EXPECT_TRUE(arrived);
     EXPECT_THAT(Find("Budi").Position(), IsNear(Vec3(6, 0, 9), 0.001f));
+    EXPECT_TRUE(Find("Budi/Talk").IsActiveSelf());
+    EXPECT_TRUE(rig->IsPlayerDetectionDisabled()) << "the flag switches the look off";
+
+    budi.TeleportNPC(&Find("Bench"), false, true, false, false);
+    EXPECT_TRUE(Find("Budi/Give").IsActiveSelf());
+    EXPECT_FALSE(Find("Budi/Talk").IsActiveSelf()) << "a hand-over takes the talk's place";
+    EXPECT_FALSE(rig->IsPlayerDetectionDisabled());
+    EXPECT_THAT(Find("Budi").Position(), IsNear(Vec3(0.1f, 0, 4.15f), 0.001f));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "player/rig/Player.h"
 #include "quests/npc/NPCAnimatorControllerScript.h"
 #include "quests/npc/NPCControllerScript.h"
+#include "quests/npc/NPCQuestScript.h"
 #include "quests/npc/NPCRigSystem.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/screens/GameUIScreensManager.h"
@@ -87,6 +88,7 @@ void DialogueNPCAnim::Describe(Type<DialogueNPCAnim>& type) {
 }
 
 void DialogueNPCLookAt::Describe(Type<DialogueNPCLookAt>& type) {
+    type.Field("npcQuestUtil", &DialogueNPCLookAt::npcQuestUtil);
     type.Field("npcRigSystem", &DialogueNPCLookAt::npcRigSystem);
     type.Field("npcObject", &DialogueNPCLookAt::npcObject);
     type.Field("headLookAt", &DialogueNPCLookAt::headLookAt);
@@ -96,9 +98,9 @@ void DialogueNPCLookAt::Describe(Type<DialogueNPCLookAt>& type) {
 }
 
 bool DialogueNPCLookAt::SameAs(const DialogueNPCLookAt& other) const {
-    return npcRigSystem == other.npcRigSystem && lookAtType == other.lookAtType &&
-           bodyLookAt == other.bodyLookAt && headLookAt == other.headLookAt &&
-           lookAtObject == other.lookAtObject;
+    return npcQuestUtil == other.npcQuestUtil && npcRigSystem == other.npcRigSystem &&
+           lookAtType == other.lookAtType && bodyLookAt == other.bodyLookAt &&
+           headLookAt == other.headLookAt && lookAtObject == other.lookAtObject;
 }
 
 void MultiNPCCutscenePos::Describe(Type<MultiNPCCutscenePos>& type) {
@@ -241,6 +243,9 @@ void QuestDialogScript::StartCutscene(MultiNPCCutsceneStuff& cutscene, std::stri
     OnStartQuestCutsceneDone = std::move(startDone);
     OnFinishQuestCutsceneDone = std::move(finishDone);
     currSubstituteTextList = additionalSubstituteText;
+    for (const MultiNPCCutscenePos& position : cutscene.NPCPositions) {
+        if (position.NPC) position.NPC->SetInteractionTriggerAndCanvas(false);
+    }
 
     if (cutscene.beginCutsceneFadeToBlackDur > 0 && cutscene.beginCutsceneFadeInDur > 0) {
         const Handle<QuestDialogScript> self = this;
@@ -292,6 +297,10 @@ void QuestDialogScript::SetUp(MultiNPCCutsceneStuff& cutscene) {
             position.NPC->GetObject().SetActive(true);
             if (position.cutscenePos)
                 position.NPC->TeleportNPC(position.cutscenePos.Get(), false, false, false, false);
+            if (NPCRigSystem* rig = position.NPC->Rig()) {
+                rig->SetPlayerDetection(false);
+                rig->RiggingBodyHeadAnimation(true);
+            }
         } else if (position.npcObject) {
             Object& character = *position.npcObject;
             character.SetActive(true);
@@ -498,6 +507,7 @@ void QuestDialogScript::TearDown(MultiNPCCutsceneStuff& cutscene, bool isFinishi
     for (const MultiNPCCutscenePos& position : cutscene.NPCPositions) {
         if (position.NPC) {
             if (position.donePos) PlaceObject(position.NPC->GetObject(), *position.donePos);
+            if (!isFinishing && position.isQuestNPC) position.NPC->SetInteractionTriggerAndCanvas(true);
         } else if (position.npcObject && position.donePos) {
             PlaceObject(*position.npcObject, *position.donePos);
         }
@@ -551,6 +561,10 @@ Routine QuestDialogScript::LookAt(DialogueNPCLookAt entry) {
     co_await EndOfFrame();
     NPCRigSystem* rig = entry.npcRigSystem.Get();
     Object* character = entry.npcObject.Get();
+    if (entry.npcQuestUtil && entry.npcQuestUtil->npcLookRigScript) {
+        rig = entry.npcQuestUtil->npcLookRigScript.Get();
+        character = &entry.npcQuestUtil->GetObject();
+    }
     if (!rig) co_return;
     Object* target = nullptr;
     switch (entry.lookAtType) {
@@ -576,7 +590,10 @@ Routine QuestDialogScript::LookAt(DialogueNPCLookAt entry) {
 }
 
 void QuestDialogScript::ResetLookAt(const DialogueNPCLookAt& entry) {
-    if (NPCRigSystem* rig = entry.npcRigSystem.Get()) rig->RiggingBodyHeadAnimation(true);
+    NPCRigSystem* rig = entry.npcQuestUtil && entry.npcQuestUtil->npcLookRigScript
+                            ? entry.npcQuestUtil->npcLookRigScript.Get()
+                            : entry.npcRigSystem.Get();
+    if (rig) rig->RiggingBodyHeadAnimation(true);
 }
 
 void QuestDialogScript::TurnToward(Object& character, Vec3 target) {

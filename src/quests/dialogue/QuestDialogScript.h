@@ -13,6 +13,7 @@ namespace varuk {
 
 class NPCAnimatorControllerScript;
 class NPCControllerScript;
+class NPCQuestUtility;
 class NPCRigSystem;
 
 /// How the view goes to a line's fixed camera. The camera is given the matching name, by which the dialogue
@@ -51,6 +52,8 @@ struct DialogueNPCLookAt {
     /// The character itself does not count.
     bool SameAs(const DialogueNPCLookAt& other) const;
 
+    /// A quest giver's rig and object come before `npcRigSystem` and `npcObject`.
+    Handle<NPCQuestUtility> npcQuestUtil;
     Handle<NPCRigSystem> npcRigSystem;
     /// What turns to face the target, where that is needed.
     Handle<Object> npcObject;

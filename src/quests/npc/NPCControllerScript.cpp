@@ -3,7 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
+#include "quests/dialogue/DialogueSceneInstance.h"
 #include "quests/npc/NPCAnimatorControllerScript.h"
+#include "quests/npc/NPCQuestScript.h"
+#include "quests/npc/NPCRigSystem.h"
 
 namespace varuk {
 
@@ -14,9 +17,14 @@ void NPCControllerScript::Describe(Type<NPCControllerScript>& type) {
     type.Field("idlePos", &NPCControllerScript::idlePos);
     type.Field("tweenToIdlePosDur", &NPCControllerScript::tweenToIdlePosDur);
     type.Field("targetMinDist", &NPCControllerScript::targetMinDist);
+    type.Field("questUtility", &NPCControllerScript::questUtility);
+    type.Field("questScript", &NPCControllerScript::questScript);
     type.Field("rotInPlaceDur", &NPCControllerScript::rotInPlaceDur);
     type.State("_state", &NPCControllerScript::_state);
     type.Operation("StopMoving", &NPCControllerScript::StopMoving);
+    type.Operation("SetInteractionTriggerAndCanvas", &NPCControllerScript::SetInteractionTriggerAndCanvas);
+    type.Operation("ChangeGiveItemInteractible", &NPCControllerScript::ChangeGiveItemInteractible);
+    type.Operation("ChangePayMoneyInteractible", &NPCControllerScript::ChangePayMoneyInteractible);
     type.Operation("SetRotInPlaceDur", &NPCControllerScript::SetRotInPlaceDur);
 }
 VARUK_REGISTER(NPCControllerScript);
@@ -31,7 +39,12 @@ void NPCControllerScript::OnCreate() {
     }
     if (!anim) anim = Get<NPCAnimatorControllerScript>();
     if (!sfx) sfx = Get<AudioSource>();
+    if (!questScript) questScript = Get<NPCQuestScript>();
     toDoAfterArrive = {};
+}
+
+NPCRigSystem* NPCControllerScript::Rig() const {
+    return questUtility ? questUtility->npcLookRigScript.Get() : nullptr;
 }
 
 void NPCControllerScript::SetState(NPCQuestControllerState state) {
@@ -46,12 +59,50 @@ void NPCControllerScript::SetState(NPCQuestControllerState state) {
     }
 }
 
+void NPCControllerScript::SetInteractionTriggerAndCanvas(bool isActive) {
+    if (!questUtility) return;
+    questUtility->SetQuestCanvas(isActive);
+    questUtility->SetTalk(isActive);
+    questUtility->SetMapIcon(isActive);
+}
+
+void NPCControllerScript::ChangeGiveItemInteractible(bool isActive) {
+    if (!questUtility) return;
+    questUtility->SetActiveGiveItemInteraction(isActive);
+    if (isActive) questUtility->SetTalk(false);
+}
+
+void NPCControllerScript::ChangePayMoneyInteractible(bool isActive) {
+    if (!questUtility) return;
+    questUtility->SetActivePayMoneyInteraction(isActive);
+    if (isActive) questUtility->SetTalk(false);
+}
+
+void NPCControllerScript::SetDialogueText(const DialogueData& dialogues) {
+    DialogueSceneInstance::Instance()->AddQueueDialogue(dialogues);
+}
+
+void NPCControllerScript::ShowQuestLooks() {
+    if (!questUtility || !questScript) return;
+    if (questScript->IsQuestStarted()) {
+        questScript->SetLooksInProgress(questScript->GetCurrQuestID());
+    } else {
+        questScript->SetLooksAvailable();
+    }
+}
+
 void NPCControllerScript::MoveToTarget(Object* target, bool reactivateInteraction, bool reactivateGiveItem,
                                        bool reactivatePayMoney, bool reactivateLookAtDetector,
                                        std::function<void()> afterArrive) {
     glide.Cancel();
     idlePos = target;
     SetState(NPCQuestControllerState::Walk);
+    SetInteractionTriggerAndCanvas(false);
+    if (questUtility) {
+        questUtility->SetActiveGiveItemInteraction(false);
+        questUtility->SetActivePayMoneyInteraction(false);
+    }
+    if (NPCRigSystem* rig = Rig()) rig->SetPlayerDetection(false);
     reactivateInteractionTrigger = reactivateInteraction;
     reactivateGiveItemInteraction = reactivateGiveItem;
     reactivatePayMoneyInteraction = reactivatePayMoney;
@@ -74,17 +125,35 @@ void NPCControllerScript::OnFrame() {
 }
 
 void NPCControllerScript::Arrive() {
+    if (reactivateInteractionTrigger && !reactivateGiveItemInteraction && !reactivatePayMoneyInteraction) {
+        SetInteractionTriggerAndCanvas(true);
+        ShowQuestLooks();
+    }
+    if (questScript && reactivateGiveItemInteraction) questScript->RefreshCurrOngoingQuestGiveItem();
+    if (questScript && reactivatePayMoneyInteraction) questScript->RefreshCurrOngoingQuestPayMoney();
+    if (NPCRigSystem* rig = Rig()) rig->SetPlayerDetection(reactivateLookAtPlayerDetector);
     if (const auto call = std::exchange(toDoAfterArrive, {})) call();
 }
 
-void NPCControllerScript::TeleportNPC(const Object* trans, bool, bool, bool, bool) {
+void NPCControllerScript::TeleportNPC(const Object* trans, bool activateQuest,
+                                      bool activateGiveItemInteraction, bool activatePayMoneyInteraction,
+                                      bool activateLookAtDetector) {
     glide.Cancel();
     if (trans) {
-        if (nmAgent && nmAgent->IsEnabled()) {
-            nmAgent->Warp(trans->Position());
-        }
+        if (nmAgent && nmAgent->IsEnabled()) nmAgent->Warp(trans->Position());
         GetObject().SetPose(trans->Position(), trans->Rotation());
     }
+    if (activateQuest) {
+        if (questScript && questUtility) {
+            questScript->RefreshCurrQuest();
+            ShowQuestLooks();
+        }
+    } else {
+        SetInteractionTriggerAndCanvas(false);
+    }
+    ChangeGiveItemInteractible(activateGiveItemInteraction);
+    ChangePayMoneyInteractible(activatePayMoneyInteraction);
+    if (NPCRigSystem* rig = Rig()) rig->SetPlayerDetection(activateLookAtDetector);
     SetState(NPCQuestControllerState::Idle);
 }
 

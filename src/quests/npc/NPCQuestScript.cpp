@@ -11,6 +11,7 @@
 #include "player/interaction/OnTriggerGiveItem.h"
 #include "player/interaction/OnTriggerPayMoney.h"
 #include "quests/manager/QuestManager.h"
+#include "quests/npc/NPCRigSystem.h"
 #include "quests/story/BaseStorySceneInstance.h"
 #include "quests/story/StoryReferenceManager.h"
 #include "ui/notices/Notices.h"

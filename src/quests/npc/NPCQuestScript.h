@@ -7,6 +7,7 @@ namespace varuk {
 
 class ImageBox;
 class NPCQuestScript;
+class NPCRigSystem;
 class OnTriggerGiveItem;
 class OnTriggerPayMoney;
 class Slider;
@@ -89,7 +90,7 @@ public:
     Handle<OnTriggerGiveItem> giveItemInteraction;
     Handle<OnTriggerPayMoney> payMoneyInteraction;
     Handle<NPCQuestMapIconScript> mapIcon;
-    Handle<Object> npcLookRigScript;
+    Handle<NPCRigSystem> npcLookRigScript;
 };
 
 /// A character who hands out one chain of quests: talk to start, bring items or money, talk to claim. One
@@ -111,6 +112,9 @@ public:
     void RefreshCurrOngoingQuestGiveItem();
     void RefreshCurrOngoingQuestPayMoney();
     void QuestCompleteListener(const std::string& questID);
+    /// The available look, or the in-progress one for this quest.
+    void SetLooksAvailable();
+    void SetLooksInProgress(const std::string& questID);
 
     const std::string& StoryID() const { return storyID; }
 
@@ -120,9 +124,6 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
-    /// The available look, or the in-progress one for this quest.
-    void SetLooksAvailable();
-    void SetLooksInProgress(const std::string& questID);
     void RefreshOngoing(bool isGiveItem);
 
     std::string storyID;
