@@ -234,10 +234,16 @@ bool CustomerBaseClass::WaitPatiently() {
     return timer >= patience;
 }
 
-void CustomerBaseClass::CallStaff() {
+void CustomerBaseClass::CallStaff(bool isTakeaway) {
+    const auto server = FirstHiredStaff<ServerStaff>(StaffTypeEnum::Server);
+    if (isTakeaway) {
+        if (server) server->CheckOrders();
+        if (const auto platter = FirstHiredStaff<PlatterStaff>(StaffTypeEnum::Platter)) platter->CheckAll();
+        return;
+    }
     AskHiredStaff<PlatterStaff>(StaffTypeEnum::Platter,
                                 [](PlatterStaff& platter) { return platter.CheckAll(); });
-    if (const auto server = FirstHiredStaff<ServerStaff>(StaffTypeEnum::Server)) server->CheckOrders();
+    if (server) server->CheckOrders();
 }
 
 void CustomerBaseClass::ReportPlateMadeForAnother(const PiringVaruk& plate) const {

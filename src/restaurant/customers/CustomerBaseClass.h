@@ -103,8 +103,10 @@ protected:
     void ReceivePayment(float amount);
     /// Counts the patience down on the card; true once it has run out.
     bool WaitPatiently();
-    /// Tells the hired platter and server that someone waits for a plate now.
-    void CallStaff();
+    /// Tells the hired platter and server that someone waits for a plate now. A diner asks every platter in
+    /// turn and then the server; one at the takeaway counter asks the server first, and then only the first
+    /// platter.
+    void CallStaff(bool isTakeaway = false);
     /// A plate that the platter made for another waiting customer: that one gets a plate made again.
     void ReportPlateMadeForAnother(const PiringVaruk& plate) const;
     /// The plate's own portions, or none when the object is no plate.

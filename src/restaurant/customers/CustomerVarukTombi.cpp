@@ -147,9 +147,10 @@ void CustomerVarukTombi::Serve(Object& plateObject, bool byPlayer) {
     const Handle<Object> visual = targetSeat->VarukVisual();
     const Handle<PiringVaruk> shown = visual ? visual->Get<PiringVaruk>() : nullptr;
     if (!plate || !shown) return;
-    ReportPlateMadeForAnother(*plate);
     const Dish served = plate->GetDish();
     if (served.takeAway) return ShowRefusal("ui-varuk-popup-customer-wrong-order");
+    // Only a plate that is taken was used up: one refused still goes to whom it was made for.
+    ReportPlateMadeForAnother(*plate);
 
     shown->SetItemProperties(plate->GetItemProperties());
     payAmount = GetPaymentAmount(served);

@@ -216,7 +216,7 @@ void CustomerTakeAway::InitFSM() {
                   DecideOrder();
                   if (const auto spawner = CustomerVarukTombiSpawner::Existing())
                       spawner->AddToWaitingList(this);
-                  CallStaff();
+                  CallStaff(true);
               },
           .OnUpdate =
               [this] {
@@ -279,9 +279,10 @@ void CustomerTakeAway::Serve(Object& plateObject, bool byPlayer) {
     if (!IsWaitingToBeServed()) return;
     const auto plate = PlateOf(plateObject);
     if (!plate) return;
-    ReportPlateMadeForAnother(*plate);
     const Dish served = plate->GetDish();
     if (!served.takeAway) return ShowRefusal("ui-varuk-popup-take-away-wrong-order");
+    // Only a plate that is taken was used up: one refused still goes to whom it was made for.
+    ReportPlateMadeForAnother(*plate);
     payAmount = GetPaymentAmount(served);
     isVarukOrderCorrect = CheckForOrderMatch(served);
     DisarmGiveInteraction();

@@ -258,8 +258,6 @@ bool RestoVarukTombiManager::GoToNextDay() {
 
 void RestoVarukTombiManager::ClearTheDayAway() {
     EndShiftRemovePiringFromInventory();
-    const auto staff = StaffManager::Existing();
-    if (staff) staff->EndShiftAllStaff();
     if (const auto spawner = CustomerVarukTombiSpawner::Existing()) {
         spawner->DespawnAllCustomers();
         spawner->ResetNextDay();
@@ -267,6 +265,9 @@ void RestoVarukTombiManager::ClearTheDayAway() {
     ResetAllVarukTable();
     if (const auto queue = TakeAwayQueueArea::Existing()) queue->ResetQueueArea();
     if (const auto placed = PlacedObjectStorage::Existing()) placed->EndShiftClearItem(piringBuildItemList);
+    // Staff let go of customers and plates only once those are gone.
+    const auto staff = StaffManager::Existing();
+    if (staff) staff->EndShiftAllStaff();
     TeleportPlayerTo(playerMorningTeleportPos);
     if (const auto kitchen = CookingSystem::Existing())
         if (const auto table = kitchen->GetAsemblingTable()) table->ClearReadyVaruk();
