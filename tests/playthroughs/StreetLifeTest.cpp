@@ -569,6 +569,23 @@ TEST_P(StreetLife, PassersByWalkTheStreetAndNoneAppearsInSight) {
             << (walker->Target() ? walker->Target()->Name() : "none") << " from " << from.x << " " << from.z;
 }
 
+TEST_P(StreetLife, ABuskerLeftFromTheDayBeforeKeepsTheSpotToHimself) {
+    Start();
+    OpenStall();
+    auto& busker = Incident<NPCPengamenEvent>();
+    MakeCertain(busker);
+    WaitUntil([&] { return busker.IsAnyNPCSinging(); }, 60);
+    const Handle<NPCPengamen> first = busker.CurrentSingingNPC();
+    // The next morning clears the incident and leaves him singing.
+    GameEventManager::Existing()->ClearAllEvent();
+    MakeCertain(busker);
+    Do("wait 30");
+    EXPECT_EQ(busker.CurrentSingingNPC(), first);
+    const auto buskers = World::Current().FindAll<NPCPengamen>();
+    EXPECT_EQ(std::ranges::count_if(buskers, [](const auto& each) { return each->GetObject().IsActive(); }),
+              1);
+}
+
 INSTANTIATE_TEST_SUITE_P(, StreetLife, testing::Bool(),
                          [](const auto& run) { return run.param ? "ByTouch" : "ByKeys"; });
 

@@ -46,6 +46,11 @@ void NPCPengamenEvent::EventCleared() {
     _spawnTimer = 0;
 }
 
+bool NPCPengamenEvent::IsEventAvailable() {
+    return IsAvailableByRestaurantAndTime() &&
+           !(_currentSingingNPC && _currentSingingNPC->GetObject().IsActive());
+}
+
 bool NPCPengamenEvent::IsAnyNPCSinging() const {
     const auto busker = _currentSingingNPC;
     if (!busker || !busker->GetObject().IsActive()) return false;

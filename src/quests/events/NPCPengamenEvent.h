@@ -24,7 +24,8 @@ public:
     void InitializeEvent() override;
     void EventStart() override;
     void EventCleared() override;
-    bool IsEventAvailable() override { return IsAvailableByRestaurantAndTime(); }
+    /// A busker left from an earlier day still holds the spot: a second would sing inside him.
+    bool IsEventAvailable() override;
     void ExecuteEvent() override { InitializeEvent(); }
 
     /// Whether the newest busker is about and his song sounds.
