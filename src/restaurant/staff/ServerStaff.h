@@ -50,6 +50,8 @@ public:
 
     ServerStaffStateEnum CurrState() const { return _fsm.CurrentState(); }
     bool IsCarrying() const { return static_cast<bool>(heldVaruk); }
+    /// The property string of the plate it carries, empty for none.
+    const std::string& CarriedPlate() const { return orderedVarukProperties; }
 
     float take_varuk_dur = TAKE_VARUK_DUR;
     float serve_food_dur = SERVE_FOOD_DUR;

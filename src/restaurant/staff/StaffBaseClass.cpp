@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/widgets/Sprite.h"
 #include "quests/npc/NPCAnimatorControllerScript.h"
@@ -374,7 +375,11 @@ void StaffBaseClass::StopAudio() {
 Handle<Object> StaffBaseClass::MakeHeldCopy(const BuildItem& item, const std::string& properties,
                                             Object& anchor) {
     Object& copy = item.Spawn(properties, {.parent = &anchor});
-    for (Object* piece : copy.Subtree()) piece->SetLayer(kStaffHeldLayer);
+    for (Object* piece : copy.Subtree()) {
+        piece->SetLayer(kStaffHeldLayer);
+        // Carried, it touches nothing: a bin's or a crate's trigger on the way must not take it.
+        for (const Handle<Collider>& collider : piece->GetAll<Collider>()) collider->SetEnabled(false);
+    }
     if (const auto body = copy.Get<RigidBody>()) body->SetKinematic(true);
     if (const auto pickable = copy.Get<PickablesScript>()) {
         pickable->SetFrozen(true);
