@@ -113,6 +113,23 @@ protected:
         Press("f", "Pick Up");
         ASSERT_TRUE(PickupPlaceScript::Current()->GetCurrHeldItem()) << itemID;
     }
+    /// Presses the pick-up control for a second, as a placed piece of furniture asks.
+    void HoldPickUp() {
+        if (!GetParam()) {
+            Do("key f 1");
+        } else {
+            const Node seen = Do("see");
+            for (const Node& target : seen["tappable"].Items()) {
+                if (!target["name"].Text().ends_with("Pick Up")) continue;
+                const std::string at =
+                    fmt::format("{} {}", target["at"].Items()[0].Text(), target["at"].Items()[1].Text());
+                Do("finger 1 down " + at);
+                Do("wait 1");
+                Do("finger 1 up " + at);
+            }
+        }
+        Do("wait 0.5");
+    }
     void AtTable(std::string_view label) {
         Do("walk Assembling Table/Staff Place");
         Do("face Assembling Table/Plate");
@@ -133,133 +150,203 @@ protected:
 
 constexpr Vec3 kCooler{-3.02f, 0.5f, 12.35f};
 constexpr Vec3 kBeforeCooler{-3.02f, 0, 11.2f};
+/// A free spot on the dining floor, and where to stand to put something there.
+constexpr Vec3 kDiningSpot{2, 0, 8.3f};
+constexpr Vec3 kBeforeDiningSpot{2, 0, 6.8f};
 
-TEST_P(Tutorial, ANewGameIsLedFromTheFirstCrateToTheSecondMorning) {
-    ReachTown();
-    ASSERT_TRUE(Quests().IsInTutorial());
-    ASSERT_TRUE(Sees("Pak Darto"));
-    Tap("Navigation/Next");
-    Tap("Buttons/OK");
-    EXPECT_TRUE(Claimed("tutorial-1"));
-    EXPECT_TRUE(Sees("Your first delivery is here"));
-    Settle();
-
-    // Three crates, and the table from one of them on the dining floor.
-    Unpack("potted-plant");
-    Unpack("cracker-tin");
-    Unpack("dining-table-two");
-    EXPECT_TRUE(Claimed("tutorial-2"));
-    EXPECT_TRUE(Sees("Pick it up and carry it under the tent"));
-    Settle();
-    Take("dining-table-two");
-    Walk({2, 0, 6.8f});
-    Face({2, 0, 8.3f});
-    Press("f", "Buttons/Place");
-    EXPECT_TRUE(Claimed("tutorial-3"));
-    EXPECT_TRUE(Sees("Fresh stock!"));
-    Settle();
-
-    // The first stock: fish in the cooler, rice on the rack, greens on the assembling table.
-    UnpackAndTake("fish-pack");
-    UseAt(kBeforeCooler, kCooler, "Put the fish on ice");
-    EXPECT_TRUE(Claimed("tutorial-4"));
-    UnpackAndTake("rice-sack");
-    UseAt({-4.22f, 0, 11.2f}, {-4.22f, 1.2f, 12.45f}, "Put on rack");
-    EXPECT_TRUE(Claimed("tutorial-4.2"));
-    UnpackAndTake("vegetable-crate");
-    AtTable("Fill the table");
-    EXPECT_TRUE(Claimed("tutorial-5"));
-    EXPECT_TRUE(Sees("Turn the open sign"));
-    Settle();
-
-    UseAt({1.68f, 0, 4.6f}, {1.68f, 1.4f, 5.8f}, "Open or close the stall");
-    EXPECT_TRUE(Claimed("tutorial-6"));
-    WaitUntil([] { return Claimed("tutorial-6.5"); }, 60);
-    Do("wait 1.5");
-    EXPECT_TRUE(Sees("Their order floats above their head"));
-    Settle();
-
-    // Rice, then fish, each cooked and put on the table.
-    UseAt({-4.22f, 0, 11.2f}, StoredSack(), "Take from rack");
-    EXPECT_TRUE(Claimed("tutorial-7"));
-    Do("walk Cooker Place 1");
-    Do("face Cooker Place 1");
-    Do("wait 0.5");
-    Use("Cook the rice");
-    EXPECT_TRUE(Claimed("tutorial-8"));
-    Do("wait 6");
-    Use("Take the rice");
-    AtTable("Fill the table");
-    EXPECT_TRUE(Claimed("tutorial-9"));
-
-    UseAt(kBeforeCooler, kCooler, "Take a fish");
-    EXPECT_TRUE(Claimed("tutorial-10"));
-    Do("walk Pan Place 1");
-    Do("face Pan Place 1");
-    Do("wait 0.5");
-    Use("Fry the fish");
-    EXPECT_TRUE(Claimed("tutorial-11"));
-    Do("wait 6");
-    EXPECT_TRUE(Sees("Golden and crispy"));
-    Settle();
-    Do("face Pan Place 1");
-    Use("Take the fish");
-    AtTable("Fill the table");
-    EXPECT_TRUE(Claimed("tutorial-12"));
-    Settle();
-
-    // The plate that the customer asked for, handed over.
-    AtTable("Make a plate");
-    const Dish order = Customer()->GetCustomerOrder();
-    Tap("Fish Station");
-    if (order.nasi) Tap("Rice Station");
-    if (order.lalap) Tap("Vegetable Station");
-    Tap("Serve here");
-    Tap("Done");
-    // The view comes back from the table before the player may look about.
-    WaitUntil([] { return !Player::Instance()->inputManager->disableMouseLook; }, 5);
-    EXPECT_TRUE(Claimed("tutorial-13"));
-    for (const char* slot : {"Ready Place 1", "Ready Place 2"}) {
-        Do(fmt::format("face Cooking/Assembling Table/{}", slot));
-        Do("wait 0.5");
-        if (Sees("Take the plate")) break;
+/// The steps in order, each up to the tips that it brings.
+class TutorialSteps : public Tutorial {
+protected:
+    void Welcome() {
+        ReachTown();
+        ASSERT_TRUE(Quests().IsInTutorial());
+        ASSERT_TRUE(Sees("Pak Darto"));
+        Tap("Navigation/Next");
+        Tap("Buttons/OK");
+        EXPECT_TRUE(Claimed("tutorial-1"));
+        EXPECT_TRUE(Sees("Your first delivery is here"));
+        Settle();
     }
-    Use("Take the plate");
-    EXPECT_TRUE(Claimed("tutorial-14"));
-    const Vec3 guest = Customer()->Position();
-    UseAt(guest + Vec3(0.9f, 0, -0.9f), guest + Vec3(0, 0.9f, 0), "Serve");
-    EXPECT_TRUE(Claimed("tutorial-15"));
-    Settle();
+    void OpenCrates() {
+        Unpack("potted-plant");
+        Unpack("cracker-tin");
+        Unpack("dining-table-two");
+        EXPECT_TRUE(Claimed("tutorial-2"));
+        EXPECT_TRUE(Sees("Pick it up and carry it under the tent"));
+        Settle();
+    }
+    void PlaceTable() {
+        Walk(kBeforeDiningSpot);
+        Face(kDiningSpot);
+        Press("f", "Buttons/Place");
+        EXPECT_TRUE(Claimed("tutorial-3"));
+        EXPECT_TRUE(Sees("Fresh stock!"));
+        Settle();
+    }
+    /// Fish in the cooler, rice on the rack, greens on the assembling table.
+    void Stock() {
+        UnpackAndTake("fish-pack");
+        UseAt(kBeforeCooler, kCooler, "Put the fish on ice");
+        EXPECT_TRUE(Claimed("tutorial-4"));
+        UnpackAndTake("rice-sack");
+        UseAt({-4.22f, 0, 11.2f}, {-4.22f, 1.2f, 12.45f}, "Put on rack");
+        EXPECT_TRUE(Claimed("tutorial-4.2"));
+        UnpackAndTake("vegetable-crate");
+        AtTable("Fill the table");
+        EXPECT_TRUE(Claimed("tutorial-5"));
+        EXPECT_TRUE(Sees("Turn the open sign"));
+        Settle();
+    }
+    void OpenTheStall() {
+        UseAt({1.68f, 0, 4.6f}, {1.68f, 1.4f, 5.8f}, "Open or close the stall");
+        EXPECT_TRUE(Claimed("tutorial-6"));
+    }
+    void FirstGuestSits() {
+        WaitUntil([] { return Claimed("tutorial-6.5"); }, 60);
+        Do("wait 1.5");
+        EXPECT_TRUE(Sees("Their order floats above their head"));
+        Settle();
+    }
+    /// Rice, then fish, each cooked and put on the table.
+    void Cook() {
+        UseAt({-4.22f, 0, 11.2f}, StoredSack(), "Take from rack");
+        EXPECT_TRUE(Claimed("tutorial-7"));
+        Do("walk Cooker Place 1");
+        Do("face Cooker Place 1");
+        Do("wait 0.5");
+        Use("Cook the rice");
+        EXPECT_TRUE(Claimed("tutorial-8"));
+        Do("wait 6");
+        Use("Take the rice");
+        AtTable("Fill the table");
+        EXPECT_TRUE(Claimed("tutorial-9"));
 
-    // The day ends by itself once the customer has eaten, and the report finishes the tutorial.
-    WaitUntil([] { return Claimed("tutorial-16"); }, 60);
-    Do("wait 3");
-    EXPECT_TRUE(Sees("read how your first day went"));
-    Settle();
-    UseAt({3.6f, 0, 9.1f}, {4.55f, 0.8f, 9.1f}, "Read the report");
-    EXPECT_TRUE(Claimed("tutorial-17"));
-    Tap("Buttons/OK");
-    EXPECT_TRUE(Claimed(kLastTutorialQuest));
-    EXPECT_FALSE(Quests().IsInTutorial());
-    Settle();
-    Tap("Buttons/Next Day");
-    Do("wait 5");
-    EXPECT_TRUE(Sees("order fish, rice and greens"));
-    Settle();
-    EXPECT_TRUE(Sees("Day 2"));
+        UseAt(kBeforeCooler, kCooler, "Take a fish");
+        EXPECT_TRUE(Claimed("tutorial-10"));
+        Do("walk Pan Place 1");
+        Do("face Pan Place 1");
+        Do("wait 0.5");
+        Use("Fry the fish");
+        EXPECT_TRUE(Claimed("tutorial-11"));
+        Do("wait 6");
+        EXPECT_TRUE(Sees("Golden and crispy"));
+        Settle();
+        Do("face Pan Place 1");
+        Use("Take the fish");
+        AtTable("Fill the table");
+        EXPECT_TRUE(Claimed("tutorial-12"));
+        Settle();
+    }
+    /// The plate that the customer asked for, handed over.
+    void Serve() {
+        AtTable("Make a plate");
+        const Dish order = Customer()->GetCustomerOrder();
+        Tap("Fish Station");
+        if (order.nasi) Tap("Rice Station");
+        if (order.lalap) Tap("Vegetable Station");
+        Tap("Serve here");
+        Tap("Done");
+        // The view comes back from the table before the player may look about.
+        WaitUntil([] { return !Player::Instance()->inputManager->disableMouseLook; }, 5);
+        EXPECT_TRUE(Claimed("tutorial-13"));
+        for (const char* slot : {"Ready Place 1", "Ready Place 2"}) {
+            Do(fmt::format("face Cooking/Assembling Table/{}", slot));
+            Do("wait 0.5");
+            if (Sees("Take the plate")) break;
+        }
+        Use("Take the plate");
+        EXPECT_TRUE(Claimed("tutorial-14"));
+        const Vec3 guest = Customer()->Position();
+        UseAt(guest + Vec3(0.9f, 0, -0.9f), guest + Vec3(0, 0.9f, 0), "Serve");
+        EXPECT_TRUE(Claimed("tutorial-15"));
+        Settle();
+        // The day ends by itself once the customer has eaten.
+        WaitUntil([] { return Claimed("tutorial-16"); }, 60);
+        Do("wait 3");
+        EXPECT_TRUE(Sees("read how your first day went"));
+        Settle();
+    }
+    /// The report finishes the tutorial, and its button begins the next day.
+    void ReadTheReport() {
+        UseAt({3.6f, 0, 9.1f}, {4.55f, 0.8f, 9.1f}, "Read the report");
+        EXPECT_TRUE(Claimed("tutorial-17"));
+        Tap("Buttons/OK");
+        EXPECT_TRUE(Claimed(kLastTutorialQuest));
+        EXPECT_FALSE(Quests().IsInTutorial());
+        Settle();
+        Tap("Buttons/Next Day");
+        Do("wait 5");
+        EXPECT_TRUE(Sees("order fish, rice and greens"));
+        Settle();
+        EXPECT_TRUE(Sees("Day 2"));
+    }
+    static bool TableStandsAtTheDiningSpot() {
+        const auto tables = World::Current().FindAll<VarukRestoTable>();
+        return std::ranges::any_of(tables, [](const Handle<VarukRestoTable>& table) {
+            return table->IsTableActive() && glm::distance(table->Position(), kDiningSpot) < 1.2f;
+        });
+    }
+};
+
+class TutorialPlaythrough : public TutorialSteps {};
+
+TEST_P(TutorialPlaythrough, ANewGameIsLedFromTheFirstCrateToTheSecondMorning) {
+    Welcome();
+    OpenCrates();
+    Take("dining-table-two");
+    PlaceTable();
+    Stock();
+    OpenTheStall();
+    FirstGuestSits();
+    Cook();
+    Serve();
+    ReadTheReport();
 
     Restart();
     ReachTown();
     Do("wait 2");
     EXPECT_FALSE(Quests().IsInTutorial());
     EXPECT_TRUE(Sees("Day 2"));
-    const auto tables = World::Current().FindAll<VarukRestoTable>();
-    EXPECT_TRUE(std::ranges::any_of(tables, [](const Handle<VarukRestoTable>& table) {
-        return table->IsTableActive() && glm::distance(table->Position(), Vec3(2, 0, 8.3f)) < 1.2f;
-    })) << "the table placed in the tutorial stands where it was put";
+    EXPECT_TRUE(TableStandsAtTheDiningSpot()) << "the table placed in the tutorial stands where it was put";
 }
 
-INSTANTIATE_TEST_SUITE_P(, Tutorial, testing::Bool(),
+TEST_P(TutorialPlaythrough, AContraryPlayerStillReachesTheSecondMorning) {
+    Welcome();
+    OpenCrates();
+    // A table put down off the dining floor seats nobody and is not the step, but it may be lifted again.
+    Take("dining-table-two");
+    Walk({6, 0, 14.6f});
+    Face({6, 0, 16});
+    Press("f", "Buttons/Place");
+    ASSERT_FALSE(PickupPlaceScript::Current()->GetCurrHeldItem());
+    EXPECT_FALSE(Claimed("tutorial-3"));
+    Face({6, 0.3f, 16});
+    HoldPickUp();
+    ASSERT_TRUE(PickupPlaceScript::Current()->GetCurrHeldItem()) << "the table off the floor is lifted again";
+    PlaceTable();
+
+    // Steps out of order are refused, and change nothing.
+    UseAt({1.68f, 0, 4.6f}, {1.68f, 1.4f, 5.8f}, "Open or close the stall");
+    EXPECT_FALSE(Claimed("tutorial-6"));
+    Stock();
+    OpenTheStall();
+    FirstGuestSits();
+
+    // The first guest gives up waiting, and another comes in its place.
+    const Handle<CustomerVarukTombi> first = Customer();
+    Do("wait 520");
+    EXPECT_FALSE(first) << "it has left";
+    WaitUntil([] { return Customer() && Customer()->IsWaitingToBeServed(); }, 120);
+    Cook();
+    Serve();
+
+    // The tutorial's night waits for the report, however long the player lingers.
+    Do("wait 900");
+    EXPECT_TRUE(Sees("18:00"));
+    ReadTheReport();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialPlaythrough, testing::Bool(),
                          [](const auto& run) { return run.param ? "ByTouch" : "ByKeys"; });
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "core/roles/PlayerRole.h"
 #include "core/save/OfflineDataManager.h"
 #include "progression/rewards/ClaimRewardScript.h"
+#include "quests/dialogue/QuestDialogScript.h"
 #include "quests/manager/QuestManager.h"
 #include "quests/npc/NPCQuestScript.h"
-#include "quests/story/StoryCutscenes.h"
 #include "quests/story/StoryReferenceManager.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "world/clock/DayNightManager.h"
@@ -106,8 +106,8 @@ void BaseStorySceneInstance::InitializeStory(const std::vector<std::string>& par
 
 void BaseStorySceneInstance::InitializeFromCurrentQuest(const std::vector<std::string>& parameters) {
     currQuestID = parameters.empty() ? "" : parameters.front();
-    dialogScript = FindCutsceneRunner(GetObject());
-    if (dialogScript) SetCutsceneStory(*dialogScript, storyID);
+    dialogScript = GetObject().Get<QuestDialogScript>();
+    if (dialogScript) dialogScript->storyID = storyID;
     npcQuests = GetObject().GetAllInChildren<NPCQuestScript>(Search::IncludeInactive);
     for (const auto& npc : npcQuests) npc->GetObject().SetActive(false);
     SetAllActive(objectsToDeactivateOnInitialize, false);
@@ -209,11 +209,11 @@ void BaseStorySceneInstance::OnQuestProgressedBySleepingListener(const std::stri
 // Cutscenes
 
 void BaseStorySceneInstance::SkipDialogue() {
-    if (dialogScript) SkipCutsceneLine(*dialogScript);
+    if (dialogScript) dialogScript->SkipDialogue();
 }
 
 void BaseStorySceneInstance::ChooseDialogueOption(int choice) {
-    if (dialogScript) ChooseCutsceneOption(*dialogScript, choice);
+    if (dialogScript) dialogScript->ChooseDialogueOption(choice);
 }
 
 void BaseStorySceneInstance::StartStartingCutscene(const std::string& cutsceneID) {
@@ -225,7 +225,8 @@ void BaseStorySceneInstance::StartStartingCutscene(const std::string& cutsceneID
         }
         if (const auto quests = QuestManager::Existing()) quests->PlayQuestStartSFX(cutsceneID);
     };
-    PlayStoryCutscene(dialogScript, CutsceneKind::Starting, cutsceneID, done);
+    if (!dialogScript) return done();
+    dialogScript->StartStartingCutscene(cutsceneID, {}, done, done);
 }
 
 void BaseStorySceneInstance::StartEndingCutscene(const std::string& cutsceneID, bool /*autoCompleteQuest*/) {
@@ -238,7 +239,8 @@ void BaseStorySceneInstance::StartEndingCutscene(const std::string& cutsceneID, 
         if (quests) quests->PlayQuestFinishSFX(cutsceneID);
         self->ExecuteAfterQuest(cutsceneID, self->currQuestID);
     };
-    PlayStoryCutscene(dialogScript, CutsceneKind::Finishing, cutsceneID, done);
+    if (!dialogScript) return done();
+    dialogScript->StartEndingCutscene(cutsceneID, {}, done, done);
 }
 
 void BaseStorySceneInstance::ExecuteAfterQuest(const std::string& finishedQuestID,
@@ -312,7 +314,7 @@ void BaseStorySceneInstance::TriggerEnterStartQuest(const std::string& questID, 
     StartAndAutoCompleteQuest(questID);
     if (resetQuestProgress) ResetQuestProgress(questID);
     // A cutscene frees the player when its dialogue ends; without one nothing else would.
-    if (!dialogScript || !IsCutscenePlaying(*dialogScript)) {
+    if (!dialogScript || !dialogScript->IsCutsceneRunning()) {
         SetPlayerCanMove(true);
         SetPlayerLook(true);
     }

@@ -17,6 +17,7 @@ protected:
     /// `objects` are added to the scene, `assets` to the content.
     void Begin(const std::vector<Quest_Data>& saved, float hour = 9, const std::string& objects = "",
                const std::string& assets = "") {
+        // The quests load with the rest of the game, before anything that waits for it starts.
         ClockTest::Begin(hour, objects + R"(
     - {from: Managers/StatTrackingSystem}
     - {name: Screen, from: ui/screen}
@@ -45,8 +46,8 @@ protected:
     - {QuestID: f2, questType: RelationshipQuest, questNameStringID: quest-tutorial-6-name,
        questDescStringID: quest-tutorial-6-desc,
        statBuffOnComplete: [{type: MaxHP, value: 20}, {type: MaxHP, valueType: Percentage, value: 5}]}
-)" + assets);
-        Quests().LoadQuestData(saved);
+)" + assets,
+                         DayID::MONDAY, [saved] { Quests().LoadQuestData(saved); });
     }
 
     static QuestManager& Quests() { return *QuestManager::Existing(); }

@@ -9,11 +9,14 @@ namespace varuk {
 /// A bare game scene with the real clock, and the given objects besides.
 class ClockTest : public SavedGameTest {
 protected:
-    void Begin(float savedTime, const std::string& objects = "", DayID day = DayID::MONDAY) {
+    /// `alsoLoad` runs after the clock has loaded, before the game counts as loaded.
+    void Begin(float savedTime, const std::string& objects = "", DayID day = DayID::MONDAY,
+               std::function<void()> alsoLoad = {}) {
         Launch("", "    - {from: Managers/DayNightManager}\n" + objects);
         The<LoadOrder>().steps = {[=, this](LiveData&) {
             Listen();
             Clock().Load(savedTime, static_cast<int>(day));
+            if (alsoLoad) alsoLoad();
         }};
         Enter("Game");
     }
