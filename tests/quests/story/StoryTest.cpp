@@ -2,6 +2,7 @@
 #include "quests/manager/QuestTest.h"
 #include "quests/markers/QuestMarkableScript.h"
 #include "quests/npc/NPCQuestScript.h"
+#include "quests/npc/NPCRepeatableDialogScript.h"
 #include "quests/story/QuestStoryTutorialSceneInstance.h"
 #include "quests/story/StoryReferenceManager.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
@@ -192,6 +193,21 @@ TEST_F(GiverTest, AGiverWhoseChainIsDoneStartsHidden) {
     EXPECT_FALSE(Shown("Giver/Canvas"));
     EXPECT_FALSE(Shown("Giver/Map Icon"));
     EXPECT_TRUE(Shown("Finished Mark"));
+}
+
+TEST_F(GiverTest, ACharacterWithNothingToSayOffersItsTalkAgainAfterAWhile) {
+    StoryTest::Begin({}, R"(
+    - name: Chatter
+      NPCQuestUtility: {interactionTrigger: Chat}
+      NPCRepeatableDialogScript: {delayInteractableAfterDoneDialogue: 1}
+      children: [{name: Chat, GenericInteractEventScript: {onInteract: NPCRepeatableDialogScript.InteractRepeatableDialogueNPC}}]
+)");
+    Find<NPCRepeatableDialogScript>("Chatter").InteractRepeatableDialogueNPC();
+    EXPECT_FALSE(Shown("Chatter/Chat"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shown("Chatter/Chat"));
+    RunSeconds(0.7f);
+    EXPECT_TRUE(Shown("Chatter/Chat"));
 }
 
 /// The tutorial's story in a bare scene, started by its giver as the town starts it.
