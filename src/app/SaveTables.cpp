@@ -16,6 +16,7 @@
 #include "progression/challenges/DailyChallengeManager.h"
 #include "progression/codes/RedeemCodeScript.h"
 #include "progression/cosmetics/CosmeticSystem.h"
+#include "progression/customize/CustomizeSystem.h"
 #include "progression/level/LevelXPManager.h"
 #include "progression/rating/RatingManager.h"
 #include "progression/skills/SkillManager.h"
@@ -94,6 +95,8 @@ LoadOrder MakeLoadOrder() {
             StepOf<GameManager>([](auto& game, LiveData&) { game.StartAreaMusic(); }),
             StepOf<GameUIScreensManager>([](auto& screens, LiveData&) { FollowWallets(screens); }),
             StepOf<QuestManager>([](auto& quests, LiveData&) { quests.FollowClock(); }),
+            StepOf<CustomizeSystem>([](auto& stall, LiveData& data) { stall.LoadListOwnedStudioSign(data.unlockedSignId); }),
+            StepOf<CustomizeSystem>([](auto& stall, LiveData& data) { stall.LoadEquipedSign(data.equippedSignId); }),
         },
     };
 }
@@ -114,6 +117,8 @@ SaveOrder MakeSaveOrder() {
             StepOf<CookingSystem>([](auto& kitchen, LiveData& data) { data.cookingSystemData = kitchen.Save(); }),
             StepOf<StorageSystem>([](auto& storage, LiveData& data) { data.storageUpgradeData = storage.Save(); }),
             StepOf<CosmeticSystem>([](auto& themes, LiveData& data) { data.cosmeticData = themes.Save(); }),
+            StepOf<CustomizeSystem>([](auto& stall, LiveData& data) { data.unlockedSignId = stall.SaveListOwnedSign(); }),
+            StepOf<CustomizeSystem>([](auto& stall, LiveData& data) { data.equippedSignId = stall.EquippedSignID(); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { data.mejaUlekSambelData = sambal.Save(); }),
             StepOf<StaffManager>([](auto& staff, LiveData& data) { data.staffDataList = staff.SaveStaff(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),

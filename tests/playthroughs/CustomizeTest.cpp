@@ -1,0 +1,103 @@
+#include "core/game/GameManager.h"
+#include "core/save/LiveData.h"
+#include "core/save/OfflineDataManager.h"
+#include "engine/render/MeshRenderer.h"
+#include "progression/customize/CustomizeSystem.h"
+#include "support/Playthrough.h"
+
+namespace varuk {
+namespace {
+
+/// Renaming the stall and changing its sign, by touch or by keyboard and mouse.
+class Customize : public Playthrough, public testing::WithParamInterface<bool> {
+protected:
+    Customize() { options.touch = GetParam(); }
+
+    static float Money() { return GameManager::Instance()->GetCurrency(MoneyType::Kp); }
+    static OfflineDataManager& Save() { return *OfflineDataManager::Instance(); }
+    static std::string ShownName() {
+        const auto name = World::Current().FindObject("Stall/Tent/Stall Name")->Get<MeshRenderer>();
+        return name->Variant().texts["name"];
+    }
+    static bool Shown(std::string_view path) {
+        const Object* object = World::Current().FindObject(path);
+        return object && object->IsActive();
+    }
+    void OpenCustomize(std::string_view tab) {
+        Do(GetParam() ? "tap Phone Button" : "key tab");
+        Do("wait 0.8");
+        Tap("Icons/My Stall");
+        Tap(fmt::format("Customize/Window/Tabs/{}", tab));
+    }
+    void CloseCustomize() {
+        Tap("Customize/Window/Close");
+        Do(GetParam() ? "tap Phone/Put Away" : "key tab");
+        Do("wait 0.8");
+    }
+    void Rename(std::string_view name) {
+        Tap("Customize/Window/Name/Field");
+        Do(fmt::format("type {}", name));
+        Tap("Customize/Window/Name/Rename");
+    }
+};
+
+TEST_P(Customize, RenamingNeedsMoreThanItsPriceAndTheNameIsShownAsTypedInBothScenes) {
+    StartInTown([](LiveData& save) { save.money = 500; });
+    EXPECT_EQ(ShownName(), "VARUK TOMBI");
+    OpenCustomize("Name Tab");
+    Rename("[star] Warung Bu Tini");
+    EXPECT_TRUE(Sees("Not enough Kp"));
+    Tap("No Money/Window/Buttons/Confirm");
+    EXPECT_EQ(Money(), 500);
+    CloseCustomize();
+
+    Restart();
+    PrepareTownSave([](LiveData& save) { save.money = 501; });
+    ReachTown();
+    OpenCustomize("Name Tab");
+    Rename("[star] Warung Bu Tini");
+    Tap("Confirm/Window/Buttons/Confirm");
+    EXPECT_EQ(Money(), 1);
+    EXPECT_EQ(Save().warungName, "[star] Warung Bu Tini");
+    EXPECT_EQ(ShownName(), "[star] Warung Bu Tini");
+    CloseCustomize();
+
+    Restart();
+    ReachMenu();
+    EXPECT_EQ(ShownName(), "[star] Warung Bu Tini") << "the menu's stall carries the name";
+    ReachTown();
+    EXPECT_EQ(ShownName(), "[star] Warung Bu Tini");
+}
+
+TEST_P(Customize, ASignForExactlyItsPriceIsPutUpAndOutlastsARestartAndAPreviewEndsOnTheEquippedOne) {
+    StartInTown([](LiveData& save) { save.money = 800; });
+    ASSERT_TRUE(Shown("Stall/Sign Place/Default Sign"));
+    OpenCustomize("Sign Tab");
+    Tap("Sign/Content/neon-sign");
+    EXPECT_FALSE(Shown("Stall/Sign Place/Default Sign")) << "tapping a sign tries it";
+    Tap("Sign/Content/neon-sign/Face/Buy");
+    Tap("Confirm/Window/Buttons/Confirm");
+    EXPECT_EQ(Money(), 0);
+    Tap("Sign/Content/neon-sign/Face/Equip");
+    EXPECT_TRUE(Shown("Sign/Content/neon-sign/Face/Equipped"));
+    Tap("Sign/Content/carved-sign");
+    CloseCustomize();
+    EXPECT_FALSE(Shown("Stall/Sign Place/Default Sign"));
+    EXPECT_EQ(CustomizeSystem::Instance()->EquippedSignID(), "neon-sign");
+    Pause();
+    Tap("Pause/Save");
+
+    Restart();
+    ReachMenu();
+    EXPECT_FALSE(Shown("Stall/Sign Place/Default Sign")) << "the menu's stall carries the sign";
+    ReachTown();
+    EXPECT_FALSE(Shown("Stall/Sign Place/Default Sign"));
+    EXPECT_EQ(CustomizeSystem::Instance()->EquippedSignID(), "neon-sign");
+    EXPECT_EQ(Save().unlockedSignId, std::vector<std::string>{"neon-sign"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, Customize, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Touch" : "Desktop"; });
+
+}  // namespace
+}  // namespace varuk
