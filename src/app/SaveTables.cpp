@@ -17,6 +17,7 @@
 #include "progression/codes/RedeemCodeScript.h"
 #include "progression/cosmetics/CosmeticSystem.h"
 #include "progression/customize/CustomizeSystem.h"
+#include "progression/customize/StickerManager.h"
 #include "progression/level/LevelXPManager.h"
 #include "progression/rating/RatingManager.h"
 #include "progression/skills/SkillManager.h"
@@ -84,6 +85,7 @@ LoadOrder MakeLoadOrder() {
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { sambal.Load(data.mejaUlekSambelData); }),
             StepOf<StorageSystem>([](auto& storage, LiveData& data) { storage.Load(data.storageUpgradeData); }),
             StepOf<CosmeticSystem>([](auto& themes, LiveData& data) { themes.Load(data.cosmeticData); }),
+            StepOf<StickerManager>([](auto& stickers, LiveData& data) { stickers.LoadStickers(data.stickerSaveDataList); }),
             StepOf<StaffManager>([](auto& staff, LiveData& data) { staff.LoadStaff(data.staffDataList); }),
             StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { daily.LoadResetCounter(data.dailyChallengePcDayCounter, data.dailyChallengeMobileLastResetTimestamp); }),
             StepOf<DailyChallengeManager>([](auto& daily, LiveData& data) { daily.Load(data.dailyChallengeData); }),
@@ -119,6 +121,7 @@ SaveOrder MakeSaveOrder() {
             StepOf<CosmeticSystem>([](auto& themes, LiveData& data) { data.cosmeticData = themes.Save(); }),
             StepOf<CustomizeSystem>([](auto& stall, LiveData& data) { data.unlockedSignId = stall.SaveListOwnedSign(); }),
             StepOf<CustomizeSystem>([](auto& stall, LiveData& data) { data.equippedSignId = stall.EquippedSignID(); }),
+            StepOf<StickerManager>([](auto& stickers, LiveData& data) { data.stickerSaveDataList = stickers.SaveStickers(); }),
             StepOf<MejaUlekSambalManager>([](auto& sambal, LiveData& data) { data.mejaUlekSambelData = sambal.Save(); }),
             StepOf<StaffManager>([](auto& staff, LiveData& data) { data.staffDataList = staff.SaveStaff(); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { data.controlBtnSaveDataList = TouchLayout().SaveControl(); }),

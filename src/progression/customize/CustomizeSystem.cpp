@@ -12,6 +12,7 @@
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
+#include "progression/customize/StickerManager.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/text/LanguageText.h"
 
@@ -44,11 +45,12 @@ VARUK_REGISTER(SignItemData);
 
 void CustomizeSystem::Describe(Type<CustomizeSystem>& type) {
     type.Field("customizePrice", &CustomizeSystem::customizePrice);
-    type.Field("signLIst", &CustomizeSystem::signLIst).Required();
-    type.Field("defaultSignData", &CustomizeSystem::defaultSignData).Required();
+    type.Field("signLIst", &CustomizeSystem::signLIst);
+    type.Field("stickerList", &CustomizeSystem::stickerList);
+    type.Field("defaultSignData", &CustomizeSystem::defaultSignData);
     type.Field("defaultSignModelInScene", &CustomizeSystem::defaultSignModelInScene);
-    type.Field("signTemplatePos", &CustomizeSystem::signTemplatePos).Required();
-    type.Field("laundryNameText", &CustomizeSystem::laundryNameText).Required();
+    type.Field("signTemplatePos", &CustomizeSystem::signTemplatePos);
+    type.Field("laundryNameText", &CustomizeSystem::laundryNameText);
     type.Field("previewRTCamera", &CustomizeSystem::previewRTCamera);
     type.State("currEquippedSignID", &CustomizeSystem::currEquippedSignID);
     type.State("unlockedSign", &CustomizeSystem::unlockedSign);
@@ -56,8 +58,41 @@ void CustomizeSystem::Describe(Type<CustomizeSystem>& type) {
 VARUK_REGISTER(CustomizeSystem);
 
 void CustomizeSystem::OnStart() {
+    if (!GameManager::Existing()) {
+        StartRoutine(AwaitSave());
+        return;
+    }
     GameManager::WaitUntilInitialize(
         this, [this] { ApplyWarnetNameText(OfflineDataManager::Instance()->warungName); });
+}
+
+Routine CustomizeSystem::AwaitSave() {
+    while (!OfflineDataManager::Instance()->HasFinishedLoadSaveFile()) co_await NextFrame();
+    if (const auto stickers = StickerManager::Existing())
+        stickers->LoadStickers(OfflineDataManager::Instance()->stickerSaveDataList);
+    ApplyWarnetNameText(OfflineDataManager::Instance()->warungName);
+}
+
+const StickerItemData* CustomizeSystem::GetStickerData(int stickerID) const {
+    const auto found = std::ranges::find_if(stickerList, [stickerID](const StickerItemData* sticker) {
+        return sticker && sticker->ItemID == stickerID;
+    });
+    return found == stickerList.end() ? nullptr : *found;
+}
+
+bool CustomizeSystem::IsStickerUnlocked(int stickerID) const {
+    return std::ranges::find(unlockedStickers, stickerID) != unlockedStickers.end();
+}
+
+bool CustomizeSystem::UnlockSticker(int stickerID, bool save) {
+    const StickerItemData* sticker = GetStickerData(stickerID);
+    if (!sticker || IsStickerUnlocked(stickerID)) return false;
+    if (const auto stickers = StickerManager::Existing()) stickers->UnlockSticker(stickerID);
+    unlockedStickers.push_back(stickerID);
+    if (!save) return true;
+    onStickerUnlock.Raise(sticker);
+    OfflineDataManager::Instance()->SaveAllData();
+    return true;
 }
 
 void CustomizeSystem::ApplyWarnetNameText(const std::string& name) {
@@ -125,7 +160,7 @@ void CustomizeSystem::ShowSign(const SignItemData* sign) {
         defaultSignModelInScene->SetActive(isDefault);
         if (isDefault) return;
     }
-    currSignInstance = &PlaceSign(*sign, *signTemplatePos);
+    if (signTemplatePos) currSignInstance = &PlaceSign(*sign, *signTemplatePos);
 }
 
 void CustomizeSystem::TrySign(const SignItemData* sign) {

@@ -17,6 +17,8 @@ class TextField;
 class ToggleGroup;
 
 /// A signboard for the stall: bought with in-game money, or owned from the start.
+class StickerItemData;
+
 class SignItemData : public ItemData {
 public:
     static void Describe(Type<SignItemData>& type);
@@ -55,18 +57,31 @@ public:
     /// An empty or unknown ID leaves the default sign.
     void LoadEquipedSign(const std::string& saved);
 
+    const StickerItemData* GetStickerData(int stickerID) const;
+    bool IsStickerUnlocked(int stickerID) const;
+    /// With `save`, also tells the screens and saves; a known or unknown ID gives false.
+    bool UnlockSticker(int stickerID, bool save = true);
+    /// Placing a sticker needs nothing of this system.
+    void EquipSticker(int) {}
+    const std::vector<const StickerItemData*>& StickerList() const { return stickerList; }
+    const std::vector<int>& UnlockedStickers() const { return unlockedStickers; }
+
     const std::vector<const SignItemData*>& SignList() const { return signLIst; }
     const ItemPrice& CustomizePrice() const { return customizePrice; }
 
     Event<const SignItemData*> onSignUnlock;
+    Event<const StickerItemData*> onStickerUnlock;
 
 private:
     void OnStart() override;
     void ShowSign(const SignItemData* sign);
+    Routine AwaitSave();
 
     ItemPrice customizePrice;
     std::vector<const SignItemData*> signLIst;
+    std::vector<const StickerItemData*> stickerList;
     std::vector<std::string> unlockedSign;
+    std::vector<int> unlockedStickers;
     const SignItemData* defaultSignData = nullptr;
     Handle<Object> defaultSignModelInScene;
     Handle<Object> signTemplatePos;
