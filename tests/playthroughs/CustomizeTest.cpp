@@ -37,7 +37,7 @@ protected:
     void Rename(std::string_view name) {
         Tap("Customize/Window/Name/Field");
         Do(fmt::format("type {}", name));
-        Tap("Customize/Window/Name/Rename");
+        Tap("Customize/Window/Name/Buttons/Rename");
     }
 };
 

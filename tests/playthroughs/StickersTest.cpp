@@ -17,7 +17,8 @@ protected:
     void OpenBanner() {
         Do(GetParam() ? "tap Phone Button" : "key tab");
         Do("wait 0.8");
-        Tap("Icons/Banner");
+        Tap("Icons/My Stall");
+        Tap("Customize/Window/Name/Buttons/Stickers");
     }
     void CloseBanner() {
         Tap("Banner/Window/Close");
