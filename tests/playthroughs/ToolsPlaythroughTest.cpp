@@ -1,4 +1,5 @@
 #include "core/save/LiveData.h"
+#include "core/save/OfflineDataManager.h"
 #include "engine/scene/Object.h"
 #include "player/tools/ToolsManager.h"
 #include "support/Playthrough.h"
@@ -72,6 +73,22 @@ TEST_P(ToolsPlaythrough, TheToolboxHandsOutEachToolForItsJobInFrontOfTheStall) {
     Do(GetParam() ? "tap Buttons/Use" : "key mouse/left");
     Do("wait 1");
     EXPECT_TRUE(Shown("Stain 2")) << "a brush does nothing to a wall";
+}
+
+TEST_P(ToolsPlaythrough, ABottleThrownIntoTheBasketCompletesItAndTheCountIsKept) {
+    StartInTown();
+    Do("walk Bottle 1");
+    Do("face Bottle 1");
+    Do("wait 0.5");
+    Do(GetParam() ? "tap Pick Up" : "key f");
+    Do("wait 0.6");
+    Do("walk -1.9 0 4.1");
+    Do("face -1.9 0.2 5");
+    Do("wait 0.3");
+    Do(GetParam() ? "tap Buttons/Throw" : "key g");
+    Do("wait 2");
+    EXPECT_EQ(OfflineDataManager::Instance()->LoadGenericThrowableSystem("stall-litter-basket"),
+              std::optional<std::vector<int>>(std::vector<int>{1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ToolsPlaythrough, testing::Bool(),
