@@ -1,10 +1,12 @@
 #include "core/save/LiveData.h"
 #include "core/save/OfflineDataManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/Playthrough.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "world/decor/DailyNewspaper.h"
 #include "world/decor/InteractableTvScript.h"
+#include "world/decor/JukeboxScript.h"
 
 namespace varuk {
 namespace {
@@ -92,6 +94,27 @@ TEST_P(Home, TheTelevisionFlicksThroughChannelsWhileOn) {
     EXPECT_FALSE(tv.Get<InteractableTvScript>()->IsOn());
     EXPECT_EQ(screen(), "home/tv-off");
     EXPECT_TRUE(Sees("Turn on the TV"));
+}
+
+TEST_P(Home, TheJukeboxKeepsPlayingThroughARestart) {
+    options.touch = GetParam();
+    StartInTown();
+    const auto jukebox = [] {
+        const auto all = World::Current().FindAll<JukeboxScript>();
+        EXPECT_EQ(all.size(), 1U);
+        return all.at(0);
+    };
+    Use("0.8 0 14.8", "0.8 1.3 17.5", "Open the door");
+    EXPECT_FALSE(jukebox()->IsOn());
+    Use("0.8 0 23.2", "0.8 0.8 24.1", "Play or stop the jukebox");
+    EXPECT_TRUE(jukebox()->IsOn());
+    EXPECT_EQ(jukebox()->GetItemProperties(), "ON");
+    Use("2.6 0 20.6", "Diary", "Save in your diary");
+
+    Restart();
+    ReachTown();
+    EXPECT_TRUE(jukebox()->IsOn());
+    EXPECT_TRUE(jukebox()->Get<AudioSource>()->IsPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Home, testing::Bool(), [](auto run) { return run.param ? "ByTouch" : "ByKeys"; });
