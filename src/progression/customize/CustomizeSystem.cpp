@@ -148,8 +148,10 @@ void CustomizeSystem::EquipSign(const SignItemData* sign) {
 }
 
 bool CustomizeSystem::isSignEquiped(std::string_view signID) const {
-    const std::string_view equipped =
-        currEquippedSignID.empty() ? SignItemData::kDefaultSignID : currEquippedSignID;
+    // Each side a view of its own: a mixed choice would make a string that dies at once.
+    const std::string_view equipped = currEquippedSignID.empty()
+                                          ? std::string_view(SignItemData::kDefaultSignID)
+                                          : std::string_view(currEquippedSignID);
     return equipped == signID;
 }
 
