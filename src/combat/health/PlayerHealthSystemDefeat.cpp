@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
+#include "player/tools/ToolsWheel.h"
 #include "ui/animation/AnimationGroup.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/screens/GameUIScreensManager.h"
@@ -42,8 +43,11 @@ void PlayerHealthSystem::OnPlayerDeath() {
         .EndsWith(this)
         .OnComplete([this] {
             ShowDeadScreen(ApplyPenalty());
-            if (const auto hands = PickupPlaceScript::Current())
+            if (const auto wheel = GameUIScreensManager::Find<ToolsWheelUIScreen>()) {
+                wheel->OnClickHand();
+            } else if (const auto hands = PickupPlaceScript::Current()) {
                 hands->TrySwitchItem(0, {.bypassHotbarInactive = true, .playHandAnimIfEmptyToEmpty = true});
+            }
         });
 }
 
