@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "business/rank/BusinessTierSystem.h"
-#include "core/audio/AudioManager.h"
-#include "core/game/GameInputManager.h"
+#include "business/upgrades/UpgradePurchase.h"
 #include "core/game/GameManager.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/texts/TextTable.h"
@@ -12,11 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Sprite.h"
-#include "player/hub/PlayerScript.h"
-#include "ui/dialogs/UIUtilityManager.h"
-#include "ui/screens/GameUIScreensManager.h"
 
 namespace varuk {
+
+using namespace upgrade_purchase;
+
 namespace {
 
 bool IsRankMet(int requirement) {
@@ -28,29 +27,6 @@ bool AreRoomsUnlocked(const std::vector<BusinessRoomIDEnum>& rooms) {
     const auto manager = BusinessUpgradeManager::Existing();
     return std::ranges::all_of(
         rooms, [&](BusinessRoomIDEnum room) { return manager && manager->IsRoomUnlocked(room); });
-}
-
-bool Pay(const ItemPrice& price) {
-    const auto game = GameManager::Existing();
-    if (game &&
-        game->ReduceCurrency(price, {.usePopupLevelNotEnough = true, .usePopupIfNotEnoughMoney = true})) {
-        return true;
-    }
-    PlaySFX("Duck Fail");
-    return false;
-}
-
-void SaveAfterPurchase() {
-    OfflineDataManager::Instance()->SaveAllData({.getAllData = true});
-    PlaySFX("Buy");
-}
-
-void TeleportTo(Handle<Object> marker) {
-    if (!marker) return;
-    if (const auto player = PlayerScript::Existing()) {
-        player->TeleportPlayer(marker->Position(), marker->Rotation(),
-                               {.setRotation = true, .fixStandingHeight = false});
-    }
 }
 
 }  // namespace
@@ -291,40 +267,16 @@ bool BusinessUpgradeManager::UpgradeFeature(BusinessFeatureIDEnum featureID) {
 
 // Sequences
 
-void BusinessUpgradeManager::SetInSequence(bool isInSequence) {
-    if (const auto player = PlayerScript::Existing()) player->SetObjectDuringSequence(!isInSequence);
-    if (const auto input = GameInputManager::Existing()) input->SetIsInSequenceCutscene(isInSequence);
-    if (GameUIScreensManager::HasInstance())
-        GameUIScreensManager::Instance()->SetHUD(!isInSequence, "timeline");
-}
-
 void BusinessUpgradeManager::StartUnlockSequence(const Template* sequence) {
     // Without a sequence nothing shows, and the finish step waits for the next one.
-    if (!sequence) return;
-    UIUtilityManager::Instance()->FadeTransition({
-        .in = {.seconds = 0.5f,
-               .easing = Ease::InSine,
-               .onDone =
-                   [this, sequence] {
-                       SetInSequence(true);
-                       if (currActiveSequence) currActiveSequence->Destroy();
-                       currActiveSequence = &sequence->Spawn();
-                   }},
-        .out = {.delay = 1, .seconds = 0.5f, .easing = Ease::InCubic},
-    });
+    if (sequence) StartSequence(*this, *sequence, currActiveSequence);
 }
 
 void BusinessUpgradeManager::UnlockSequenceFinished() {
-    UIUtilityManager::Instance()->FadeTransition({
-        .in = {.seconds = 0.5f, .easing = Ease::InSine, .onDone = [this] { Finish(); }},
-        .out = {.delay = 1, .seconds = 1, .easing = Ease::InCubic},
-    });
+    EndSequence(*this, currActiveSequence, [this] { Finish(); });
 }
 
 void BusinessUpgradeManager::Finish() {
-    SetInSequence(false);
-    if (currActiveSequence) currActiveSequence->Destroy();
-    currActiveSequence = {};
     if (currentlyUpgradingRoom) {
         TeleportTo(currentlyUpgradingRoom->afterUnlockPlayerTeleportPos);
         currentlyUpgradingRoom = nullptr;

@@ -141,7 +141,6 @@ private:
     BusinessUpgradeFeatureContainer* FindFeature(BusinessFeatureIDEnum featureID);
     void StartUnlockSequence(const Template* sequence);
     void Finish();
-    static void SetInSequence(bool isInSequence);
 
     BusinessUpgradeRoomContainer* currentlyUpgradingRoom = nullptr;
     BusinessUpgradeFeatureContainer* currentlyUpgradingFeature = nullptr;
