@@ -22,7 +22,30 @@ std::shared_ptr<Texture> Texture::Of(const Picture& picture) {
 
 Image& Texture::Edit() {
     ++version;
+    partEdits.clear();
     return image;
+}
+
+Image& Texture::Edit(IVec2 corner, IVec2 size) {
+    // Enough to span the frames between two drawings; a renderer further behind copies the whole.
+    constexpr std::size_t kMostRemembered = 64;
+    ++version;
+    partEdits.emplace_back(version, Region{corner, size});
+    if (partEdits.size() > kMostRemembered) partEdits.pop_front();
+    return image;
+}
+
+std::optional<Texture::Region> Texture::ChangedSince(int since) const {
+    if (since >= version || partEdits.empty() || partEdits.front().first > since + 1) return std::nullopt;
+    IVec2 low = image.Size();
+    IVec2 high{0, 0};
+    for (const auto& [madeAt, region] : partEdits) {
+        if (madeAt <= since) continue;
+        low = glm::min(low, glm::max(region.corner, IVec2(0)));
+        high = glm::max(high, glm::min(region.corner + region.size, image.Size()));
+    }
+    if (glm::any(glm::lessThanEqual(high, low))) return Region{{0, 0}, {0, 0}};
+    return Region{low, high - low};
 }
 
 }  // namespace varuk

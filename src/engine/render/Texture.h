@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <optional>
 
 #include "engine/base/Lifetime.h"
 #include "engine/render/Image.h"
@@ -33,8 +35,17 @@ public:
     const Image& GetImage() const { return image; }
     /// The image, to be changed or replaced before the next frame is drawn.
     Image& Edit();
+    /// The image, of which only the pixels from `corner` across `size` are to change, so that the renderer
+    /// copies only those.
+    Image& Edit(IVec2 corner, IVec2 size);
     /// Rises with each edit.
     int Version() const { return version; }
+    struct Region {
+        IVec2 corner;
+        IVec2 size;
+    };
+    /// All that the edits after `since` changed, if that is known and less than the whole.
+    std::optional<Region> ChangedSince(int since) const;
     bool IsRenderTarget() const { return image.IsEmpty() && !picture; }
     const Picture* GetPicture() const { return picture; }
 
@@ -44,6 +55,8 @@ private:
     TextureOptions options;
     const Picture* picture = nullptr;
     int version = 1;
+    /// The latest edits of a part, with the version that each made.
+    std::deque<std::pair<int, Region>> partEdits;
 };
 
 }  // namespace varuk

@@ -5,7 +5,6 @@
 namespace varuk {
 namespace {
 
-constexpr int kPageSize = 1024;
 constexpr std::size_t kMostPages = 6;
 
 }  // namespace
@@ -18,17 +17,17 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(Glyph glyph, const GlyphRaster& raster)
     const GlyphBitmap bitmap = glyph.face->Render(glyph.index, raster);
     const int gutter = options.mipmaps ? 4 : 1;
     const IVec2 needed = bitmap.size + 2 * gutter;
-    if (bitmap.pixels.empty() || std::max(needed.x, needed.y) > kPageSize) return entry;
+    if (bitmap.pixels.empty() || std::max(needed.x, needed.y) > pageSize) return entry;
 
     const IVec2 corner = Reserve(needed) + gutter;
-    Image& page = pages.back()->Edit();
+    Image& page = pages.back()->Edit(corner, bitmap.size);
     for (int y = 0; y < bitmap.size.y; ++y) {
         void* row = &page.At(corner.x, corner.y + y);
         std::memcpy(row, &bitmap.pixels[4 * y * bitmap.size.x], 4 * bitmap.size.x);
     }
     // One clear pixel all round keeps the edges smooth when the glyph is turned or scaled.
-    const Vec2 low = Vec2(corner - 1) / float{kPageSize};
-    const Vec2 high = Vec2(corner + bitmap.size + 1) / float{kPageSize};
+    const Vec2 low = Vec2(corner - 1) / static_cast<float>(pageSize);
+    const Vec2 high = Vec2(corner + bitmap.size + 1) / static_cast<float>(pageSize);
     entry = {pages.back().get(),
              {{low.x, high.y}, {high.x, low.y}},
              {bitmap.bearing - 1, bitmap.bearing + bitmap.size + 1}};
@@ -36,12 +35,12 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(Glyph glyph, const GlyphRaster& raster)
 }
 
 IVec2 GlyphAtlas::Reserve(IVec2 size) {
-    if (cursor.x + size.x > kPageSize) {
+    if (cursor.x + size.x > pageSize) {
         cursor = {0, cursor.y + rowHeight};
         rowHeight = 0;
     }
-    if (pages.empty() || cursor.y + size.y > kPageSize) {
-        pages.push_back(std::make_unique<Texture>(Image(IVec2(kPageSize), kWhite.WithAlpha(0)), options));
+    if (pages.empty() || cursor.y + size.y > pageSize) {
+        pages.push_back(std::make_unique<Texture>(Image(IVec2(pageSize), kWhite.WithAlpha(0)), options));
         cursor = {};
         rowHeight = 0;
     }

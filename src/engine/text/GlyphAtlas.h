@@ -24,7 +24,8 @@ public:
         Rect pixels;
     };
 
-    explicit GlyphAtlas(TextureOptions options) : options(options) {}
+    /// Pages of `pageSize` pixels a side hold glyphs up to `kLargestEm` at least.
+    GlyphAtlas(TextureOptions options, int pageSize) : options(options), pageSize(pageSize) {}
 
     const Entry& Get(Glyph glyph, const GlyphRaster& raster);
 
@@ -38,6 +39,7 @@ private:
     IVec2 Reserve(IVec2 size);
 
     TextureOptions options;
+    int pageSize;
     std::map<std::tuple<const Typeface*, int, GlyphRaster>, Entry> entries;
     std::vector<std::unique_ptr<Texture>> pages;
     IVec2 cursor;

@@ -33,8 +33,9 @@ bool HitCanvas(const Canvas& canvas, Vec2 screenPoint, WidgetHit& hit) {
 
 Widgets::Widgets()
     : router(std::make_unique<PointerRouter>()),
-      screenAtlas(std::make_unique<GlyphAtlas>(TextureOptions{})),
-      worldAtlas(std::make_unique<GlyphAtlas>(TextureOptions{.mipmaps = true})) {}
+      screenAtlas(std::make_unique<GlyphAtlas>(TextureOptions{}, 1024)),
+      // Signs and labels in the town use few glyphs.
+      worldAtlas(std::make_unique<GlyphAtlas>(TextureOptions{.mipmaps = true}, 512)) {}
 
 Widgets::~Widgets() = default;
 

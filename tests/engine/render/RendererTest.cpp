@@ -110,6 +110,28 @@ TEST_F(RendererTest, ATargetDrawnAtIntervalsKeepsItsPictureInBetween) {
     EXPECT_THAT(image.At(10, 143), testing::Not(IsMostly(red)));
 }
 
+TEST_F(RendererTest, APartlyEditedTextureShowsTheNewPartAndKeepsTheRest) {
+    Draw();
+    ASSERT_THAT(At({-4.5f, 4.5f, 0}), IsMostly(red + green));
+    // The top row turns blue; the bottom row is yellow still.
+    Image& changed = sign.texture->Edit({0, 0}, {2, 1});
+    changed.At(0, 0) = changed.At(1, 0) = Pixel::From({0, 0, 1});
+    Draw();
+    const Pixel upper = At({-4.5f, 4.75f, 0});
+    const Pixel lower = At({-4.5f, 4.25f, 0});
+    EXPECT_THAT(upper.b > upper.r ? upper : lower, IsMostly(blue));
+    EXPECT_THAT(upper.b > upper.r ? lower : upper, IsMostly(red + green));
+
+    // Edits that the renderer has not seen pile up; a whole new image replaces all.
+    sign.texture->Edit({1, 1}, {1, 1}).At(1, 1) = Pixel::From({0, 0, 1});
+    EXPECT_EQ(sign.texture->ChangedSince(sign.texture->Version() - 2)->size, IVec2(2, 2));
+    sign.texture->Edit() = Image({2, 2}, {0, 1, 0});
+    EXPECT_FALSE(sign.texture->ChangedSince(sign.texture->Version() - 1));
+    Draw();
+    EXPECT_THAT(At({-4.5f, 4.75f, 0}), IsMostly(green));
+    EXPECT_THAT(At({-4.5f, 4.25f, 0}), IsMostly(green));
+}
+
 TEST_F(RendererTest, DrawsEveryFeatureWithoutAnError) {
     Draw();
     EXPECT_THAT(At({-3, 2.3f, 0}), IsMostly(red)) << "a picture stands upright on a mesh";

@@ -3,17 +3,38 @@
 namespace varuk {
 namespace {
 
-/// Into the bound texture, multiplied by alpha so that filtering leaves no fringes.
+/// Multiplied by alpha so that filtering leaves no fringes.
+void Premultiply(std::span<Pixel> pixels, const TextureOptions& options) {
+    if (options.isData) return;
+    for (Pixel& pixel : pixels) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / 255;
+    }
+}
+
+/// Into the bound texture.
 void Upload(Image image, const TextureOptions& options) {
     if (image.IsEmpty()) image = Image({1, 1});
     const IVec2 size = image.Size();
-    for (Pixel& pixel : std::span(&image.At(0, 0), options.isData ? 0 : size.x * size.y)) {
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / 255;
-    }
+    Premultiply(std::span(&image.At(0, 0), size.x * size.y), options);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, &image.At(0, 0));
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
                 options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+/// Into the bound texture, which already holds the rest of the image.
+void UploadPart(const Image& image, const Texture::Region& region, const TextureOptions& options) {
+    if (region.size.x <= 0 || region.size.y <= 0) return;
+    std::vector<Pixel> part;
+    part.reserve(static_cast<std::size_t>(region.size.x) * region.size.y);
+    for (int y = region.corner.y; y < region.corner.y + region.size.y; ++y) {
+        const Pixel* row = &image.At(region.corner.x, y);
+        part.insert(part.end(), row, row + region.size.x);
+    }
+    Premultiply(part, options);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.corner.x, region.corner.y, region.size.x, region.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, part.data());
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
@@ -37,8 +58,14 @@ Vec4 GpuTextures::Bind(const Texture& texture, int reduction) {
     }
 
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    if (std::exchange(entry.version, texture.Version()) != texture.Version())
-        Upload(texture.GetImage(), texture.Options());
+    if (const int copied = std::exchange(entry.version, texture.Version()); copied != texture.Version()) {
+        const auto part = copied > 0 ? texture.ChangedSince(copied) : std::nullopt;
+        if (part) {
+            UploadPart(texture.GetImage(), *part, texture.Options());
+        } else {
+            Upload(texture.GetImage(), texture.Options());
+        }
+    }
     if (texture.Options().mipmaps && std::exchange(entry.reduction, reduction) != reduction) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, static_cast<float>(reduction));
     }
