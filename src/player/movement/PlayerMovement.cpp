@@ -19,6 +19,8 @@ constexpr float kStandingInput = 0.1f;
 constexpr float kAirBrake = 5;
 /// The most that one step changes the velocity along each level axis.
 constexpr float kMaxVelocityChange = 5;
+/// Faster than a step or a slope ever lifts the body.
+constexpr float kThrownUpSpeed = 3;
 
 }  // namespace
 
@@ -51,6 +53,7 @@ void PlayerMovement::OnFrame() {
 void PlayerMovement::OnStep() {
     if (!player->CanControl()) return;
     velocity = player->body->Velocity();
+    TakeOutsidePush();
     ReadInput();
     UpdateBaseSpeed();
     ResizeCapsule();
@@ -74,8 +77,19 @@ void PlayerMovement::OnStep() {
         const Vec3 limit(kMaxVelocityChange, kInfinity, kMaxVelocityChange);
         target = glm::clamp(target, velocity - limit, velocity + limit);
     }
-    player->body->SetVelocity(target + kUp * yVelocity + GroundPull());
+    const Vec3 set = target + kUp * yVelocity + GroundPull();
+    player->body->SetVelocity(set);
+    lastSetRise = set.y;
     AnimateHands();
+}
+
+void PlayerMovement::TakeOutsidePush() {
+    // Ground contact only ever stops a fall; a body that rises much faster than it was set to was thrown up,
+    // as by a pad, and flies on as from a jump.
+    if (velocity.y <= std::max(lastSetRise, 0.0f) + kThrownUpSpeed) return;
+    yVelocity = velocity.y;
+    jumping = true;
+    jumpTimer = Time::Now();
 }
 
 void PlayerMovement::ReadInput() {

@@ -75,6 +75,8 @@ private:
 
     InputManager& Controls() const;
     void ReadInput();
+    /// Lets a push from outside throw the body up.
+    void TakeOutsidePush();
     /// Where the input leads, on the level, and at most 1 long.
     Vec3 InputDirection() const;
     Vec3 SteerOnGround(Vec3 direction);
@@ -134,6 +136,8 @@ private:
     Vec3 futureDirection;
 
     float yVelocity = 0;
+    /// The rise that the last step gave the body.
+    float lastSetRise = 0;
     Vec3 playerAirVelocity;
     float fallStartLevel = 0;
     float landStartTime = -kInfinity;
