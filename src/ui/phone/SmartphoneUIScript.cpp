@@ -1,5 +1,6 @@
 #include "ui/phone/SmartphoneUIScript.h"
 
+#include "core/roles/ProgressRole.h"
 #include "engine/Engine.h"
 #include "ui/animation/AnimationOpenClose.h"
 #include "ui/phone/SmartphoneChatScreen.h"
@@ -51,6 +52,11 @@ Handle<PanelScreen> SmartphoneUIScript::OpenApp() const {
 
 bool SmartphoneUIScript::IsAnimating() const {
     return GetObject().IsActive() && phoneUiAnim->IsAnimating();
+}
+
+bool SmartphoneUIScript::MayClose() const {
+    const auto progress = ProgressRole::Holder();
+    return !progress || !progress->IsInTutorial() || progress->IsCompletedQuestClaimed(kPhoneLesson);
 }
 
 void SmartphoneUIScript::OpenChatApp() {

@@ -21,6 +21,10 @@ public:
     Handle<PanelScreen> OpenApp() const;
     /// While the phone slides up or down.
     bool IsAnimating() const;
+    /// During the tutorial the phone stays out until the phone's own lesson, "Story0-14", is claimed.
+    bool MayClose() const override;
+
+    static constexpr const char* kPhoneLesson = "Story0-14";
 
 private:
     void OnOpen() override;

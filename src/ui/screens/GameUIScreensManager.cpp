@@ -195,6 +195,7 @@ Routine GameUIScreensManager::SwitchCamera() {
 void GameUIScreensManager::CloseCurrOpenedScreen() {
     if (!IsAnyOpen()) return;
     const Entry closed = openScreens.back();
+    if (!closed.screen->MayClose()) return;
     Guarded(this, [&] { closed.screen->CloseMenu(); });
     std::erase_if(openScreens, [&](const Entry& entry) { return entry.rules == closed.rules; });
     if (IsAnyOpen()) return OnScreenClosed.Raise(closed.rules->Id());

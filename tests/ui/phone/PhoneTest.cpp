@@ -75,6 +75,24 @@ TEST_F(PhoneTest, DuringTheTutorialThePhoneStaysInThePocket) {
     EXPECT_TRUE(player->IsFree());
 }
 
+TEST_F(PhoneTest, OnceOutInTheTutorialThePhoneStaysOutUntilItsLessonIsClaimed) {
+    TakeOut();
+    roles.inTutorial = true;
+    Press("key/tab");
+    Settle();
+    Press("key/escape");
+    Settle();
+    SmartphoneSystem& hand = *GameUIScreensManager::Find<SmartphoneSystem>();
+    hand.CloseSmartphone();
+    Settle();
+    EXPECT_TRUE(Screens().IsOpen(SmartphoneSystem::kScreen));
+    roles.claimed.push_back(SmartphoneUIScript::kPhoneLesson);
+    Press("key/tab");
+    Settle();
+    EXPECT_FALSE(Screens().IsAnyOpen());
+    EXPECT_TRUE(player->IsFree());
+}
+
 TEST_F(PhoneTest, AnAppOpensOverTheHomeScreenAndItsBackButtonReturnsThere) {
     TakeOut();
     Click("Home/Icons/Groceries");
