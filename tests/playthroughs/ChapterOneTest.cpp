@@ -163,11 +163,13 @@ TEST_P(ChapterOneLong, PakDartosChainIsPlayedToItsLastQuestAndKeptAcrossARestart
     Listen();
     EXPECT_TRUE(Claimed("Story1-12"));
 
-    // The game is left and played again in the middle of the chapter.
+    // The game is left and played again in the middle of the chapter, with a quest just taken on.
+    Talk("Pak Darto");
+    ASSERT_TRUE(Quests().IsQuestStarted("Story1-13"));
     Restart();
     ReachTown();
     EXPECT_TRUE(Claimed("Story1-12"));
-    Talk("Pak Darto");
+    EXPECT_TRUE(Quests().IsQuestStarted("Story1-13")) << "the quest taken on is still under way";
     Walk("-18.4 0 -9");
     Talk("Pak Darto");
     EXPECT_TRUE(Claimed("Story1-13")) << "trouble in the alley";

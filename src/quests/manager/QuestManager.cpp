@@ -1,6 +1,7 @@
 #include "quests/manager/QuestManager.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/game/GameManager.h"
 #include "core/roles/ProgressRole.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/texts/TextTable.h"
@@ -283,6 +284,11 @@ void QuestManager::StartQuest(std::string_view id) {
     if (!data->IsQuestStarted()) {
         data->AddProgress(1);
         OnQuestStart.Raise(questID);
+        // A quest taken on is kept at once, so that it is still under way after a restart. Where the save is
+        // refused now, the next save takes it.
+        OfflineDataManager& save = *OfflineDataManager::Instance();
+        save.MarkSaveIsRequired();
+        if (GameManager::Loaded()) save.SaveAllData({.getAllData = true, .saveToCloud = false});
     }
     if (!npc) return;
     if (npc->hideProgress) {
