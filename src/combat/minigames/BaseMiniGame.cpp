@@ -124,7 +124,7 @@ void BaseMiniGame::SetEvent(Callback onPerfect, Callback onSuccess, Callback onF
     if (onCancelled) OnCancelled = std::move(onCancelled);
 }
 
-void BaseMiniGame::ResetState(bool isPlayerOnMiniGame) {
+void BaseMiniGame::HoldPlayer(bool isPlayerOnMiniGame) {
     if (const auto player = PlayerScript::Existing()) {
         player->SetCursor(isPlayerOnMiniGame, kDefaultLockSource);
         player->SetLook(!isPlayerOnMiniGame, kDefaultLockSource);

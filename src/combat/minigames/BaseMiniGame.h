@@ -63,7 +63,9 @@ public:
     /// Starts it, unless the tutorial runs. A subclass goes on only when `miniGameState` became `START`.
     virtual void Call();
     /// Takes the view, the controls, the hand and the HUD from the player (true) or gives them back.
-    virtual void ResetState(bool isPlayerOnMiniGame);
+    virtual void ResetState(bool isPlayerOnMiniGame) { HoldPlayer(isPlayerOnMiniGame); }
+    /// What `ResetState` does, for starters that hold the player before the minigame does.
+    static void HoldPlayer(bool isPlayerOnMiniGame);
     virtual void CheckScore() {}
     virtual void SetValueScore(float /*value*/) {}
     virtual void SetMaxScore(int /*value*/) {}

@@ -1,6 +1,9 @@
 #include "combat/minigames/MiniGameManager.h"
 
+#include "combat/minigames/GymMiniGame.h"
+#include "combat/minigames/WrenchMiniGame.h"
 #include "engine/Engine.h"
+#include "player/tools/MinigameTool.h"
 
 namespace varuk {
 
@@ -33,6 +36,24 @@ void MiniGameManager::SetSpeed(float speed) {
 
 void MiniGameManager::SetTimer(float timer) {
     ForSelected([timer](BaseMiniGame& game) { game.InitTime(timer); });
+}
+
+void MiniGameManager::SetGymEnvironment(InteractedGymNPC& target) {
+    for (const auto& game : miniGameList) {
+        if (auto* gym = dynamic_cast<GymMiniGame*>(game.Get())) gym->SetGym(target);
+    }
+}
+
+void MiniGameManager::SetGymEnvironment(TriggerInteractGymMiniGame& target) {
+    ForSelected([&](BaseMiniGame& game) {
+        if (auto* gym = dynamic_cast<GymMiniGame*>(&game)) gym->SetGym(target);
+    });
+}
+
+void MiniGameManager::SetWrenchEnvironment(TargetInteractPickableMinigame& target) {
+    ForSelected([&](BaseMiniGame& game) {
+        if (auto* wrench = dynamic_cast<WrenchMiniGame*>(&game)) wrench->SetWrench(target);
+    });
 }
 
 void TriggerInteractMiniGame::Describe(Type<TriggerInteractMiniGame>& type) {

@@ -8,6 +8,10 @@
 
 namespace varuk {
 
+class InteractedGymNPC;
+class TargetInteractPickableMinigame;
+class TriggerInteractGymMiniGame;
+
 /// The scene's minigames. Each request goes, in list order, to every minigame of the selected kind.
 class MiniGameManager : public SceneInstance<MiniGameManager> {
 public:
@@ -22,6 +26,10 @@ public:
     void SetValueScore(float score);
     void SetSpeed(float speed);
     void SetTimer(float timer);
+    /// To every gym minigame, whatever kind is selected.
+    void SetGymEnvironment(InteractedGymNPC& target);
+    void SetGymEnvironment(TriggerInteractGymMiniGame& target);
+    void SetWrenchEnvironment(TargetInteractPickableMinigame& target);
 
     /// Written by whoever starts a minigame.
     MiniGameType miniGameType = MiniGameType::Tap;
