@@ -32,6 +32,7 @@
 #include "ui/settings/SettingsScript.h"
 #include "world/clock/DayNightManager.h"
 #include "world/clock/LightSwitchManager.h"
+#include "world/decor/PaintableSurfaces.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/placement/PlacedObjectStorage.h"
 #include "world/storage/ChestSceneInstance.h"
@@ -73,6 +74,7 @@ LoadOrder MakeLoadOrder() {
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { if (const auto codes = GameUIScreensManager::Find<RedeemCodeScript>()) codes->Load(data.randomizedRedeemCodesList); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { cooldowns.LoadCooldowns(data.cooldownsList); }),
             StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { chests.LoadListChest(data.chestDataList); }),
+            StepOf<PaintableSurfaceManager>([](auto& surfaces, LiveData& data) { surfaces.Load(data.paintableSurfaceDataList); }),
             StepOf<DeliverySystem>([](auto& deliveries, LiveData& data) { deliveries.LoadItemOnDelivery(data.deliveryOrderDataList); }),
             StepOf<GeneralStorageRackManager>([](auto& racks, LiveData& data) { racks.Load(data.generalStorageRackDataList); }),
             StepOf<BusinessTierSystem>([](auto& rank, LiveData& data) { rank.Load(data.laundryCurrTierIdx, data.laundryTierCurrXp, data.laundryTierChallengeProgress); }),
@@ -117,6 +119,7 @@ SaveOrder MakeSaveOrder() {
             StepOf<ChestSceneInstance>([](auto& chests, LiveData& data) { data.SaveChest(chests.SaveListChest()); }),
             StepOf<CooldownManager>([](auto& cooldowns, LiveData& data) { data.cooldownsList = cooldowns.SaveCooldowns(); }),
             StepOf<CookingSystem>([](auto& kitchen, LiveData& data) { data.cookingSystemData = kitchen.Save(); }),
+            StepOf<PaintableSurfaceManager>([](auto& surfaces, LiveData& data) { data.SavePaintableSurfaceData(surfaces.Save()); }),
             StepOf<StorageSystem>([](auto& storage, LiveData& data) { data.storageUpgradeData = storage.Save(); }),
             StepOf<CosmeticSystem>([](auto& themes, LiveData& data) { data.cosmeticData = themes.Save(); }),
             StepOf<CustomizeSystem>([](auto& stall, LiveData& data) { data.unlockedSignId = stall.SaveListOwnedSign(); }),
