@@ -1,18 +1,23 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/packing.hpp>
 
 #include "engine/base/Math.h"
 
 namespace varuk {
 
 /// Bytes stand for 0 to 1, but for the joints.
+/// Laid out as the renderer hands it to the driver.
 struct Vertex {
     Vec3 position;
-    Vec3 normal;
+    /// A unit vector in four signed bytes, the last unused.
+    std::uint32_t packedNormal = 0;
     /// 0 to 1 across flat shapes and the sides of boxes, with v up.
     Vec2 uv;
     /// sRGB with the baked shade, and straight alpha.
@@ -26,7 +31,12 @@ struct Vertex {
     std::uint8_t jointBlend = 0;
     /// Indices into `Mesh::joints`.
     std::array<std::uint8_t, 2> joints{};
+
+    Vec3 Normal() const { return Vec3(glm::unpackSnorm4x8(packedNormal)); }
+    void SetNormal(Vec3 normal) { packedNormal = glm::packSnorm4x8(Vec4(normal, 0)); }
 };
+static_assert(offsetof(Vertex, gloss) == offsetof(Vertex, glow) + 2 &&
+              offsetof(Vertex, jointBlend) == offsetof(Vertex, glow) + 3);
 
 /// How triangles are laid over what is behind them.
 enum class Blend {

@@ -99,13 +99,13 @@ void BakeShade(Mesh& mesh, std::span<const float> strengths) {
         if (strengths[i] <= 0) continue;
         Vertex& vertex = mesh.vertices[i];
         const auto crowdAt = [&](float cells) {
-            return crowding.At(vertex.position + vertex.normal * cell * cells);
+            return crowding.At(vertex.position + vertex.Normal() * cell * cells);
         };
         float shade = kCornerShade * Clamp01(0.55f * crowdAt(2.5f) + 0.35f * crowdAt(4.5f));
-        shade += kUndersideShade * Clamp01(-vertex.normal.y);
+        shade += kUndersideShade * Clamp01(-vertex.Normal().y);
         if (stands)
             shade +=
-                kFootShade * Clamp01(1 - vertex.position.y / (3 * cell)) * (1 - std::abs(vertex.normal.y));
+                kFootShade * Clamp01(1 - vertex.position.y / (3 * cell)) * (1 - std::abs(vertex.Normal().y));
         // Shade takes more blue than red, which keeps corners warm where grey would look dirty.
         const Vec3 kept = glm::max(1.f - shade * strengths[i] * Vec3(0.92f, 1, 1.04f), 0.f);
         for (int channel = 0; channel < 3; ++channel) vertex.color[channel] *= kept[channel];

@@ -19,7 +19,7 @@ StaticCells::Run AppendOpaque(Mesh& merged, const Mesh& mesh, const Mat4& matrix
     const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(matrix)));
     for (Vertex vertex : mesh.vertices) {
         vertex.position = matrix * Vec4(vertex.position, 1);
-        vertex.normal = glm::normalize(turnNormal * vertex.normal);
+        vertex.SetNormal(glm::normalize(turnNormal * vertex.Normal()));
         merged.vertices.push_back(vertex);
     }
 

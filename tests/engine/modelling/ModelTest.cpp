@@ -90,7 +90,7 @@ TEST_F(ModelTest, SolidsAreClosedAndFaceOutwardsAtEveryLevel) {
             EXPECT_TRUE(IsClosed(mesh));
             int inward = 0;
             ForTriangles(mesh, [&](auto& a, auto& b, auto& c) {
-                inward += glm::dot(a.normal + b.normal + c.normal, AreaNormal(a, b, c)) <= 0;
+                inward += glm::dot(a.Normal() + b.Normal() + c.Normal(), AreaNormal(a, b, c)) <= 0;
             });
             EXPECT_EQ(inward, 0);
         }

@@ -59,7 +59,7 @@ TEST_F(MeshQueueTest, StaticNeighboursShareOneDrawWithAllFacesOutwards) {
         const auto corner = [&](int k) { return merged.vertices[merged.indices[i + k]]; };
         const Vec3 outwards =
             glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
-        EXPECT_GT(glm::dot(outwards, corner(0).normal), 0);
+        EXPECT_GT(glm::dot(outwards, corner(0).Normal()), 0);
     }
 }
 

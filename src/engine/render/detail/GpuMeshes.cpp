@@ -1,42 +1,23 @@
 #include "engine/render/detail/GpuMeshes.h"
 
-#include <glm/gtc/packing.hpp>
-
 #include "engine/render/detail/Shaders.h"
 
 namespace varuk {
-namespace {
-
-struct PackedVertex {
-    Vec3 position;
-    std::uint32_t normal;
-    Vec2 uv;
-    std::array<std::uint8_t, 4> color;
-    std::array<std::uint8_t, 4> surface;
-    std::array<std::uint8_t, 2> joints;
-};
-
-}  // namespace
 
 GpuMeshes::Copy::Copy(const Mesh& mesh) {
-    std::vector<PackedVertex> packed;
-    packed.reserve(mesh.vertices.size());
-    for (const Vertex& v : mesh.vertices) {
-        const std::uint32_t normal = glm::packSnorm4x8(Vec4(v.normal, 0));
-        packed.push_back(
-            {v.position, normal, v.uv, v.color, {v.glow, v.nightGlow, v.gloss, v.jointBlend}, v.joints});
-    }
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::span(packed).size_bytes(), packed.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
 
-    constexpr std::size_t kStride = sizeof(PackedVertex);
-    SetAttribute(kPosition, 3, GL_FLOAT, kStride, offsetof(PackedVertex, position));
-    SetAttribute(kNormal, 4, GL_BYTE, kStride, offsetof(PackedVertex, normal));
-    SetAttribute(kUv, 2, GL_FLOAT, kStride, offsetof(PackedVertex, uv));
-    SetAttribute(kColor, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, color));
-    SetAttribute(kSurface, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, surface));
-    SetAttribute(kJoints, 2, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, joints));
+    constexpr std::size_t kStride = sizeof(Vertex);
+    SetAttribute(kPosition, 3, GL_FLOAT, kStride, offsetof(Vertex, position));
+    SetAttribute(kNormal, 4, GL_BYTE, kStride, offsetof(Vertex, packedNormal));
+    SetAttribute(kUv, 2, GL_FLOAT, kStride, offsetof(Vertex, uv));
+    SetAttribute(kColor, 4, GL_UNSIGNED_BYTE, kStride, offsetof(Vertex, color));
+    // Glow, night glow, gloss and the second joint's share follow one another.
+    SetAttribute(kSurface, 4, GL_UNSIGNED_BYTE, kStride, offsetof(Vertex, glow));
+    SetAttribute(kJoints, 2, GL_UNSIGNED_BYTE, kStride, offsetof(Vertex, joints));
 }
 
 bool GpuMeshes::ApplyMorphs(const Mesh& mesh, const MeshRenderer& renderer) {
@@ -75,7 +56,7 @@ void GpuMeshes::Bind(const MeshDraw& draw) {
         SetAttribute(kPosition, 3, GL_FLOAT, sizeof(Vec3), 0);
     } else if (wasMorphed) {
         glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-        SetAttribute(kPosition, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
+        SetAttribute(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     }
 }
 
