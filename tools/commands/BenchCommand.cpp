@@ -1,5 +1,7 @@
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -9,9 +11,24 @@
 #include "Hour.h"
 #include "Offscreen.h"
 #include "app/Application.h"
+#include "business/rank/BusinessTierSystem.h"
+#include "business/upgrades/BusinessUpgradeManager.h"
+#include "core/game/GameManager.h"
+#include "core/save/OfflineDataManager.h"
 #include "engine/content/Json.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+#include "progression/stats/StatTrackingSystem.h"
+#include "quests/manager/QuestManager.h"
+#include "restaurant/assembling/FoodAssemblingTable.h"
+#include "restaurant/cooking/CookingSystem.h"
+#include "restaurant/sambal/MejaUlekSambal.h"
+#include "restaurant/shift/RestoVarukTombiManager.h"
+#include "restaurant/staff/StaffManager.h"
+#include "restaurant/storage/StorageSystem.h"
+#include "world/clock/DayNightManager.h"
+#include "world/storage/GeneralStorageRackScript.h"
 
 namespace varuk {
 namespace {
@@ -90,6 +107,80 @@ Sample RunFrame(World& world) {
             1.0 * renderer.Stats().triangles};
 }
 
+/// A game as a player has it who skipped the tutorial and reached the top rank: every room and station bought
+/// and upgraded to the last tier, the four staff hired, trained to the last level and paid automatically, and
+/// the kitchen stocked to the brim in the morning. All of it is read from the town's own content.
+void PrepareTopRankStall() {
+    if (const auto quests = QuestManager::Existing()) quests->SkipTutorial();
+    OfflineDataManager& save = *OfflineDataManager::Instance();
+    save.SaveAllData({.getAllData = true});
+    save.SetMarker(BusinessTierSystem::kBackPayMarker);
+    save.money = 100000;
+    if (const auto rank = BusinessTierSystem::Existing()) {
+        save.laundryCurrTierIdx =
+            std::max(0, std::min(rank->maxTier, static_cast<int>(rank->tiers.size())) - 1);
+    }
+    if (const auto upgrades = BusinessUpgradeManager::Existing()) {
+        save.laundryUpgradeUnlockedList.clear();
+        for (const auto& room : upgrades->unlockableRooms)
+            save.laundryUpgradeUnlockedList.emplace_back(EnumName(room.roomID));
+        save.laundryFeatureUnlockedList.clear();
+        for (const auto& feature : upgrades->unlockableFeatures) {
+            save.laundryFeatureUnlockedList.push_back(
+                {.featureIdEnum = static_cast<int>(feature.featureID),
+                 .currTier = feature.tiers.empty() ? -1 : static_cast<int>(feature.tiers.size()) - 1});
+        }
+    }
+    if (const auto roster = StaffManager::Existing()) {
+        save.staffDataList.clear();
+        for (const auto& entry : roster->StaffList()) {
+            save.staffDataList.push_back(
+                {.staffID = entry.staffID,
+                 .isUnlocked = true,
+                 .remainingDur = StaffBaseClass::STAFF_MAXIMUM_DURATION,
+                 .basicUpgradeLvl = static_cast<int>(entry.staffNPC->basicUpgradeLevels.size()) - 1,
+                 .isAutoPay = true});
+        }
+    }
+    // Stock for a whole day: the box and the sambal table full, a rice sack on every rack.
+    int boxCapacity = 0;
+    for (const auto& box : World::Current().FindAll<CoolerBox>(Search::IncludeInactive))
+        boxCapacity = std::max(boxCapacity, box->maxCapacity);
+    save.storageUpgradeData.currentStorageBoxCapacity = boxCapacity;
+    int chili = 0;
+    for (const auto& table : World::Current().FindAll<MejaUlekSambal>(Search::IncludeInactive))
+        chili = std::max(chili, table->maxChilliStock);
+    save.mejaUlekSambelData.currentChiliStock = chili;
+    save.generalStorageRackDataList.assign(
+        World::Current().FindAll<GeneralStorageRackScript>(Search::IncludeInactive).size(),
+        {"rice-sack", ""});
+    // And the assembling table's stocks, as far as its first tier holds them.
+    if (const auto kitchen = CookingSystem::Existing(); kitchen && kitchen->GetAsemblingTable()) {
+        const auto full = [&](Ingredient ingredient) {
+            const auto* station = kitchen->GetAsemblingTable()->GetIngredient(ingredient);
+            return station ? station->maxStock : 0;
+        };
+        save.cookingSystemData = {.currentNasi = full(Ingredient::Nasi),
+                                  .currentTombi = full(Ingredient::Tombi),
+                                  .currentLalap = full(Ingredient::Lalapan)};
+    }
+    save.SaveData(false);
+}
+
+/// A folder of its own for the prepared save, removed again at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "varuk-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
 class BenchCommand : public Command {
     void AddFlags(CommandLine& flags, Options& options) override {
         flags.Option("--scene", options.scene, "The scene to measure; Town by default");
@@ -102,7 +193,17 @@ class BenchCommand : public Command {
     int Run(const Options& given) override {
         Options options = given;
         if (options.scene.empty()) options.scene = "Town";
+        const bool isTown = options.scene == "Town";
+        ScratchFolder scratch;
         std::optional<Application> application;
+        if (isTown && options.dataDir.empty()) {
+            options.dataDir = scratch.path;
+            application.emplace(options);
+            for (int frame = 0; frame < 600 && !GameManager::Loaded(); ++frame)
+                application->GetWorld().Advance(kFrame);
+            PrepareTopRankStall();
+            application.reset();
+        }
         const double loading = MillisecondsOf([&] { application.emplace(options); });
         World& world = application->GetWorld();
         const Content& content = world.GetContent();
@@ -130,17 +231,61 @@ class BenchCommand : public Command {
         const double simulating = MillisecondsOf([&] {
             for (int frame = 0; frame < kSimulatedFrames; ++frame) world.Advance(kFrame);
         });
+        const std::optional<Node> shift = isTown ? MeasureShift(world) : std::nullopt;
 
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        fmt::print("{}\n", FormatJson(Node::Map(
-                               {{"presets", Node::Map(std::move(presets))},
-                                Figure("loadMs", loading + firstFrame, 0),
-                                Figure("firstFrameMs", firstFrame, 0),
-                                Figure("peakMemoryMb", usage.ru_maxrss / 1024.0, 0),
-                                Figure("simulationMsPerFrame", simulating / kSimulatedFrames, 3),
-                                Figure("simulationSpeed", kSimulatedFrames * kFrame * 1000 / simulating)})));
+        fmt::print(
+            "{}\n",
+            FormatJson(Node::Map({{"presets", Node::Map(std::move(presets))},
+                                  Figure("loadMs", loading + firstFrame, 0),
+                                  Figure("firstFrameMs", firstFrame, 0),
+                                  Figure("peakMemoryMb", usage.ru_maxrss / 1024.0, 0),
+                                  Figure("simulationMsPerFrame", simulating / kSimulatedFrames, 3),
+                                  Figure("simulationSpeed", kSimulatedFrames * kFrame * 1000 / simulating),
+                                  {"shift", shift.value_or(Node::Map({}))}})));
         return 0;
+    }
+
+    static int HiredStaff() {
+        const auto roster = StaffManager::Existing();
+        if (!roster) return 0;
+        return static_cast<int>(
+            std::ranges::count_if(roster->StaffList(), &StaffManager::StaffContainer::isUnlocked));
+    }
+
+    /// The stall opened in the morning and run by its staff until nightfall, without drawing.
+    static std::optional<Node> MeasureShift(World& world) {
+        const auto stall = RestoVarukTombiManager::Existing();
+        const auto clock = DayNightManager::Existing();
+        if (!stall || !clock) return std::nullopt;
+        clock->isTimeDisabled = false;
+        clock->timeOfDay = clock->dayStartsNightEnds + 0.5f;
+        stall->StartShift();
+        std::vector<Sample> samples;
+        // A day is some minutes long; this is three times that.
+        constexpr int kMostFrames = 60 * 60 * 20;
+        for (int frame = 0; frame < kMostFrames && stall->IsRestoOpen(); ++frame) {
+            const double ownBefore = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+            const double milliseconds = MillisecondsOf([&] { world.Advance(kFrame); });
+            samples.push_back({milliseconds, ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - ownBefore});
+        }
+        if (samples.empty()) return std::nullopt;
+        double total = 0;
+        for (const Sample& sample : samples) total += sample.milliseconds;
+        const auto stats = StatTrackingSystem::Existing();
+        const auto today = [&](StatTypeEnum type) { return stats ? stats->GetDailyStatValue(type) : 0.0f; };
+        const auto rank = BusinessTierSystem::Existing();
+        return Node::Map(
+            {Figure("rank", rank ? rank->CurrRank() : 0, 0), Figure("staffHired", HiredStaff(), 0),
+             Figure("frames", static_cast<double>(samples.size()), 0),
+             Figure("medianMs", Percentile(samples, &Sample::milliseconds, 0.5), 3),
+             Figure("p99Ms", Percentile(samples, &Sample::milliseconds, 0.99), 3),
+             Figure("mainThreadMs", Percentile(samples, &Sample::ownThread, 0.5), 3),
+             Figure("simulationSpeed", samples.size() * kFrame * 1000 / total),
+             Figure("customersServed",
+                    today(StatTypeEnum::CustomersServed) + today(StatTypeEnum::TakeawayCustomersServed), 0),
+             Figure("stillOpen", stall->IsRestoOpen() ? 1 : 0, 0)});
     }
 
     std::vector<Node::Entry> Measure(Camera& camera, const Object& views) const {
