@@ -1,4 +1,5 @@
 #include "business/delivery/DeliveryCrate.h"
+#include "core/game/GameInputManager.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/rig/InputManager.h"
 #include "player/rig/Player.h"
@@ -7,6 +8,7 @@
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/tables/VarukRestoTable.h"
 #include "support/Playthrough.h"
+#include "ui/screens/GameUIScreensManager.h"
 #include "world/items/BuildItem.h"
 #include "world/pickables/PickablesScript.h"
 #include "world/storage/GeneralStorageRackScript.h"
@@ -73,6 +75,41 @@ protected:
             return;
         }
         FAIL() << "nothing offers " << label;
+    }
+    /// Walks up to an item that lies loose and picks it up.
+    void TakeFromTheGround(std::string_view itemID) {
+        Handle<PickablesScript> item;
+        for (const auto& found : World::Current().FindAll<PickablesScript>()) {
+            if (found->itemToPlace->ItemID() == itemID && !found->IsPlaced()) item = found;
+        }
+        ASSERT_TRUE(item) << itemID << " is not on the ground";
+        Walk(item->Position() + Vec3(1.2f, 0, 0));
+        Take(itemID);
+    }
+    /// Every screen that the HUD offers, tried and put away again: in the tutorial most refuse, and none may
+    /// keep the player from the next step.
+    void OpenEveryScreen() {
+        const std::pair<const char*, const char*> screens[] = {{"tab", "Top Buttons/Phone Button"},
+                                                               {"j", "Top Buttons/Journal Button"},
+                                                               {"k", "Top Buttons/Achievements Button"},
+                                                               {"i", "Top Buttons/Bag Button"},
+                                                               {"escape", "Top Buttons/Pause Button"},
+                                                               {"", "Top Buttons/Tool Wheel Button"},
+                                                               {"", "Plate/Dial"}};
+        for (const auto& [key, button] : screens) {
+            if (!GetParam() && std::string_view(key).empty()) continue;
+            Press(key, button);
+            Do("wait 3");
+            // The clock's dial asks whether to skip the tutorial; a player who tried it says no.
+            if (Offers("Buttons/Refuse")) Tap("Buttons/Refuse");
+            for (int tries = 0; tries < 3 && GameUIScreensManager::Instance()->IsAnyOpen(); ++tries) {
+                Do("key escape");
+                Do("wait 1");
+            }
+            EXPECT_FALSE(GameUIScreensManager::Instance()->IsAnyOpen()) << button << " stays open";
+            EXPECT_FALSE(GameInputManager::Instance()->IsInUIPanel()) << button << " holds the player";
+            EXPECT_FALSE(Player::Instance()->inputManager->disableMouseLook) << button << " holds the view";
+        }
     }
     void UseAt(Vec3 stand, Vec3 look, std::string_view label) {
         Walk(stand);
@@ -209,6 +246,10 @@ protected:
     }
     /// Rice, then fish, each cooked and put on the table.
     void Cook() {
+        CookRice();
+        CookFish();
+    }
+    void CookRice() {
         UseAt({-4.22f, 0, 11.2f}, StoredSack(), "Take from rack");
         EXPECT_TRUE(Claimed("tutorial-7"));
         Do("walk Cooker Place 1");
@@ -220,7 +261,8 @@ protected:
         Use("Take the rice");
         AtTable("Fill the table");
         EXPECT_TRUE(Claimed("tutorial-9"));
-
+    }
+    void CookFish() {
         UseAt(kBeforeCooler, kCooler, "Take a fish");
         EXPECT_TRUE(Claimed("tutorial-10"));
         Do("walk Pan Place 1");
@@ -343,6 +385,65 @@ TEST_P(TutorialPlaythrough, AContraryPlayerStillReachesTheSecondMorning) {
     // The tutorial's night waits for the report, however long the player lingers.
     Do("wait 900");
     EXPECT_TRUE(Sees("18:00"));
+    ReadTheReport();
+}
+
+TEST_P(TutorialPlaythrough, QuittingHalfwayThrowingBurningAndIdlingStillLeadToTheSecondMorning) {
+    Welcome();
+    OpenCrates();
+    // The game is left in the middle: nothing of the tutorial was kept, and it starts again from its start.
+    Restart();
+    Welcome();
+    OpenCrates();
+
+    Take("dining-table-two");
+    Do("wait 600");
+    PlaceTable();
+    OpenEveryScreen();
+
+    // The fish thrown on the ground is picked up again.
+    UnpackAndTake("fish-pack");
+    Press("g", "Buttons/Throw");
+    Do("wait 2");
+    ASSERT_FALSE(PickupPlaceScript::Current()->GetCurrHeldItem());
+    TakeFromTheGround("fish-pack");
+    UseAt(kBeforeCooler, kCooler, "Put the fish on ice");
+    EXPECT_TRUE(Claimed("tutorial-4"));
+    UnpackAndTake("rice-sack");
+    UseAt({-4.22f, 0, 11.2f}, {-4.22f, 1.2f, 12.45f}, "Put on rack");
+    UnpackAndTake("vegetable-crate");
+    AtTable("Fill the table");
+    EXPECT_TRUE(Claimed("tutorial-5"));
+    Settle();
+    OpenTheStall();
+    FirstGuestSits();
+    OpenEveryScreen();
+    Do("wait 600");
+
+    // A fish left in the pan burns; it is thrown away and another is fried.
+    CookRice();
+    UseAt(kBeforeCooler, kCooler, "Take a fish");
+    Do("walk Pan Place 1");
+    Do("face Pan Place 1");
+    Do("wait 0.5");
+    Use("Fry the fish");
+    Do("wait 6");
+    Settle();
+    Do("wait 620");
+    Settle();
+    Do("face Pan Place 1");
+    Do("wait 0.5");
+    Use("Take the fish");
+    AtTable("Fill the table");
+    EXPECT_FALSE(Claimed("tutorial-12")) << "burnt fish is not served";
+    Walk(kBeforeDiningSpot);
+    Face(kDiningSpot + Vec3(0, 1, 0));
+    Press("g", "Buttons/Throw");
+    Do("wait 2");
+    ASSERT_FALSE(PickupPlaceScript::Current()->GetCurrHeldItem());
+    WaitUntil([] { return Customer() && Customer()->IsWaitingToBeServed(); }, 120);
+    CookFish();
+    Serve();
     ReadTheReport();
 }
 
