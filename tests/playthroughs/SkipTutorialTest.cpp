@@ -1,5 +1,8 @@
+#include "core/game/GameManager.h"
 #include "quests/manager/QuestManager.h"
 #include "support/Playthrough.h"
+#include "world/items/BuildItem.h"
+#include "world/items/DataManager.h"
 
 namespace varuk {
 namespace {
@@ -46,6 +49,54 @@ TEST_P(SkipTutorial, AHiddenButtonAsksOnlyInTheTutorialAndSkippingItLasts) {
     const QuestManager& quests = *QuestManager::Existing();
     EXPECT_FALSE(quests.IsInTutorial());
     for (const std::string& id : kTutorialQuestIDs) EXPECT_TRUE(quests.IsCompletedQuestClaimed(id)) << id;
+}
+
+TEST_P(SkipTutorial, ANewcomerWhoSkipsAtOnceCanPayForATableAndStockAndOpenTheStall) {
+    ReachTown();
+    ASSERT_TRUE(QuestManager::Existing()->IsInTutorial());
+    Tap("Navigation/Next");
+    Tap("Buttons/OK");
+    Tap("Buttons/OK");
+    AskToSkip();
+    Tap("OK");
+    WaitForScene("Main Menu");
+    ReachTown();
+    ASSERT_FALSE(QuestManager::Existing()->IsInTutorial());
+
+    // Nothing was delivered: what the player holds buys a table and the first stock from the phone.
+    const auto kp = [] { return GameManager::Instance()->GetCurrency(MoneyType::Kp); };
+    const auto press = [&](std::string_view key, std::string_view button) {
+        Do(GetParam() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
+        Do("wait 0.6");
+    };
+    const auto order = [&](std::string_view app,
+                           const std::vector<std::pair<std::string, std::string>>& items) {
+        const float before = kp();
+        float price = 0;
+        press("tab", "Phone Button");
+        Tap(app);
+        for (const auto& [tab, itemID] : items) {
+            if (!tab.empty()) Tap(tab);
+            Do(fmt::format("tap {}/Stepper/Buttons/More", itemID));
+            price += DataManager::GetBuildItemData(itemID)->GetItemPrice().BuyPrice();
+        }
+        Tap("Header/Right/Cart");
+        Tap("Pay");
+        ASSERT_TRUE(Sees("Buy it")) << app;
+        Tap("Buy it");
+        press("tab", "Phone/Put Away");
+        EXPECT_EQ(kp(), before - price) << app;
+    };
+    order("Groceries", {{"", "fish-pack"}, {"Tabs/Beras", "rice-sack"}, {"Tabs/Lalapan", "vegetable-crate"}});
+    order("Tables", {{"", "dining-table-two"}});
+
+    Do("walk Open Sign/Board/Turn");
+    Do("wait 0.5");
+    ASSERT_TRUE(Sees("Open or close the stall"));
+    Do(GetParam() ? "tap Open or close the stall" : "key " + KeyOf("Open or close the stall"));
+    Do("wait 1");
+    if (Sees("Just open")) Tap("Just open");
+    EXPECT_TRUE(Sees("The stall is open!"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SkipTutorial, testing::Bool(),
