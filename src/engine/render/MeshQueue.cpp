@@ -131,7 +131,8 @@ void MeshQueue::AddCaster(MeshDraw draw) {
     }
 }
 
-void MeshQueue::JoinPieces(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws) const {
+void MeshQueue::JoinPieces(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws) {
+    for (const Piece& piece : pieces) cells.Prepare(piece.member->cell, piece.detail);
     const auto runOf = [](const Piece& piece) { return piece.member->runs[static_cast<int>(piece.detail)]; };
     std::ranges::sort(pieces, {}, [&](const Piece& piece) {
         return std::tuple(piece.member->cell, piece.detail, runOf(piece).first);

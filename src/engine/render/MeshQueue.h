@@ -73,7 +73,7 @@ private:
     void Consider(const MeshRenderer& renderer, const View& view, const Frustum& frustum);
     void AddSections(MeshDraw draw, const View& view, bool isOpaqueMerged);
     void AddCaster(MeshDraw draw);
-    void JoinPieces(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws) const;
+    void JoinPieces(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);
 
     StaticCells cells;
     std::vector<Piece> seenPieces;

@@ -67,21 +67,27 @@ void StaticCells::Rebuild(Cell& cell) {
     std::ranges::stable_sort(cell.memberIds, std::greater(),
                              [&](int id) { return glm::length(members.at(id).bounds.Size()); });
 
-    for (int level = 0; level < kDetailCount; ++level) {
-        auto merged = std::make_shared<Mesh>();
-        for (int id : cell.memberIds) {
-            Member& member = members.at(id);
-            if (!Find(*member.renderer)) {
-                member.mesh = nullptr;
-                continue;
-            }
-            member.runs[level] =
-                AppendOpaque(*merged, *member.renderer->GetMesh(Detail(level)), member.matrix);
-        }
-        merged->vertices.shrink_to_fit();
-        cell.meshes[level] = std::move(merged);
-    }
+    // Each level is merged when it is first drawn, as far cells are seldom seen near and near ones far.
+    cell.meshes = {};
     cell.isStale = false;
+}
+
+void StaticCells::Prepare(int index, Detail detail) {
+    Cell& cell = cells[index];
+    const int level = static_cast<int>(detail);
+    if (cell.meshes[level]) return;
+    auto merged = std::make_shared<Mesh>();
+    for (int id : cell.memberIds) {
+        Member& member = members.at(id);
+        if (!Find(*member.renderer)) {
+            member.mesh = nullptr;
+            continue;
+        }
+        member.runs[level] = AppendOpaque(*merged, *member.renderer->GetMesh(detail), member.matrix);
+    }
+    merged->vertices.shrink_to_fit();
+    merged->indices.shrink_to_fit();
+    cell.meshes[level] = std::move(merged);
 }
 
 const StaticCells::Member* StaticCells::Find(const MeshRenderer& renderer) const {

@@ -28,7 +28,10 @@ public:
     void Update(std::span<MeshRenderer* const> renderers);
     /// Null when it has to be drawn alone: it was never merged, or has moved or changed since.
     const Member* Find(const MeshRenderer& renderer) const;
-    /// In the world's space.
+    /// Merges a cell's meshes of one level, if that has not been done since it last changed. Call it before
+    /// reading a member's run of that level.
+    void Prepare(int cell, Detail detail);
+    /// In the world's space, once prepared.
     const std::shared_ptr<const Mesh>& MeshOf(int cell, Detail detail) const;
 
 private:
