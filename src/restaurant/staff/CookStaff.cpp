@@ -109,6 +109,18 @@ void CookStaff::Carry(const CookedResult& food, Object& anchor) {
     Carry(food.item, food.properties, anchor);
 }
 
+void CookStaff::CarryTray(const CookedResult& fish) {
+    Carry(fish, *piringTombiPos);
+    isHeldLevel = _heldObject != nullptr;
+}
+
+void CookStaff::OnLateFrame() {
+    if (!isHeldLevel || !_heldObject) return;
+    const Vec3 facing = GetObject().Forward();
+    const float yaw = glm::degrees(std::atan2(facing.x, facing.z));
+    _heldObject->SetRotation(FromEuler({0, yaw + 90, 0}));
+}
+
 void CookStaff::HideHeld() {
     if (_heldObject) _heldObject->SetActive(false);
 }
@@ -117,6 +129,7 @@ void CookStaff::DestroyHeldItems() {
     if (const auto held = std::exchange(_heldObject, nullptr)) held->Destroy();
     _heldItem = nullptr;
     _heldItemProperties.clear();
+    isHeldLevel = false;
 }
 
 void CookStaff::ReleaseRack() {
@@ -546,7 +559,7 @@ void CookStaff::InitFSM() {
                   _fryingPanTarget = nullptr;
                   // Burnt fish handed back goes in the bin, never onto the table.
                   if (back.isOvercooked) return Go(WalkToIdle);
-                  Carry(back, *piringTombiPos);
+                  CarryTray(back);
                   Go(WalkToPlateFish);
               },
           .OnExit = stopWorking}},
@@ -578,7 +591,7 @@ void CookStaff::InitFSM() {
                       DestroyHeldItems();
                       return Go(WalkToIdle);
                   }
-                  Carry(fish, *piringTombiPos);
+                  CarryTray(fish);
                   Go(WalkToPlateFish);
               },
           .OnExit = stopWorking}},

@@ -81,6 +81,8 @@ public:
 
 private:
     void OnFrame() override;
+    /// After the walk has moved the hand: a tray of fish is carried flat, whatever the arm does.
+    void OnLateFrame() override;
 
     bool IsFree() const;
     bool CheckAnyFinishCooking();
@@ -95,6 +97,8 @@ private:
     bool Tick();
     void Carry(const CookedResult& food, Object& anchor);
     void Carry(const BuildItem* item, const std::string& properties, Object& anchor);
+    /// Fried fish goes on its tray in the hand, held level and across the body.
+    void CarryTray(const CookedResult& fish);
     void HideHeld();
     /// Leaves the rack it was working at as the player would find it.
     void ReleaseRack();
@@ -117,6 +121,7 @@ private:
     Handle<GeneralStorageRackScript> _riceStorageTarget;
     Handle<CoolerBox> _coolerBoxTarget;
     Handle<Object> _heldObject;
+    bool isHeldLevel = false;
     const BuildItem* _heldItem = nullptr;
     std::string _heldItemProperties;
     bool fsmBuilt = false;
