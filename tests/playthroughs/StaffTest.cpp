@@ -144,3 +144,88 @@ INSTANTIATE_TEST_SUITE_P(, StaffApp, testing::Bool(),
 
 }  // namespace
 }  // namespace varuk
+
+namespace varuk {
+namespace {
+
+/// The cook's wage of 25 Kp a day, paid on the phone and automatically, over days and restarts.
+class StaffWages : public StaffApp {
+protected:
+    /// Saved, and the game started again from the save.
+    void Reload() {
+        Pause();
+        Tap("Pause/Save");
+        Restart();
+        ReachTown();
+    }
+    void ExpectAtWork(bool atWork) {
+        // The cook waits at its own spot in the kitchen, or strikes at the first spot out front.
+        const Vec3 spot =
+            World::Current().FindObject(atWork ? "Spots/Cook Idle" : "Spots/Strike 1")->Position();
+        const Vec3 apart = Cook().Position() - spot;
+        EXPECT_LT(glm::length(Vec2(apart.x, apart.z)), 0.3f) << (atWork ? "not at work" : "not on strike");
+        EXPECT_EQ(Cook().GetObject().Find("Strike Sign")->IsActive(), !atWork);
+    }
+    void OpenCook() {
+        TakeOutPhone();
+        Tap("Icons/Staff");
+        Tap("Pak Wayan");
+    }
+    void PutPhoneAway() {
+        Tap("Detail/Card/Close");
+        Do(GetParam() ? "tap Phone/Put Away" : "key tab");
+        Do("wait 0.5");
+    }
+};
+
+TEST_P(StaffWages, AStrikeHoldsAtThreeDaysEndsWhenPaidAndAutomaticPaymentStopsWhenTheMoneyDoes) {
+    StartInTown([](LiveData& save) {
+        save.money = 110;
+        save.laundryCurrTierIdx = 1;
+        save.staffDataList = {{.staffID = "staff-cook", .isUnlocked = true, .remainingDur = -2}};
+    });
+    ExpectAtWork(false);
+    NextDay();
+    NextDay();
+    EXPECT_EQ(Cook().staffRemainingDur, -3) << "the count stops at three unpaid days";
+    ExpectAtWork(false);
+    Reload();
+    EXPECT_EQ(Cook().staffRemainingDur, -3);
+    ExpectAtWork(false);
+
+    // Three days paid bring the count to 0, and the cook back to work at once.
+    OpenCook();
+    for (int day = 0; day < 3; ++day) Tap("Wage/Pay/Go");
+    EXPECT_EQ(Cook().staffRemainingDur, 0);
+    EXPECT_EQ(Money(), 35);
+    Tap("Auto/Switch/Off");
+    PutPhoneAway();
+    Do("wait 8");
+    ExpectAtWork(true);
+    Reload();
+    ExpectAtWork(true);
+    EXPECT_TRUE(Cook().isAutoPay);
+
+    // The next morning is paid by itself; the one after finds too little, and the count runs on.
+    NextDay();
+    EXPECT_EQ(Money(), 10);
+    EXPECT_EQ(Cook().staffRemainingDur, 0);
+    EXPECT_TRUE(Cook().isAutoPay);
+    Reload();
+    EXPECT_TRUE(Cook().isAutoPay);
+    NextDay();
+    EXPECT_EQ(Money(), 10);
+    EXPECT_FALSE(Cook().isAutoPay);
+    EXPECT_EQ(Cook().staffRemainingDur, -1);
+    ExpectAtWork(false);
+    Reload();
+    EXPECT_FALSE(Cook().isAutoPay);
+    EXPECT_EQ(Cook().staffRemainingDur, -1);
+    ExpectAtWork(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StaffWages, testing::Bool(),
+                         [](const auto& run) { return run.param ? "ByTouch" : "ByMouse"; });
+
+}  // namespace
+}  // namespace varuk
