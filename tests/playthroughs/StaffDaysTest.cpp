@@ -4,6 +4,7 @@
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
 #include "engine/content/Json.h"
+#include "player/hands/PickupPlaceScript.h"
 #include "player/interaction/PlayerInteractScript.h"
 #include "player/interaction/TriggerEventBaseClass.h"
 #include "progression/challenges/DailyChallengeManager.h"
@@ -13,6 +14,7 @@
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/cooking/Utensils.h"
+#include "restaurant/customers/CustomerVarukTombi.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/kitchen/PiringVaruk.h"
 #include "restaurant/kitchen/PropertyFields.h"
@@ -24,8 +26,10 @@
 #include "restaurant/staff/ServerStaff.h"
 #include "restaurant/staff/StaffManager.h"
 #include "restaurant/storage/StorageSystem.h"
+#include "restaurant/tables/VarukRestoTable.h"
 #include "support/Playthrough.h"
 #include "world/clock/DayNightManager.h"
+#include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
 #include "world/items/DataManager.h"
 #include "world/pickables/PickablesScript.h"
@@ -371,6 +375,227 @@ TEST_P(LongStaffDays, TenDaysRunByTheFourAddUpToTheLastKpFishAndPortion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongStaffDays, testing::Values(1, 7),
+                         [](const auto& run) { return fmt::format("Seed{}", run.param); });
+
+}  // namespace
+}  // namespace varuk
+
+namespace varuk {
+namespace {
+
+/// The same stall and books, while the player gets in the four's way.
+class StaffInterference : public LongStaffDays {
+protected:
+    static std::string Held() {
+        const ItemDataRuntime& held = *InventoryManager::Instance()->ListHandItem.GetItemRuntime(
+            PickupPlaceScript::Current()->CurrSelectedItemIdx());
+        return held.ItemData ? held.ItemData->ItemID() + ":" + held.CurrentProperties() : "-";
+    }
+    void Lift(std::string_view object) {
+        Do(fmt::format("walk {}", object));
+        Do(fmt::format("face {}", object));
+        Do("wait 0.5");
+        Do("key f 1");
+        Do("wait 0.5");
+    }
+    void PutDownAt(std::string_view standAt, std::string_view point) {
+        Do(fmt::format("walk {}", standAt));
+        Do(fmt::format("face {}", point));
+        Do("wait 0.5");
+        Press("f");
+        EXPECT_FALSE(PickupPlaceScript::Current()->GetCurrHeldItem());
+    }
+    /// Walks up to the customer, round whoever stands in the way, and hands over the held plate.
+    void HandOver(CustomerVarukTombi& customer) {
+        const Vec3 at = customer.GetObject().Position();
+        const Vec3 eyes = customer.GetObject().Find("Body/Eyes")->Position();
+        const std::string face = fmt::format("face {} {} {}", eyes.x, eyes.y, eyes.z);
+        const auto looksAtIt = [&] {
+            const auto& offered = PlayerInteractScript::Current()->TriggerEventsList();
+            return Sees("Serve") && std::ranges::any_of(offered, [&](const auto& trigger) {
+                       return trigger &&
+                              trigger->GetObject().template GetInParent<CustomerBaseClass>().Get() ==
+                                  &customer;
+                   });
+        };
+        Do(fmt::format("walk {} 0 {}", at.x, at.z));
+        Do(face);
+        Do("wait 0.4");
+        for (int side = 0; side < 8 && !looksAtIt(); ++side) {
+            const float angle = glm::radians(45.0f * static_cast<float>(side));
+            Try(fmt::format("walk {} 0 {}", at.x + 1.1f * std::sin(angle), at.z + 1.1f * std::cos(angle)));
+            Do(face);
+            Do("wait 0.4");
+        }
+        ASSERT_TRUE(looksAtIt());
+        Do("key " + KeyOf("Serve"));
+        Do("wait 0.5");
+    }
+    static std::string TablePath() {
+        for (const auto& pickable : World::Current().FindAll<PickablesScript>())
+            if (pickable->itemToPlace->ItemID() == "dining-table-two") return pickable->GetObject().Path();
+        return "-";
+    }
+    /// A ready plate that the platter made for a diner who still waits, and that diner, as the server sets
+    /// out to fetch a plate.
+    std::pair<Handle<ReadyVarukOrderVisual>, Handle<CustomerVarukTombi>> PlateForAWaitingDiner() {
+        std::pair<Handle<ReadyVarukOrderVisual>, Handle<CustomerVarukTombi>> found;
+        const auto& server = *Roster().GetStaff<ServerStaff>(std::string("staff-server"));
+        RunUntil(
+            [&] {
+                if (server.CurrState() != ServerStaffStateEnum::WalkToMejaVaruk) return false;
+                for (const auto& slot : World::Current().FindAll<ReadyVarukOrderVisual>()) {
+                    if (slot->IsFree()) continue;
+                    for (const auto& diner : CustomerVarukTombiSpawner::Existing()->DineInCustomers()) {
+                        if (diner && diner->IsWaitingToBeServed() &&
+                            diner->GetObject().Id() == slot->plate->TargetCustId)
+                            found = {slot, diner};
+                    }
+                }
+                return found.first != nullptr;
+            },
+            300);
+        return found;
+    }
+    /// Through the phone's upgrade app, and paid for.
+    void Upgrade(std::string_view feature) {
+        const float before = Kp();
+        Press("tab");
+        Tap("Upgrades");
+        // The stations further down the list are scrolled to, and the list left to settle.
+        const std::string look = fmt::format("Stations/Content/{}/Look", feature);
+        const auto offered = [&] {
+            const Node seen = Do("see");
+            return std::ranges::any_of(seen["tappable"].Items(), [&](const Node& target) {
+                return target["name"].Text().ends_with(look);
+            });
+        };
+        for (int scroll = 0; scroll < 4 && !offered(); ++scroll) {
+            Do("drag 640 200 640 500");
+            Do("wait 1");
+        }
+        Tap(look);
+        Tap("Detail/Card/Body/Upgrade");
+        Tap("Confirm/Card/Body/Buttons/Yes");
+        Do("wait 6");
+        if (Sees("Skip")) Tap("Skip");
+        Do("wait 1");
+        EXPECT_LT(Kp(), before) << feature << " was not upgraded";
+        kp += Kp() - before;
+    }
+    /// The report's next day, with the wages paid by themselves.
+    void NextDay() {
+        Use("Report Table", "Read the report");
+        ASSERT_TRUE(Sees("Start the next day"));
+        for (const auto& slot : World::Current().FindAll<ReadyVarukOrderVisual>())
+            if (!slot->IsFree()) Consume(slot->plate->GetItemProperties());
+        Tap("Window/Buttons/Next Day");
+        Do("wait 4");
+        // The night's wages and rewards have their own books, in the ten days.
+        kp = Kp();
+    }
+    void EndTheDay(int& servedBefore) {
+        RunUntil([&] { return !Stall().IsRestoOpen(); }, 900);
+        RunUntil(
+            [&] {
+                const auto& spawner = *CustomerVarukTombiSpawner::Existing();
+                return AllIdle() && spawner.DineInCustomers().empty() && spawner.TakeAwayCustomers().empty();
+            },
+            240);
+        using enum StatTypeEnum;
+        const int served = static_cast<int>(Today(CustomersServed) + Today(TakeawayCustomersServed));
+        EXPECT_GT(served, 3);
+        EXPECT_EQ(plates, servedBefore + served) << "a plate handed over that nobody paid for";
+        CountTheDay();
+        ExpectTheFishAndPortionsAgree();
+        servedBefore = plates;
+    }
+};
+
+TEST_P(StaffInterference, TheFourHoldWhileThePlayerTakesAPlateServesFirstEmptiesARackMovesATableAndUpgrades) {
+    StartInTown([](LiveData& save) {
+        save.money = 20000;
+        save.laundryCurrTierIdx = 6;
+        save.laundryFeatureUnlockedList = {{.featureIdEnum = 0, .currTier = 0},
+                                           {.featureIdEnum = 1, .currTier = 0}};
+        for (const char* id : {"staff-cook", "staff-platter", "staff-server", "staff-sambal"})
+            save.staffDataList.push_back(
+                {.staffID = id, .isUnlocked = true, .remainingDur = 3, .isAutoPay = true});
+        save.cookingSystemData = {};
+        save.storageUpgradeData = {};
+        save.mejaUlekSambelData = {};
+    });
+    WatchStaff();
+    GameEventManager::Existing()->DisableAllEventForTheDay(11);
+    kp = Kp();
+    int servedBefore = 0;
+
+    // Day 1. A table is moved into the way before the stall opens, and back again during the shift.
+    Lift("Dining Table 2");
+    ASSERT_EQ(Held().substr(0, 16), "dining-table-two");
+    PutDownAt("1.6 0 9.6", "1.6 0 7.6");
+
+    // The player takes the rice sack from under the cook's nose, and puts it back once the cook has gone.
+    {
+        SCOPED_TRACE("the rack");
+        Order({{"Tabs/Beras", "rice-sack"}});
+        Unpack("rice-sack");
+        riceIn += 20;
+        const auto rack = EmptyRack();
+        ASSERT_TRUE(rack);
+        const std::string name = rack->GetObject().Name();
+        Use(name + "/Staff Place", "Put on rack", name + "/Put");
+        const auto& cook = *Roster().GetStaff<CookStaff>(std::string("staff-cook"));
+        ASSERT_EQ(cook.CurrState(), StaffCookStateEnum::WalkToRakBeras);
+        Use(name + "/Staff Place", "Take from rack", name + "/Take");
+        ASSERT_EQ(Held().substr(0, 9), "rice-sack");
+        RunUntil([&] { return cook.CurrState() == StaffCookStateEnum::Idle; }, 60);
+        Use(name + "/Staff Place", "Put on rack", name + "/Put");
+        EXPECT_EQ(Held(), "-");
+        RunUntil([&] { return rack->IsEmpty(); }, 60);
+    }
+    StockUp();
+    Open();
+
+    // The player takes a plate that the platter made before the server comes for it, and serves its diner
+    // first.
+    {
+        SCOPED_TRACE("the plate");
+        Do("walk Assembling Table/Staff Place");
+        const auto [slot, diner] = PlateForAWaitingDiner();
+        ASSERT_TRUE(slot && diner);
+        const std::string plate = slot->plate->GetItemProperties();
+        Use("Assembling Table/Staff Place", "Take the plate", slot->GetObject().Path() + "/Plate");
+        ASSERT_EQ(Held().substr(0, 12), "piring-varuk");
+        HandOver(*diner);
+        EXPECT_EQ(diner->State(), CustomerState::Eat);
+        Consume(plate);
+    }
+
+    // The table goes back to its place while nobody sits at it.
+    const auto moved = World::Current().FindObject(TablePath())->Get<VarukRestoTable>();
+    RunUntil(
+        [&] {
+            return moved->CanPickUp() &&
+                   std::ranges::none_of(moved->Seats(), [](const auto& seat) { return seat->IsReserved(); });
+        },
+        300);
+    Lift(TablePath());
+    PutDownAt("-0.5 0 9.8", "-0.5 0 8.3");
+    EndTheDay(servedBefore);
+    NextDay();
+
+    // Day 2. The cooker and the pan are upgraded before the stock comes in; the day runs as before.
+    Upgrade("RiceCooker");
+    Upgrade("FryingPan");
+    StockUp();
+    Open();
+    EndTheDay(servedBefore);
+    for (const auto& entry : Roster().StaffList())
+        EXPECT_EQ(entry.staffNPC->staffRemainingDur, 3) << entry.staffID;
+}
+
+INSTANTIATE_TEST_SUITE_P(, StaffInterference, testing::Values(3),
                          [](const auto& run) { return fmt::format("Seed{}", run.param); });
 
 }  // namespace
