@@ -25,8 +25,9 @@
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "restaurant/storage/StorageSystem.h"
 #include "support/Playthrough.h"
+#include "ui/hud/HandHints.h"
 #include "world/inventory/InventoryManager.h"
-#include "world/items/DataManager.h"
+#include "world/items/BuildItem.h"
 
 namespace varuk {
 namespace {
@@ -65,7 +66,7 @@ protected:
 
     void Start() {
         StartInTown([](LiveData& save) {
-            save.cookingSystemData.currentTombi = 3;
+            save.cookingSystemData = {.currentNasi = 10, .currentTombi = 3, .currentLalap = 10};
             save.storageUpgradeData.currentStorageBoxCapacity = 5;
             save.laundryStatsDataList = {{static_cast<int>(StatTypeEnum::CurrentDay), 4}};
             for (int slot = 0; slot < static_cast<int>(kHand.size()); ++slot)
@@ -111,30 +112,38 @@ protected:
     static std::string At(Vec3 point) {
         return fmt::format("{:.3f} {:.3f} {:.3f}", point.x, point.y, point.z);
     }
-    /// Walks up to the character and punches it, with the fist button or the mouse.
-    void Punch(const Object& who) {
+    /// Walks up to the character and punches it, with the fist button or the mouse. One who is gone meanwhile
+    /// is not punched.
+    void Punch(Object& who) {
+        const Handle<Object> target(who);
         Do("walk " + At(who.Position()));
-        Swing(who);
+        if (target) Swing(*target);
     }
     /// Punches from where the player stands.
-    void Swing(const Object& who) {
-        Do("face " + At(AimAt(who)));
+    void Swing(Object& who) {
+        const Handle<Object> target(who);
+        const auto look = [&] {
+            if (target) Do("face " + At(AimAt(*target)));
+        };
+        look();
         Do("wait 0.1");
-        Do("face " + At(AimAt(who)));
+        look();
         Do(options.touch ? "tap Buttons/Punch" : "key mouse/left");
         // The eyes follow one who moves, until the fist lands.
-        for (int look = 0; look < 4; ++look) {
+        for (int glance = 0; glance < 4; ++glance) {
             Do("wait 0.04");
-            Do("face " + At(AimAt(who)));
+            look();
         }
         Do("wait 0.6");
     }
     /// Punches one who runs, aiming where it will be as the fist lands.
-    void Lead(const Object& who) {
+    void Lead(Object& who) {
+        const Handle<Object> target(who);
         const Vec3 from = who.Position();
         Do("wait 0.05");
-        const Vec3 velocity = (who.Position() - from) / 0.05f;
-        Do("face " + At(AimAt(who) + velocity * 0.3f));
+        if (!target) return;
+        const Vec3 velocity = (target->Position() - from) / 0.05f;
+        Do("face " + At(AimAt(*target) + velocity * 0.3f));
         Do(options.touch ? "tap Buttons/Punch" : "key mouse/left");
         Do("wait 0.6");
     }
@@ -145,21 +154,46 @@ protected:
     }
     /// A slot that holds nothing, for the empty hand that punches.
     void EmptyHand() { Hold(4); }
+    /// The hand's slot that holds a plate to eat in with that fish, rice and vegetables, or -1.
     static int SlotFor(const Dish& dish) {
-        for (int slot = 0; slot < static_cast<int>(kHand.size()); ++slot)
-            if (kHand[static_cast<std::size_t>(slot)].nasi == dish.nasi &&
-                kHand[static_cast<std::size_t>(slot)].lalap == dish.lalap)
+        ItemSlots& hand = InventoryManager::Existing()->ListHandItem;
+        for (int slot = 0; slot < static_cast<int>(kHand.size()) + 1; ++slot) {
+            const ItemDataRuntime& held = *hand.GetItemRuntime(slot);
+            if (held.ItemData && held.CurrentProperties() ==
+                                     PlateString({.tombi = true, .lalap = dish.lalap, .nasi = dish.nasi}))
                 return slot;
+        }
         return -1;
     }
-    static void Refill() {
-        ItemSlots& hand = InventoryManager::Existing()->ListHandItem;
-        for (int slot = 0; slot < static_cast<int>(kHand.size()); ++slot) {
-            if (hand.GetItemRuntime(slot)->ItemData) continue;
-            hand.AddItemToSlot({DataManager::GetBuildItemData("piring-varuk"),
-                                PlateString(kHand[static_cast<std::size_t>(slot)])},
-                               slot, ItemSourceChangeEnum::System);
+    /// Taps a button of the open plate screen.
+    void Press(std::string_view button) {
+        Do(fmt::format("tap {}", button));
+        Do("wait 0.4");
+    }
+    /// Makes that plate at the table and takes it from where it was put ready.
+    void MakePlate(const Dish& dish) {
+        EmptyHand();
+        Do("walk Assembling Table/Staff Place");
+        Do("face Assembling Table/Plate");
+        Do("wait 0.4");
+        ASSERT_TRUE(Sees("Make a plate"));
+        Do(options.touch ? "tap Make a plate" : "key " + KeyOf("Make a plate"));
+        Do("wait 0.5");
+        Press("Fish Station");
+        if (dish.nasi) Press("Rice Station");
+        if (dish.lalap) Press("Vegetable Station");
+        Press("Serve here");
+        Press("Buttons/Done");
+        Do("wait 1");
+        for (const auto& ready : World::Current().FindAll<ReadyVarukOrderVisual>()) {
+            if (ready->IsFree()) continue;
+            const std::string plate = ready->GetObject().Find("Plate")->Path();
+            Do("walk " + plate);
+            Do("face " + plate);
+            Use("Take the plate");
+            break;
         }
+        ASSERT_GE(SlotFor(dish), 0) << "no plate was made";
     }
     Handle<CustomerVarukTombi> AwaitWaitingDiner(float seconds = 90) {
         Handle<CustomerVarukTombi> found;
@@ -174,14 +208,21 @@ protected:
     }
     /// Hands the one in view the plate it asked for.
     void Serve(CustomerBaseClass& customer) {
-        Refill();
+        // What was served before is made again at the table.
+        const Handle<CustomerBaseClass> who(customer);
+        if (SlotFor(customer.GetCustomerOrder()) < 0) MakePlate(customer.GetCustomerOrder());
+        ASSERT_TRUE(who) << "it left while the plate was made";
         Do(fmt::format("walk {}", customer.GetObject().Path()));
         Do(fmt::format("face {}", customer.GetObject().Find("Body/Eyes")->Path()));
         Do("wait 0.3");
         const Camera& eyes = *PlayerScript::Existing()->playerCamera;
         const RayHit hit = Physics::Raycast({eyes.Position(), eyes.GetObject().Forward()}, 4);
         const auto seen = hit ? hit.collider->GetObject().GetInParent<CustomerBaseClass>() : nullptr;
-        Hold(SlotFor((seen ? *seen : customer).GetCustomerOrder()));
+        const Dish order = (seen ? *seen : customer).GetCustomerOrder();
+        if (SlotFor(order) < 0) MakePlate(order);
+        Do(fmt::format("walk {}", customer.GetObject().Path()));
+        Do(fmt::format("face {}", customer.GetObject().Find("Body/Eyes")->Path()));
+        Hold(SlotFor(order));
         Use("Serve");
     }
     /// What the diner served the plate it asked for pays beyond its price. Another who sits in the way may
@@ -225,19 +266,29 @@ TEST_P(StreetLife, ABuskerSpoilsTheTipsUntilAPunchSendsHimAwayForRankXpOnce) {
     EXPECT_EQ(PaidByADiner(), 0) << "a tip while the busker sings";
     ASSERT_TRUE(busker.IsAnyNPCSinging());
 
-    // A hand that holds a plate has no fist to punch with.
+    // A hand that holds a plate has no fist to punch with, and neither the button nor the key's hint shows.
     const Handle<NPCPengamen> singer = busker.CurrentSingingNPC();
-    Hold(0);
-    if (options.touch) {
-        const auto button = World::Current().FindObject("Buttons/Punch");
-        EXPECT_TRUE(!button || !button->IsActive());
-    }
+    const auto fist = [&] {
+        const auto shown = World::Current().FindFirst<HandHints>()->GetObject().Find(
+            options.touch ? "Buttons/Punch" : "Hints/Punch Hint");
+        return shown && shown->IsActive();
+    };
+    Hold(SlotFor({.tombi = true}));
+    EXPECT_FALSE(fist());
 
-    // Punched, he runs off with the song stopped; the rank's XP grows once.
+    // Punched, he runs off with the song stopped; the rank's XP grows once, and the word that he sings goes.
     EmptyHand();
+    Do("wait 0.3");
+    EXPECT_TRUE(fist()) << "nothing tells how to punch";
+    if (!options.touch) {
+        EXPECT_TRUE(Sees("Punch"));
+    }
     const int xp = RankXp();
     Punch(singer->GetObject());
     EXPECT_FALSE(busker.IsAnyNPCSinging());
+    Do("wait 0.6");
+    EXPECT_FALSE(Sees("busker is singing")) << "the notice outlasts him";
+    EXPECT_FALSE(Sees("Nobody tips")) << "the notice outlasts him";
     EXPECT_EQ(singer->State(), NPCPengamen::NPCState::WalkToSpawn);
     EXPECT_EQ(busker.State(), EventState::Finish);
     EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirPengamen);
@@ -258,14 +309,17 @@ int CoolerFish() {
     return StorageSystem::Existing()->GetCollerBox()->CurrentCapacity();
 }
 
-TEST_P(StreetLife, AThiefLeftAloneTakesAFriedFishAndOnePunchedOnHisWayInTakesNothing) {
+TEST_P(StreetLife, AThiefTakesAFriedFishUnlessHeIsPunchedOrTheTableIsEmptiedFirst) {
     Start();
     OpenStall();
     auto& thief = Incident<EventPencuri>();
+    const auto stealing = [&] {
+        return thief.SpawnedNPC() && thief.SpawnedNPC()->State() == NPCPencuri::NPCState::Action;
+    };
+
+    // Left alone, he stands at the cooler box and takes a fried fish from the table.
     MakeCertain(thief);
-    WaitUntil(
-        [&] { return thief.SpawnedNPC() && thief.SpawnedNPC()->State() == NPCPencuri::NPCState::Action; },
-        60);
+    WaitUntil(stealing, 60);
     WaitUntil([&] { return Sees("after your fried fish"); }, 10);
     EXPECT_EQ(FriedFish(), 3);
     WaitUntil([&] { return thief.SpawnedNPC()->State() == NPCPencuri::NPCState::WalkToSpawn; }, 20);
@@ -274,21 +328,53 @@ TEST_P(StreetLife, AThiefLeftAloneTakesAFriedFishAndOnePunchedOnHisWayInTakesNot
     WaitUntil([&] { return thief.State() == EventState::Inacative; }, 40);
     EXPECT_FALSE(thief.SpawnedNPC()) << "he stays about";
 
-    // The next one is punched while he stands there: he runs, empty handed, for rank XP once.
+    // The next one is met on his way in, between the street and the cooler box: he turns, empty handed, for
+    // rank XP once, and the warning that he is about goes with him.
     EmptyHand();
     MakeCertain(thief);
-    WaitUntil(
-        [&] { return thief.SpawnedNPC() && thief.SpawnedNPC()->State() == NPCPencuri::NPCState::Action; },
-        60);
+    WaitUntil([&] { return thief.SpawnedNPC() != nullptr; }, 60);
     const Handle<NPCPencuri> second = thief.SpawnedNPC();
+    Do("walk " +
+       At(glm::mix(second->Position(), World::Current().FindObject("Thief Steals")->Position(), 0.6f)));
+    WaitUntil(
+        [&] {
+            return glm::distance(second->Position(), PlayerScript::Existing()->Position()) < 2.5f ||
+                   second->State() != NPCPencuri::NPCState::WalkToTarget;
+        },
+        20);
+    ASSERT_EQ(second->State(), NPCPencuri::NPCState::WalkToTarget) << "he reached the box first";
     const int xp = RankXp();
-    Punch(second->GetObject());
+    for (int tries = 0; tries < 3 && RankXp() == xp && second; ++tries) Lead(second->GetObject());
     EXPECT_EQ(second->State(), NPCPencuri::NPCState::WalkToSpawn);
     EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirPencuri);
+    EXPECT_FALSE(Sees("a thief is about")) << "the warning outlasts him";
     Punch(second->GetObject());
     EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirPencuri) << "a second punch paid";
     WaitUntil([&] { return thief.State() == EventState::Inacative; }, 40);
     EXPECT_EQ(FriedFish(), 2);
+
+    // The last one finds fish on the table, but the player plates them both while he stands there: he goes
+    // with nothing, and says nothing of a theft.
+    MakeCertain(thief);
+    WaitUntil(stealing, 60);
+    Do("walk Assembling Table/Staff Place");
+    Do("face Assembling Table/Plate");
+    Do("wait 0.4");
+    Do(options.touch ? "tap Make a plate" : "key " + KeyOf("Make a plate"));
+    Do("wait 0.5");
+    for (int plate = 0; plate < 2; ++plate) {
+        Press("Fish Station");
+        Press("Serve here");
+    }
+    // The screen closes by itself once the table has no room for another plate.
+    EXPECT_EQ(FriedFish(), 0);
+    ASSERT_TRUE(stealing()) << "he left before the table was empty";
+    WaitUntil([&] { return thief.State() == EventState::Finish; }, 20);
+    EXPECT_EQ(FriedFish(), 0);
+    EXPECT_EQ(thief.SpawnedNPC()->State(), NPCPencuri::NPCState::WalkToSpawn);
+    Do("wait 0.5");
+    EXPECT_FALSE(Sees("ran off with a fried fish"));
+    WaitUntil([&] { return thief.State() == EventState::Inacative; }, 40);
 }
 
 TEST_P(StreetLife, ARatEatsAFishUnlessItIsPunchedOrCaughtInTheTrap) {
@@ -313,6 +399,8 @@ TEST_P(StreetLife, ARatEatsAFishUnlessItIsPunchedOrCaughtInTheTrap) {
     EXPECT_EQ(eater->State(), NPCTikusNyuri::NPCState::WalkToSpawn);
     EXPECT_EQ(rats.State(), EventState::Finish);
     EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirTikus);
+    if (eater) Punch(eater->GetObject());
+    EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirTikus) << "a second punch paid";
     WaitUntil([&] { return rats.State() == EventState::Inacative; }, 40);
     EXPECT_EQ(CoolerFish(), 4);
     EXPECT_EQ(RankXp(), xp + 2 * BusinessTierSystem::Existing()->xp_UsirTikus);
@@ -359,6 +447,7 @@ TEST_P(StreetLife, ACustomerWhoRunsOffWithoutPayingPaysWhenPunched) {
         const Handle<CustomerVarukTombi> runner = marked();
         WaitUntil([&] { return runner->IsWaitingToBeServed(); }, 60);
         const float kp = Kp();
+        const float price = RestoVarukTombiManager::Existing()->GetVarukPrice(runner->GetCustomerOrder());
         Serve(*runner);
         ASSERT_EQ(runner->State(), CustomerState::Eat) << "the marked diner was not served";
         EmptyHand();
@@ -384,8 +473,8 @@ TEST_P(StreetLife, ACustomerWhoRunsOffWithoutPayingPaysWhenPunched) {
                 5);
             for (int tries = 0; tries < 3 && Kp() == kp && runner; ++tries) Lead(runner->GetObject());
             const float paid = Kp() - kp;
-            EXPECT_GE(paid, runner->PayAmount());
-            Punch(runner->GetObject());
+            EXPECT_GE(paid, price);
+            if (runner) Punch(runner->GetObject());
             EXPECT_EQ(Kp() - kp, paid) << "paid twice";
         }
         WaitUntil([&] { return runaway.State() == EventState::Inacative; }, 60);

@@ -58,6 +58,7 @@ void ShowHeld(const PickablesScript* pickable) {
     hints->SetThrowPCHint(item && !item->cantBeThrown);
     hints->SetThrowUIMobile(item && !item->cantBeThrown);
     hints->SetPunchBtnMobile(item == nullptr);
+    hints->SetPunchPCHint(item == nullptr);
     ShowMouseActions(*hints, pickable);
 }
 

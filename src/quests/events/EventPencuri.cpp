@@ -54,7 +54,7 @@ void EventPencuri::OnFrame() {
 
 void EventPencuri::EventStart() {
     GameEvent::EventStart();
-    ShowNotice("notif-pencuri muncul");
+    ShowRunningNotice("notif-pencuri muncul");
     // He comes in a later frame; a scene that goes first takes the request with it.
     World::Current().Later(this, [this] {
         Object& made =
@@ -77,12 +77,19 @@ bool EventPencuri::IsTombiGorengAvailable() {
 }
 
 void EventPencuri::NpcArrivedAtCoolerBox() {
-    ShowNotice("notif-pencuri");
+    ShowRunningNotice("notif-pencuri");
 }
 
 void EventPencuri::StealResourcesCleared() {
     const auto table = Table();
-    if (!table || table->CurrentTombiStock() <= 0) return;
+    if (!table) return;
+    auto* fish = table->GetIngredient(Ingredient::Tombi);
+    if (!fish) return;
+    if (fish->currentStock <= 0) {
+        fish->currentStock = 0;
+        fish->UpdateVisual();
+        return;
+    }
     CookingSystem::Existing()->TakeStockFromTable(Ingredient::Tombi, 1);
     ShowNotice("notif-pencuriselesai");
 }

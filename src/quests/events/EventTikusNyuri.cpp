@@ -70,7 +70,7 @@ void EventTikusNyuri::OnFrame() {
 
 void EventTikusNyuri::EventStart() {
     GameEvent::EventStart();
-    ShowNotice("notif-tikusmuncul");
+    ShowRunningNotice("notif-tikusmuncul");
     const bool trapped = trap && trap->IsTrapActive();
     World::Current().Later(this, [this, trapped] {
         Object& made =
@@ -128,7 +128,7 @@ void NPCTikusNyuri::Spawn(Handle<Object> target, Handle<Object> spawnPoint, Even
               [this] {
                   timer = 0;
                   stealingDur = _manager ? _manager->StealingDuration() : 0;
-                  ShowNotice("notif-tikusnyampe");
+                  if (_manager) _manager->ShowRunningNotice("notif-tikusnyampe");
                   Loop(_eatSFX, _walkSFX);
               },
           .OnUpdate = [this] { Eat(); }}},

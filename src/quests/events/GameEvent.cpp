@@ -1,9 +1,12 @@
 #include "quests/events/GameEvent.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "progression/stats/StatTrackingSystem.h"
 #include "quests/events/GameEventManager.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
+#include "ui/notices/Notices.h"
 #include "world/clock/DayNightManager.h"
 
 namespace varuk {
@@ -28,6 +31,26 @@ void GameEvent::OnCreate() {
     _triggerTimer = GetEventTimeInterval();
     _dayCounter = 0;
     _eventActiveCount = 0;
+}
+
+void GameEvent::EventFinish() {
+    state = EventState::Finish;
+    WithdrawRunningNotices();
+}
+
+void GameEvent::EventCleared() {
+    state = EventState::Inacative;
+    WithdrawRunningNotices();
+}
+
+void GameEvent::ShowRunningNotice(std::string_view textID) {
+    if (std::ranges::find(runningNotices, textID) == runningNotices.end())
+        runningNotices.emplace_back(textID);
+    ShowNotice(textID);
+}
+
+void GameEvent::WithdrawRunningNotices() {
+    for (const std::string& textID : std::exchange(runningNotices, {})) WithdrawNotice(textID);
 }
 
 bool GameEvent::CanExecuteEvent() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -26,8 +27,9 @@ public:
 
     virtual void InitializeEvent() { state = EventState::Active; }
     virtual void EventStart() { state = EventState::Ongoing; }
-    virtual void EventFinish() { state = EventState::Finish; }
-    virtual void EventCleared() { state = EventState::Inacative; }
+    /// Both take down the notices of the incident as it ran.
+    virtual void EventFinish();
+    virtual void EventCleared();
     virtual bool CheckForTriggerCondition() { return true; }
     virtual bool IsEventAvailable() { return true; }
     /// From the stall's day `fromDay` on.
@@ -72,10 +74,17 @@ public:
     /// The first of the stall's days on which it may fire; 0 is every day.
     int fromDay = 0;
 
+    /// A notice about the incident while it runs: that it has come, or what it is doing. It goes, queued or
+    /// shown, once the incident finishes or clears; notices of the outcome are shown as ever.
+    void ShowRunningNotice(std::string_view textID);
+
 protected:
     void OnCreate() override;
 
 private:
+    void WithdrawRunningNotices();
+
+    std::vector<std::string> runningNotices;
     EventState state = EventState::Inacative;
     float _triggerTimer = 0;
     int _dayCounter = 0;

@@ -63,9 +63,9 @@ void NPCPengamenEvent::SpawnPengamen() {
     const auto busker = made.Get<NPCPengamen>();
     if (!busker) return;
     busker->SpawnNPC(spawnPos, singPos, *this);
-    ShowNotice("notif-pengamen-spawn");
+    ShowRunningNotice("notif-pengamen-spawn");
     busker->OnSingingFinished.Add(this, [this] { EventFinish(); });
-    busker->OnSingingStarted.Add(this, [] { ShowNotice("notif-pengamen-singing"); });
+    busker->OnSingingStarted.Add(this, [this] { ShowRunningNotice("notif-pengamen-singing"); });
     _currentSingingNPC = busker;
 }
 

@@ -221,6 +221,8 @@ bool CustomerVarukTombi::Punched(bool) {
     if (State() != CustomerState::RunToDespawn || !IsNotPaying || hasBeenPunched) return false;
     CustomerPay();
     hasBeenPunched = true;
+    // It has paid after all.
+    WithdrawNotice("notif-customer-gabayar");
     if (const auto daily = DailyChallengeManager::Existing())
         daily->AddChallengeProgress(DailyChallengeObjEnum::StopMiscreants, 1);
     return true;

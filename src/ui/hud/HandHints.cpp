@@ -28,6 +28,7 @@ void HandHints::Describe(Type<HandHints>& type) {
     type.Field("pcHintPlace", &HandHints::pcHintPlace).Required();
     type.Field("pcHintRotate90", &HandHints::pcHintRotate90).Required();
     type.Field("pcHintThrow", &HandHints::pcHintThrow).Required();
+    type.Field("pcHintPunch", &HandHints::pcHintPunch).Required();
     type.Field("mouse1Hint", &HandHints::mouse1Hint).Required();
     type.Field("mouse2Hint", &HandHints::mouse2Hint).Required();
 }

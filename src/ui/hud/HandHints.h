@@ -40,6 +40,8 @@ public:
     }
 
     void SetHoldingObjectPCHint(bool active) { holdingObjectHintPC->SetActive(active); }
+    /// How to punch, while the hands are empty.
+    void SetPunchPCHint(bool active) { pcHintPunch->SetActive(active); }
     /// With the hint for turning.
     void SetPlacePCHint(bool active);
     void SetThrowPCHint(bool active) { pcHintThrow->SetActive(active); }
@@ -91,6 +93,7 @@ private:
     Handle<Object> pcHintPlace;
     Handle<Object> pcHintRotate90;
     Handle<Object> pcHintThrow;
+    Handle<Object> pcHintPunch;
     MouseHint mouse1Hint;
     MouseHint mouse2Hint;
 

@@ -11,6 +11,10 @@ void ShowNotice(std::string_view textID, NoticeOptions options) {
     PopupTextManager::Instance()->topPopup->AddNotify(textID, std::move(options));
 }
 
+void WithdrawNotice(std::string_view textID) {
+    if (const auto manager = PopupTextManager::Existing()) manager->topPopup->RemoveNotify(textID);
+}
+
 void ShowRefusal(std::string_view textID, NoticeOptions options) {
     ShowNotice(textID, std::move(options));
     PlaySFX("Duck Fail");

@@ -27,6 +27,8 @@ struct NoticeOptions {
 
 /// Queues a banner at the top of the screen: `ShowNotice("day-number", {{{"{value}", 3}}})`.
 void ShowNotice(std::string_view textID, NoticeOptions options = {});
+/// Takes a banner down: out of the queue, or sliding out if it shows.
+void WithdrawNotice(std::string_view textID);
 /// The same with the sound of a refusal.
 void ShowRefusal(std::string_view textID, NoticeOptions options = {});
 /// A refusal from inside an open screen, where any other would be dropped.

@@ -69,6 +69,15 @@ void TopPopupNotifier::SkipNotif() {
     fsm.ChangeState(NotifyState::TransitionOUT);
 }
 
+void TopPopupNotifier::RemoveNotify(std::string_view textID) {
+    const bool shown = isHeadShown && queue.front().textID == textID;
+    const auto from = shown ? std::next(queue.begin()) : queue.begin();
+    queue.erase(
+        std::remove_if(from, queue.end(), [&](const NotifyData& each) { return each.textID == textID; }),
+        queue.end());
+    if (shown) SkipNotif();
+}
+
 void TopPopupNotifier::ClearAllPopup() {
     queue.clear();
     isHeadShown = false;

@@ -31,6 +31,8 @@ public:
     void ReleaseNotif();
     /// The shown notice slides out now.
     void SkipNotif();
+    /// Drops it from the queue, or slides it out if it shows.
+    void RemoveNotify(std::string_view textID);
     void ClearAllPopup();
 
     /// The ID of the notice on the banner; empty when there is none.

@@ -1,6 +1,8 @@
 #include "quests/events/GameEventManager.h"
 #include "quests/events/OtherEvents.h"
 #include "quests/manager/QuestManager.h"
+#include "ui/notices/PopupTextManager.h"
+#include "ui/notices/TopPopupNotifier.h"
 #include "world/clock/ClockTest.h"
 
 namespace varuk {
@@ -15,11 +17,14 @@ public:
     void ExecuteEvent() override {
         ++fired;
         InitializeEvent();
+        if (!notice.empty()) ShowRunningNotice(notice);
     }
     bool CheckForTriggerCondition() override { return condition; }
 
     int fired = 0;
     bool condition = true;
+    /// Shown as it runs.
+    std::string notice;
 
 private:
     void OnStart() override { SubscribeToManager(); }
@@ -77,6 +82,21 @@ TEST_F(GameEventTest, ACountdownFiresAfterItsIdleTimeAndWaitsWhileTheEventRuns) 
     Manager().ClearAllEvent();
     RunSeconds(10.2f);
     EXPECT_EQ(event.fired, 2);
+}
+
+TEST_F(GameEventTest, ItsNoticesGoWhenItFinishesOrClears) {
+    CountingEvent& event = Add("test/quick");
+    event.notice = "notice-flooding";
+    const auto shown = [] { return PopupTextManager::Instance()->topPopup->ShownID(); };
+    for (const bool finish : {true, false}) {
+        Manager().ClearAllEvent();
+        RunSeconds(1.2f);
+        ASSERT_EQ(event.State(), EventState::Active);
+        EXPECT_EQ(shown(), "notice-flooding");
+        finish ? event.EventFinish() : event.EventCleared();
+        RunSeconds(1);
+        EXPECT_EQ(shown(), "") << "it outlasts the incident";
+    }
 }
 
 TEST_F(GameEventTest, EventsThatCannotFireNeverDo) {

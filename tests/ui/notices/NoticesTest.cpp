@@ -90,6 +90,18 @@ TEST_F(NoticesTest, BannersCanBeHeldAndSkipped) {
     EXPECT_THAT(SeenAfter(3.5f), IsEmpty()) << "it does not inherit the skipped one's time";
 }
 
+TEST_F(NoticesTest, AWithdrawnBannerSlidesOutOrLeavesTheQueueAndTheRestFollow) {
+    ShowNotice("One", {.useTextID = false});
+    ShowNotice("Two", {.useTextID = false});
+    ShowNotice("Three", {.useTextID = false});
+    EXPECT_THAT(SeenAfter(1), ElementsAre("One"));
+    WithdrawNotice("Two");
+    WithdrawNotice("One");
+    EXPECT_THAT(SeenAfter(1), ElementsAre("Three"));
+    WithdrawNotice("Absent");
+    EXPECT_THAT(SeenAfter(1), ElementsAre("Three"));
+}
+
 TEST_F(NoticesTest, OnlyASingleSceneLoadClearsThem) {
     hub->GetObject().KeepAcrossScenes();
     ShowNotice("notice-flooding");
