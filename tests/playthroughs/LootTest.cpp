@@ -46,10 +46,9 @@ void RoomyBagAndMoney(LiveData& save, float money) {
     save.globalBagItemsList.clear();
 }
 
-class Loot : public Playthrough, public testing::WithParamInterface<bool> {
+/// The crates, played by keyboard and mouse unless a test says otherwise.
+class LootPlay : public Playthrough {
 protected:
-    Loot() { options.touch = GetParam(); }
-
     static LootboxSequenceScript& Stage() {
         return *World::Current().FindFirst<LootboxSequenceScript>(Search::IncludeInactive);
     }
@@ -59,7 +58,7 @@ protected:
     static float Money() { return GameManager::Instance()->GetCurrency(MoneyType::Kp); }
 
     void OpenPhoneApp(std::string_view app) {
-        Do(GetParam() ? "tap Phone Button" : "key tab");
+        Do(options.touch ? "tap Phone Button" : "key tab");
         Do("wait 0.8");
         Tap(app);
         Do("wait 0.6");
@@ -81,7 +80,7 @@ protected:
         };
         WaitUntil(follow, 60);
         if (Stage().IsRunning()) {
-            Do(GetParam() ? "tap Skip" : "key escape");
+            Do(options.touch ? "tap Skip" : "key escape");
             EXPECT_FALSE(Stage().IsRunning()) << "a skip ends it at once";
         }
         Do("wait 2");
@@ -97,6 +96,12 @@ protected:
         for (const RewardData& reward : rewards) ++counted[reward.RewardID];
         return counted;
     }
+};
+
+/// By touch, and by keyboard and mouse.
+class Loot : public LootPlay, public testing::WithParamInterface<bool> {
+protected:
+    Loot() { options.touch = GetParam(); }
 };
 
 TEST_P(Loot, OneAndTenSpinsWatchedOrSkippedGiveExactlyWhatTheRevealShows) {
@@ -228,8 +233,8 @@ TEST_P(Loot, APlayerWithNothingEarnsMoneyAndAQuietDayFromVideos) {
     EXPECT_TRUE(Sees("Quiet until tomorrow"));
 }
 
-TEST_P(Loot, TheScreensAndTheRevealFitEveryLanguageAndShape) {
-    if (GetParam()) GTEST_SKIP() << "the shapes are the same by touch";
+// The shapes and the languages are the same by touch.
+TEST_F(LootPlay, TheScreensAndTheRevealFitEveryLanguageAndShape) {
     StartInTown([](LiveData& save) { RoomyBagAndMoney(save, 500); });
     OpenPhoneApp("Crates");
     ExpectFitsEverywhere("the crate shop");
@@ -249,6 +254,47 @@ TEST_P(Loot, TheScreensAndTheRevealFitEveryLanguageAndShape) {
     Do("wait 0.6");
     OpenPhoneApp("Videos");
     ExpectFitsEverywhere("the videos");
+}
+
+TEST_P(Loot, TheExclusiveStoreOpensTheCrateShopInsideItAndGetsItBackAfterTheReveal) {
+    StartInTown([](LiveData& save) { RoomyBagAndMoney(save, 119); });
+    OpenPhoneApp("Icons/Store");
+    Tap("Exclusive Store/Window/Tabs/Crates");
+    Tap("Open the crate shop");
+    Do("wait 0.6");
+    EXPECT_TRUE(Sees("Decor Crate"));
+    EXPECT_TRUE(GameUIScreensManager::Instance()->IsOpen("exclusive")) << "it opened in a screen of its own";
+
+    // One Kp short buys nothing.
+    Buy(1);
+    Do("wait 0.5");
+    EXPECT_FALSE(Stage().IsRunning());
+    EXPECT_FLOAT_EQ(Money(), 119);
+    Tap("Crate Shop/Window/Close");
+    Do("wait 0.6");
+    EXPECT_FALSE(Sees("Decor Crate"));
+    EXPECT_TRUE(Sees("Open the crate shop")) << "closing the crates leaves the store open";
+    Tap("Exclusive Store/Window/Close");
+    Do(options.touch ? "tap Phone/Put Away" : "key tab");
+    Do("wait 0.8");
+
+    Restart();
+    PrepareTownSave([](LiveData& save) { RoomyBagAndMoney(save, 120); });
+    ReachTown();
+    OpenPhoneApp("Icons/Store");
+    Tap("Exclusive Store/Window/Tabs/Crates");
+    Tap("Open the crate shop");
+    Do("wait 0.6");
+    const auto before = Holdings();
+    Buy(1);
+    const auto& controller = *World::Current().FindObject("Crate Shop")->Get<LootboxController>();
+    const std::vector<std::string> shown = WatchReveal();
+    ASSERT_EQ(controller.SelectedItems().size(), 1u);
+    EXPECT_EQ(shown, Names(controller.SelectedItems()));
+    EXPECT_EQ(Gained(before, Holdings()), Counted(controller.SelectedItems()));
+    EXPECT_FLOAT_EQ(Money(), 0);
+    EXPECT_TRUE(Sees("Decor Crate")) << "back in the crate shop, inside the store";
+    EXPECT_TRUE(GameUIScreensManager::Instance()->IsOpen("exclusive"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Loot, testing::Bool(),

@@ -15,6 +15,7 @@
 #include "progression/ads/BrevantAdsManager.h"
 #include "progression/cosmetics/CosmeticSystem.h"
 #include "progression/level/LevelXPManager.h"
+#include "progression/loot/LootboxShop.h"
 #include "progression/rating/RatingManager.h"
 #include "progression/rewards/ClaimRewardScript.h"
 #include "ui/notices/Notices.h"
@@ -147,12 +148,15 @@ void ExclusiveStoreUIScript::Describe(Type<ExclusiveStoreUIScript>& type) {
     type.Field("tabButtons", &ExclusiveStoreUIScript::tabButtons).Required();
     type.Field("TabSelected", &ExclusiveStoreUIScript::TabSelected);
     type.Field("rightPanel", &ExclusiveStoreUIScript::rightPanel).Required();
+    type.Field("_lootboxScreen", &ExclusiveStoreUIScript::_lootboxScreen);
     type.Field("_detailImage", &ExclusiveStoreUIScript::_detailImage).Required();
     type.Field("_detailName", &ExclusiveStoreUIScript::_detailName).Required();
     type.Field("_detailInfo", &ExclusiveStoreUIScript::_detailInfo).Required();
     type.Field("_gridList", &ExclusiveStoreUIScript::_gridList).Required();
     type.Field("uiCosmetic", &ExclusiveStoreUIScript::uiCosmetic);
     type.Operation("SwitchTab", &ExclusiveStoreUIScript::SwitchTab);
+    type.Operation("OpenLootboxScreen", &ExclusiveStoreUIScript::OpenLootboxScreen);
+    type.Operation("CloseCurrOpenedScreen", &ExclusiveStoreUIScript::CloseCurrOpenedScreen);
 }
 VARUK_REGISTER(ExclusiveStoreUIScript);
 
@@ -201,6 +205,12 @@ void ExclusiveStoreUIScript::SelectGrid(ExclusiveStoreDetailScript* entry) {
     _detailName->SetStringIDText(entry->nameID);
     _detailInfo->SetStringIDText(entry->infoID);
     _detailImage->SetSprite(entry->spriteItem);
+}
+
+void ExclusiveStoreUIScript::OpenLootboxScreen(int) {
+    if (!_lootboxScreen) return;
+    OpenScreen(_lootboxScreen.Get());
+    _lootboxScreen->OpenShop(nullptr);
 }
 
 void ExclusiveStoreUIScript::OpenScreen(IUIScreen* screen) {

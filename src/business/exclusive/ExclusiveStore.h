@@ -13,6 +13,7 @@ class LanguageText;
 class Sprite;
 class ToggleGroup;
 class UICosmetic;
+class GenericShopLootboxScript;
 
 /// The number of an exclusive unlockable. Its key in `buyableUnlockedList` is the number in decimal.
 using UnlockEnum = int;
@@ -90,9 +91,12 @@ public:
 
     void SwitchTab(int index);
     void SelectGrid(ExclusiveStoreDetailScript* entry);
+    /// Opens the crate shop inside this screen, on the store it showed last. The argument is not read.
+    void OpenLootboxScreen(int);
     void OpenScreen(IUIScreen* screen);
     void CloseCurrOpenedScreen();
     int CurrentTab() const { return TabSelected; }
+    IUIScreen* CurrentInnerScreen() const { return _currOpenScreen; }
 
 protected:
     void OnOpen() override;
@@ -104,6 +108,7 @@ private:
     Handle<ToggleGroup> tabButtons;
     int TabSelected = 0;
     std::vector<Handle<Object>> rightPanel;
+    Handle<GenericShopLootboxScript> _lootboxScreen;
     Handle<ImageBox> _detailImage;
     Handle<LanguageText> _detailName;
     Handle<LanguageText> _detailInfo;
