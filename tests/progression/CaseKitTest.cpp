@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/widgets/Button.h"
 #include "progression/loot/CaseKit.h"
 #include "support/WorldTest.h"
 
@@ -146,6 +147,57 @@ TEST_F(CaseKitTest, TheReelStopsWithThePickedRewardUnderTheCursor) {
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->RewardID, controller.SelectedItem.RewardID) << "spin " << spin;
     }
+}
+
+TEST_F(CaseKitTest, ALoadedCaseKeepsItsWeightsWithinAHundredAndAnAddedGroupStartsAtNothing) {
+    Begin(CaseYaml("over", 80, 40, 0, 0) + CaseYaml("under", 7, 2, 1, 0));
+    // Each changed weight may take what the others leave of 100, as the total was before the check.
+    EXPECT_FLOAT_EQ(Case("over").probabilityGroups[0].probability, 60);
+    EXPECT_FLOAT_EQ(Case("over").probabilityGroups[1].probability, 20);
+    EXPECT_FLOAT_EQ(Case("over").probabilityGroups[0].trueProbability, 75);
+    EXPECT_FLOAT_EQ(Case("under").probabilityGroups[0].probability, 7) << "relative weights stay";
+
+    // Checked again after an edit: the new last group starts at 0, and only a weight that changed is held.
+    auto& edited = const_cast<CaseConfig&>(Case("under"));
+    edited.probabilityGroups[1].probability = 120;
+    edited.probabilityGroups.push_back({.probability = 30});
+    edited.ImposeLimits();
+    EXPECT_FLOAT_EQ(edited.probabilityGroups.back().probability, 0);
+    EXPECT_FLOAT_EQ(edited.probabilityGroups[1].probability, 92) << "100 less the 8 of the others";
+    EXPECT_FLOAT_EQ(edited.probabilityGroups[0].probability, 7);
+}
+
+TEST_F(CaseKitTest, AStandAloneCaseOpensByItsButtonWhichWaitsWhileTheReelSpins) {
+    Begin(CaseYaml("stand", 1, 1, 1, 1) + R"(
+- Template: test/stand
+  Canvas:
+  children:
+    - name: Window
+      Widget: {anchor: Center, size: [600, 160]}
+      CaseOpeningVisualController: {outerStrip: ., innerStrip: Strip, templateCase: test/card, cellWidth: 90, spacing: 10}
+      GenericCaseController: {caseConfig: stand, openButton: Open}
+      children:
+        - {name: Strip, Widget: {anchor: Center, size: [100, 150]}}
+        - {name: Open, Widget: {size: [120, 60]}, Button: {onClick: {on: .., call: GenericCaseController.OpenButton}}}
+- Template: test/card
+  Widget: {anchor: Left, origin: Center, size: [90, 140]}
+  CaseItemBase:
+)");
+    Object& stand = Spawn("test/stand");
+    RunFrames(2);
+    const auto& strip = *stand.GetInChildren<CaseOpeningVisualController>();
+    const auto& button = *stand.Find("Window/Open")->Get<Button>();
+    EXPECT_GT(strip.CardCount(), static_cast<int>(Case("stand").ItemList().size())) << "it was not laid out";
+    EXPECT_TRUE(button.IsInteractable());
+    const_cast<Button&>(button).Click();
+    RunFrames(2);
+    EXPECT_TRUE(strip.IsSpinning());
+    EXPECT_FALSE(button.IsInteractable()) << "it may be pressed while the reel spins";
+    RunSeconds(1.7f);
+    EXPECT_FALSE(strip.IsSpinning());
+    EXPECT_TRUE(button.IsInteractable());
+    const auto& controller = *stand.GetInChildren<GenericCaseController>();
+    EXPECT_GE(controller.SelectedItemIndex, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/Widget.h"
 #include "ui/text/LanguageText.h"
@@ -33,7 +34,22 @@ VARUK_REGISTER(CaseConfig);
 
 void CaseConfig::Load(const Node& node, Reader& reader) {
     Asset::Load(node, reader);
+    ImposeLimits();
     DisplayProbabilities();
+}
+
+void CaseConfig::ImposeLimits() {
+    const int count = static_cast<int>(probabilityGroups.size());
+    if (!std::exchange(_elementsCountCached, true)) _cachedElementsCount = count;
+    if (count > _cachedElementsCount) probabilityGroups.back().probability = 0;
+    const float total = GetTotalWeight();
+    for (ProbabilityGroup& group : probabilityGroups) {
+        if (group.probability == group.cachedProbabilityForInternalEditorUse) continue;
+        const float most = 100 - total + group.probability;
+        group.probability = std::max(0.0f, std::min(group.probability, most));
+        group.cachedProbabilityForInternalEditorUse = group.probability;
+    }
+    _cachedElementsCount = count;
 }
 
 void CaseConfig::Validate(Validation& validation) const {
@@ -335,6 +351,31 @@ int CaseController::PickItem() {
             return index;
     }
     return own;
+}
+
+void GenericCaseController::Describe(Type<GenericCaseController>& type) {
+    type.Base<CaseController>();
+    type.Field("openButton", &GenericCaseController::openButton).Required();
+    type.Operation("OpenButton", &GenericCaseController::OpenButton);
+}
+VARUK_REGISTER(GenericCaseController);
+
+void GenericCaseController::OnEnable() {
+    SetUpCase();
+    SetOpenButtonInteractable(true);
+    if (!caseOpeningVisualController) return;
+    caseOpeningVisualController->OnAnimationStart.Add(this, [this] { OnAnimationStarted(); });
+    caseOpeningVisualController->OnAnimationComplete.Add(this, [this] { OnAnimationCompleted(); });
+}
+
+void GenericCaseController::OnDisable() {
+    if (!caseOpeningVisualController) return;
+    caseOpeningVisualController->OnAnimationStart.Remove(this);
+    caseOpeningVisualController->OnAnimationComplete.Remove(this);
+}
+
+void GenericCaseController::SetOpenButtonInteractable(bool interactable) {
+    if (openButton) openButton->SetInteractable(interactable);
 }
 
 void CaseController::OpenCase(bool skipRandomizing) {

@@ -13,6 +13,7 @@
 
 namespace varuk {
 
+class Button;
 class CaseController;
 class ImageBox;
 class LanguageText;
@@ -28,6 +29,8 @@ struct ProbabilityGroup {
     /// The group's share of the total weight, in per cent.
     float trueProbability = 0;
     std::string trueProbabilityDisplay;
+    /// The weight as the last check of the case saw it.
+    float cachedProbabilityForInternalEditorUse = 0;
     RarityEnum rarity = RarityEnum::Common;
 };
 
@@ -55,6 +58,10 @@ public:
         return val >= ItemPrice.BuyPrice() * multiplier;
     }
 
+    /// The limits of an edit, run as the case is loaded: a group added since the last check starts at weight
+    /// 0, and a weight that changed is kept between 0 and what the other groups leave of 100.
+    void ImposeLimits();
+
     const std::vector<RewardData>& ItemList() const { return itemList; }
     /// "{0}% {1}": the total weight, and whether it is exactly 100.
     const std::string& TotalProbabilityText() const { return _totalProbability; }
@@ -78,6 +85,8 @@ private:
 
     mutable std::vector<RewardData> itemList;
     mutable std::string _totalProbability;
+    int _cachedElementsCount = 0;
+    bool _elementsCountCached = false;
 };
 
 /// One card of a reel.
@@ -187,6 +196,24 @@ public:
 protected:
     bool showLogs = false;
     Handle<CaseOpeningVisualController> caseOpeningVisualController;
+};
+
+/// A case of its own with a button that opens it: the button waits while the reel spins.
+class GenericCaseController : public CaseController {
+public:
+    static void Describe(Type<GenericCaseController>& type);
+
+    void OnAnimationStarted() { SetOpenButtonInteractable(false); }
+    void OnAnimationCompleted() { SetOpenButtonInteractable(true); }
+    void SetOpenButtonInteractable(bool interactable);
+    /// The button's action.
+    void OpenButton() { OpenCase(false); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Handle<Button> openButton;
 };
 
 }  // namespace varuk
