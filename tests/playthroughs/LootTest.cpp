@@ -52,9 +52,7 @@ protected:
     static LootboxSequenceScript& Stage() {
         return *World::Current().FindFirst<LootboxSequenceScript>(Search::IncludeInactive);
     }
-    static LootboxController& Controller() {
-        return *GameUIScreensManager::Find<GenericShopLootboxScript>()->Controller();
-    }
+    static LootboxController& Controller() { return *GenericShopLootboxScript::OfScreen()->Controller(); }
     static float Money() { return GameManager::Instance()->GetCurrency(MoneyType::Kp); }
 
     void OpenPhoneApp(std::string_view app) {

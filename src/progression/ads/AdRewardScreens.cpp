@@ -134,7 +134,7 @@ VARUK_REGISTER(AdsLootboxScript);
 
 GenericShopLootboxScript* AdsLootboxScript::Shop() const {
     if (_lootbox) return _lootbox.Get();
-    return GameUIScreensManager::Find<GenericShopLootboxScript>().Get();
+    return GenericShopLootboxScript::OfScreen().Get();
 }
 
 void AdsLootboxScript::ShowAds() {

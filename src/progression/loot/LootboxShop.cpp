@@ -110,16 +110,22 @@ void GenericShopLootboxScript::Describe(Type<GenericShopLootboxScript>& type) {
 }
 VARUK_REGISTER(GenericShopLootboxScript);
 
+Handle<GenericShopLootboxScript> GenericShopLootboxScript::OfScreen() {
+    const auto screens = GameUIScreensManager::Existing();
+    const Handle<IUIScreen> screen = screens ? screens->ScreenOf(kScreen) : nullptr;
+    auto* shop = screen ? dynamic_cast<GenericShopLootboxScript*>(screen.Get()) : nullptr;
+    return shop ? Handle<GenericShopLootboxScript>(*shop) : nullptr;
+}
+
 bool GenericShopLootboxScript::OpenShopScreen(const StoreData* store) {
     const auto screens = GameUIScreensManager::Existing();
     if (!screens) return false;
-    return screens->OpenScreen(
-        kScreen, {.prepare = [store] {
-            if (const auto shop = GameUIScreensManager::Find<GenericShopLootboxScript>()) {
-                shop->pendingStore = store;
-                shop->opensByOpener = true;
-            }
-        }});
+    return screens->OpenScreen(kScreen, {.prepare = [store] {
+                                   if (const auto shop = OfScreen()) {
+                                       shop->pendingStore = store;
+                                       shop->opensByOpener = true;
+                                   }
+                               }});
 }
 
 void GenericShopLootboxScript::OpenMenu() {

@@ -99,6 +99,8 @@ public:
 
     /// Opens the shop's screen on that store, or on the last one when it is null.
     static bool OpenShopScreen(const StoreData* store = nullptr);
+    /// The shop of that screen, not the one inside the exclusive store.
+    static Handle<GenericShopLootboxScript> OfScreen();
 
     void OpenMenu() override;
     /// Shows that store, or the last one; selects the first category and its first case.

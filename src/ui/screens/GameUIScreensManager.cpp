@@ -237,6 +237,11 @@ void GameUIScreensManager::ReturnControl(const std::string& key) {
 
 // State
 
+Handle<IUIScreen> GameUIScreensManager::ScreenOf(std::string_view key) const {
+    const auto entry = std::ranges::find_if(entries, [&](const Entry& e) { return e.rules->Id() == key; });
+    return entry == entries.end() ? nullptr : entry->screen;
+}
+
 Handle<IUIScreen> GameUIScreensManager::CurrOpenScreen() const {
     return IsAnyOpen() ? openScreens.back().screen : nullptr;
 }

@@ -38,6 +38,8 @@ public:
     void CloseAllScreens();
 
     Handle<IUIScreen> CurrOpenScreen() const;
+    /// The screen of that key, open or not; empty when there is none.
+    Handle<IUIScreen> ScreenOf(std::string_view key) const;
     bool IsAnyOpen() const { return !openScreens.empty(); }
     bool IsOpen(std::string_view key) const;
     /// Whether an open screen has stopped the clock.
