@@ -72,6 +72,8 @@ TEST_P(MinigamesPlaythrough, TheWrenchTightensTheGasPipeInTurnsAndStoppingLeaves
 
     StartRepair();
     Do("shot /tmp/wrench-minigame.png");
+    EXPECT_TRUE(Shown("Loose Bracket/Bolt Place/Wrench/Tier 1")) << "the model of the wrench that is owned";
+    EXPECT_FALSE(Shown("Loose Bracket/Bolt Place/Wrench/Tier 2"));
     DragDown(500, 440);
     DragDown(500, 440);
     for (int turn = 0; turn < 4; ++turn) DragDown(500, 150);
