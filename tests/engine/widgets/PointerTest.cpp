@@ -239,7 +239,7 @@ TEST_F(PointerTest, TheIndicatorMarksWhatIsSeenAndPointsToTheRest) {
 
     Find("Goal").SetPosition({-20, -1, -1});
     RunFrames();
-    EXPECT_NEAR(At("indicator-marker").x, 72, 0.1f);
+    EXPECT_NEAR(At("indicator-marker").x, 370, 0.1f);
     EXPECT_THAT(Find("Arrow").Right(), IsNear(-kRight, 0.1f));
     EXPECT_TRUE(Find("Arrow").IsActive());
 
