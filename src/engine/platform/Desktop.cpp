@@ -49,6 +49,9 @@ std::string FindNearProgram(const std::string& folderName) {
     while (place.has_relative_path()) {
         place = place.parent_path();
         if (std::filesystem::is_directory(place / folderName, error)) return place / folderName;
+        // Where an install puts it, beside bin/.
+        const auto installed = place / "share" / "varuk" / folderName;
+        if (std::filesystem::is_directory(installed, error)) return installed;
     }
     return "";
 }

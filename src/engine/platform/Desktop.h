@@ -8,7 +8,8 @@ namespace varuk::Desktop {
 /// Where programs keep a user's data; a `Fault` when the user has no home.
 std::string DataHome();
 std::string PicturesFolder();
-/// The folder of that name nearest above the running program; empty when there is none.
+/// The folder of that name nearest above the running program, or in share/varuk/ beside its bin/ folder once
+/// installed; empty when there is none.
 std::string FindNearProgram(const std::string& folderName);
 /// Such as "id_ID.UTF-8"; may be empty.
 std::string Locale();
