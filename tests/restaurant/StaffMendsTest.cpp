@@ -1,0 +1,157 @@
+#include "app/SaveTables.h"
+#include "business/delivery/DeliveryCrate.h"
+#include "business/upgrades/BusinessUpgradeManager.h"
+#include "core/roles/ProgressRole.h"
+#include "core/roles/StallRole.h"
+#include "core/save/LiveData.h"
+#include "core/save/SaveOrder.h"
+#include "quests/manager/QuestData.h"
+#include "quests/manager/QuestManager.h"
+#include "restaurant/assembling/FoodAssemblingTable.h"
+#include "restaurant/cooking/CookingSystem.h"
+#include "restaurant/cooking/Utensils.h"
+#include "restaurant/sambal/MejaUlekSambal.h"
+#include "restaurant/staff/CookStaff.h"
+#include "restaurant/staff/PlatterStaff.h"
+#include "restaurant/staff/SambalStaff.h"
+#include "restaurant/staff/ServerStaff.h"
+#include "restaurant/staff/StaffManager.h"
+#include "restaurant/storage/StorageSystem.h"
+#include "support/SavedGameTest.h"
+#include "world/items/BuildItem.h"
+#include "world/items/DataManager.h"
+#include "world/storage/GeneralStorageRackManager.h"
+#include "world/storage/GeneralStorageRackScript.h"
+
+namespace varuk {
+namespace {
+
+/// The town's stall with its four hired and paid up, loaded from a stored game whose tutorial is behind it.
+/// The tests stage what a player or the clock would do to the kitchen by calling the stations themselves.
+class StallStaff : public SavedGameTest {
+protected:
+    void Open(const std::function<void(PlayerData_Storage&)>& change = {}) {
+        PlayerData_Storage save = GameWith(5000);
+        save.laundryCurrTierIdx = 3;
+        save.laundryFeatureUnlockedList = {{.featureIdEnum = 0, .currTier = 0},
+                                           {.featureIdEnum = 1, .currTier = 0}};
+        for (const char* id : {"staff-cook", "staff-platter", "staff-server", "staff-sambal"})
+            save.staffDataList.push_back({.staffID = id, .isUnlocked = true, .remainingDur = 30});
+        if (change) change(save);
+        Store(save);
+        Launch("");
+        ClaimTutorial(*OfflineDataManager::Instance());
+        // The town's own managers answer for the progress and the stall.
+        ProgressRole::Assign({});
+        StallRole::Assign({});
+        The<LoadOrder>() = MakeLoadOrder();
+        The<SaveOrder>() = MakeSaveOrder();
+        Enter("Town");
+        for (int frame = 0; frame < 300 && !GameManager::Loaded(); ++frame) RunFrames();
+        ASSERT_TRUE(GameManager::Loaded());
+        RunFrames(5);
+    }
+    static void ClaimTutorial(LiveData& save) {
+        for (const QuestNPC& step : World::Current().GetContent().Get<QuestNPCHolder>("tutorial").questNPCs) {
+            save.questDataList.push_back({step.QuestID, step.MaxProgress, true});
+            save.redeemedQuestRewardsList.push_back(step.QuestID);
+        }
+        save.mainQuestCompleted = static_cast<int>(kTutorialQuestIDs.size());
+        save.isTutorialFinished = true;
+    }
+
+    static StaffManager& Roster() { return *StaffManager::Existing(); }
+    static CookStaff& Cook() { return *Roster().GetStaff<CookStaff>(std::string("staff-cook")); }
+    static CookingSystem& Kitchen() { return *CookingSystem::Existing(); }
+    static FoodAssemblingTable& Table() { return *Kitchen().GetAsemblingTable(); }
+    static CoolerBox& Box() { return *StorageSystem::Existing()->GetCollerBox(); }
+    static std::vector<Handle<GeneralStorageRackScript>> Racks() {
+        return GeneralStorageRackManager::Existing()->ActiveRacks();
+    }
+    /// A loose copy of the item, as a delivery or the player's hand would bring it.
+    Object& Item(std::string_view itemID, const std::string& properties = "") {
+        return DataManager::GetBuildItemData(std::string(itemID))->Spawn(properties, {});
+    }
+    void Fill(Ingredient ingredient) {
+        auto* station = Table().GetIngredient(ingredient);
+        Table().SetStock(ingredient, station->maxStock - station->currentStock);
+    }
+    template <class Condition>
+    void RunUntil(Condition condition, float seconds) {
+        for (float run = 0; run < seconds && !condition(); run += 0.1f) RunSeconds(0.1f);
+        ASSERT_TRUE(condition()) << "waited " << seconds << " s in vain";
+    }
+};
+
+TEST_F(StallStaff, ACookerTheTableHasNoRoomForLeavesTheCookToTheFish) {
+    Open();
+    Fill(Ingredient::Nasi);
+    Object& sack = Item("rice-sack");
+    Kitchen().RiceCookers().front()->OnStaffGiveItem(sack);
+    sack.Destroy();
+    RunUntil([] { return Kitchen().RiceCookers().front()->IsFinishCooking(); }, 120);
+    ASSERT_EQ(Cook().CurrState(), StaffCookStateEnum::Idle);
+
+    Object& fish = Item("fish-pack");
+    Box().StaffStoreItem(fish);
+    fish.Destroy();
+    EXPECT_EQ(Cook().CurrState(), StaffCookStateEnum::WalkToCoolerBox)
+        << "the finished cooker kept the cook idle";
+}
+
+TEST_F(StallStaff, TheCookTakesOnlyRiceFromARackAndGivesBackWhatItCannotUse) {
+    Open([](PlayerData_Storage& save) { save.generalStorageRackDataList = {{"rice-sack", ""}}; });
+    const auto rack = Racks().front();
+    RunUntil([] { return Cook().CurrState() == StaffCookStateEnum::TakeRice; }, 30);
+    // The player swaps the sack for a fish pack while the cook lifts it.
+    rack->StaffDoneTakingItem();
+    Object& pack = Item("fish-pack");
+    ASSERT_TRUE(rack->StaffDonePutItem(pack));
+    pack.Destroy();
+    RunUntil([] { return Cook().CurrState() == StaffCookStateEnum::Idle; }, 30);
+    ASSERT_TRUE(rack->StoredItem());
+    EXPECT_EQ(rack->StoredItem()->ItemID(), "fish-pack");
+    EXPECT_FALSE(Kitchen().RiceCookers().front()->IsUsed()) << "the fish went into the rice cooker";
+
+    // A sack on its way to a cooker that the player starts meanwhile comes back, as a crate when every rack
+    // is full, and it overwrites none.
+    rack->StaffDoneTakingItem();
+    Object& sack = Item("rice-sack");
+    ASSERT_TRUE(rack->StaffDonePutItem(sack));
+    sack.Destroy();
+    Cook().CheckAll();
+    RunUntil([] { return Cook().CurrState() == StaffCookStateEnum::WalkToCookRice; }, 30);
+    for (const auto& each : Racks()) {
+        if (!each->IsEmpty()) continue;
+        Object& filler = Item("fish-pack");
+        each->StaffDonePutItem(filler);
+        filler.Destroy();
+    }
+    Object& players = Item("rice-sack");
+    Kitchen().RiceCookers().front()->OnStaffGiveItem(players);
+    players.Destroy();
+    RunUntil([] { return Cook().CurrState() == StaffCookStateEnum::Idle; }, 30);
+    for (const auto& each : Racks()) EXPECT_EQ(each->StoredItem()->ItemID(), "fish-pack");
+    const auto crates = World::Current().FindAll<DeliveryCrate>();
+    EXPECT_TRUE(std::ranges::any_of(crates, [](const auto& crate) {
+        return crate->Content() && crate->Content()->ItemID() == "rice-sack";
+    })) << "the sack was lost";
+}
+
+TEST_F(StallStaff, FishTheCookCannotFryGoesBackIntoAFullBox) {
+    Open([](PlayerData_Storage& save) { save.storageUpgradeData = {.currentStorageBoxCapacity = 10}; });
+    RunUntil([] { return Cook().CurrState() == StaffCookStateEnum::WalkToCookFish; }, 30);
+    // The box is topped up and every pan started by the player while the cook is on the way.
+    Box().AddItem(Box().maxCapacity - Box().CurrentCapacity());
+    const int full = Box().CurrentCapacity();
+    for (const auto& pan : Kitchen().FryingPans()) {
+        Object& fish = Item("raw-fish");
+        pan->OnStaffGiveItem(fish);
+        fish.Destroy();
+    }
+    RunUntil([] { return Cook().CurrState() == StaffCookStateEnum::Idle; }, 30);
+    EXPECT_EQ(Box().CurrentCapacity(), full + 1) << "the fish was not taken back";
+}
+
+}  // namespace
+}  // namespace varuk
