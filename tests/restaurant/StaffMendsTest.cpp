@@ -10,6 +10,8 @@
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/cooking/Utensils.h"
+#include "restaurant/customers/CustomerVarukTombi.h"
+#include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/sambal/MejaUlekSambal.h"
 #include "restaurant/staff/CookStaff.h"
 #include "restaurant/staff/PlatterStaff.h"
@@ -151,6 +153,89 @@ TEST_F(StallStaff, FishTheCookCannotFryGoesBackIntoAFullBox) {
     }
     RunUntil([] { return Cook().CurrState() == StaffCookStateEnum::Idle; }, 30);
     EXPECT_EQ(Box().CurrentCapacity(), full + 1) << "the fish was not taken back";
+}
+
+}  // namespace
+}  // namespace varuk
+
+namespace varuk {
+namespace {
+
+/// The stall stocked for a shift: the table full, sambal in the bowl, and the stall open.
+class StallStaffAtWork : public StallStaff {
+protected:
+    void OpenForBusiness() {
+        Open([](PlayerData_Storage& save) {
+            save.cookingSystemData = {.currentNasi = 10, .currentTombi = 9, .currentLalap = 10};
+            save.mejaUlekSambelData = {.currentSambalStock = 5, .currentChiliStock = 0};
+        });
+        StallRole::Holder()->StartShift();
+    }
+    static ServerStaff& Server() { return *Roster().GetStaff<ServerStaff>(std::string("staff-server")); }
+    static SambalStaff& Grinder() { return *Roster().GetStaff<SambalStaff>(std::string("staff-sambal")); }
+    /// The waiting customer nearest to the server, which is the one it serves.
+    static Handle<CustomerBaseClass> Served() {
+        Handle<CustomerBaseClass> nearest;
+        float best = 1e9f;
+        for (const auto& customer : CustomerVarukTombiSpawner::Existing()->WaitingList()) {
+            if (!customer) continue;
+            const float apart = glm::distance(customer->Position(), Server().Position());
+            if (apart < best) best = apart, nearest = customer;
+        }
+        return nearest;
+    }
+};
+
+TEST_F(StallStaffAtWork, TheServerHandsOverOnlyToACustomerWhoStillWaitsAndElseBringsThePlateBack) {
+    OpenForBusiness();
+    RunUntil(
+        [] {
+            return Server().CurrState() == ServerStaffStateEnum::ServeCustomer &&
+                   dynamic_cast<CustomerVarukTombi*>(Served().Get());
+        },
+        300);
+    auto& diner = dynamic_cast<CustomerVarukTombi&>(*Served());
+    // In the moment of the hand-over the diner gives up.
+    diner.CustomerExit(false, true, 0, CustomerState::WalkToDespawn);
+    RunUntil([] { return Server().CurrState() != ServerStaffStateEnum::ServeCustomer; }, 10);
+    EXPECT_EQ(Server().CurrState(), ServerStaffStateEnum::CancelServeCustomer) << "handed to nobody";
+    RunUntil([] { return Server().CurrState() != ServerStaffStateEnum::CancelServeCustomer; }, 30);
+    EXPECT_FALSE(Server().IsCarrying()) << "the plate did not go back to the table";
+}
+
+TEST_F(StallStaffAtWork, TheGrinderGrindsAtTheTableAnUpgradePutUp) {
+    Open([](PlayerData_Storage& save) {
+        save.money = 100000;
+        save.laundryCurrTierIdx = 6;
+    });
+    const auto before = MejaUlekSambalManager::Existing()->CurrentMejaUlek();
+    ASSERT_TRUE(BusinessUpgradeManager::Existing()->UpgradeFeature(BusinessFeatureIDEnum::Sambel));
+    RunSeconds(4);
+    const auto after = MejaUlekSambalManager::Existing()->CurrentMejaUlek();
+    ASSERT_TRUE(after && after != before);
+    // Chili poured into the new mortar wakes the grinder, as the table does.
+    after->AddChilliStock(10);
+    Grinder().CheckAll();
+    RunUntil([&] { return Grinder().CurrState() == StaffSambalState::UlekSambal; }, 10);
+    RunUntil([&] { return Grinder().CurrState() != StaffSambalState::UlekSambal; }, 30);
+    EXPECT_GT(after->currentSambalStock, 0) << "ground at the old table";
+}
+
+TEST_F(StallStaffAtWork, TheChangeOfDayUnlocksTheRackAndTheMortar) {
+    Open([](PlayerData_Storage& save) {
+        save.generalStorageRackDataList = {{"rice-sack", ""}};
+        save.mejaUlekSambelData = {.currentSambalStock = 0, .currentChiliStock = 10};
+    });
+    RunUntil([] { return Grinder().CurrState() == StaffSambalState::UlekSambal; }, 30);
+    RunUntil([] { return Cook().CurrState() == StaffCookStateEnum::TakeRice; }, 30);
+    const auto rack = Racks().front();
+    EXPECT_FALSE(rack->GetObject().Find("Take")->IsActive())
+        << "the player could take it from under the cook";
+    Roster().EndShiftAllStaff();
+    EXPECT_FALSE(rack->reservedStaff);
+    EXPECT_TRUE(rack->GetObject().Find("Take")->IsActive()) << "the rack stays locked";
+    EXPECT_TRUE(MejaUlekSambalManager::Existing()->CurrentMejaUlek()->GetObject().Find("Grind")->IsActive())
+        << "the batch cut short by the night keeps the player from the mortar";
 }
 
 }  // namespace
