@@ -59,6 +59,7 @@ protected:
     } ledger;
     enum class Plate { AsOrdered, Wrong };
     int sambalPlates = 0;
+    int sambalBatches = 0;
 
     static std::string Stock() {
         return fmt::format("fish {} rice {} vegetables {}", Table().CurrentTombiStock(),
@@ -215,6 +216,7 @@ protected:
         for (int swipe = 0; swipe < 8; ++swipe) Swipe(minigame.targetAngle);
         Do("wait 2.5");
         EXPECT_EQ(MejaUlekSambalManager::Existing()->CurrentMejaUlek()->currentSambalStock, 5);
+        ++sambalBatches;
         GainXp(Rank().xp_UlekSambel);
     }
     void OpenStall(bool boostByVideo) {
@@ -245,6 +247,9 @@ protected:
     }
     /// Makes the dish at the assembling table up close, takes it and, if it has sambal, adds that.
     void Make(const Dish& dish) {
+        // Orders are drawn at random: a batch may run out before they stop asking.
+        if (dish.sambal && MejaUlekSambalManager::Existing()->CurrentMejaUlek()->currentSambalStock == 0)
+            GrindSambal();
         Use("Assembling Table/Staff Place", "Make a plate", "Assembling Table/Plate");
         Tap("Fish Station");
         if (dish.nasi) Tap("Rice Station");
@@ -485,7 +490,8 @@ TEST_P(ThreeDaysLong, EveryKpOfThreeDaysOfCookingAndServingByHandIsAccountedFor)
     ReachTown();
     ExpectTheBooksAgree(4);
     EXPECT_GT(sambalPlates, 0) << "nobody asked for sambal";
-    EXPECT_EQ(MejaUlekSambalManager::Existing()->CurrentMejaUlek()->currentSambalStock, 5 - sambalPlates);
+    EXPECT_EQ(MejaUlekSambalManager::Existing()->CurrentMejaUlek()->currentSambalStock,
+              5 * sambalBatches - sambalPlates);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ThreeDaysLong, testing::Bool(),
