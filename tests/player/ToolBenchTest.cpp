@@ -1,0 +1,85 @@
+#include "app/SaveTables.h"
+#include "combat/health/PlayerHealthSystem.h"
+#include "core/save/SaveOrder.h"
+#include "player/hub/PlayerScript.h"
+#include "player/tools/ObstacleHealthIndicator.h"
+#include "player/tools/TestTools.h"
+#include "support/SavedGameTest.h"
+
+namespace varuk {
+namespace {
+
+/// The tool bench, the scene where the test tools and the segmented bar are tried out.
+class ToolBenchTest : public SavedGameTest {
+protected:
+    void SetUp() override {
+        Store(GameWith(0));
+        Launch("");
+        The<LoadOrder>() = MakeLoadOrder();
+        The<SaveOrder>() = MakeSaveOrder();
+        Enter("Tool Bench");
+        RunSeconds(0.5f);
+        bar = Find("Worn Crate/Bar").Get<ObstacleHealthIndicator>();
+    }
+
+    Handle<ObstacleHealthIndicator> bar;
+};
+
+TEST_F(ToolBenchTest, ASegmentedBarStepsBySegmentsAndFadesOutAfterItsCompleteIcon) {
+    EXPECT_FLOAT_EQ(bar->Alpha(), 0) << "hidden until it is shown";
+    bar->InitBar();
+    EXPECT_FLOAT_EQ(bar->Fill(), 1) << "a decreasing bar starts full";
+    EXPECT_TRUE(Find("Worn Crate/Bar/Plate/Of 3").IsActive());
+    EXPECT_FALSE(Find("Worn Crate/Bar/Plate/Of 7").IsActive());
+    bar->ShowBar(true);
+    EXPECT_FLOAT_EQ(bar->Alpha(), 1);
+
+    bar->UpdateBarVisual(2);
+    RunSeconds(0.1f);
+    EXPECT_GT(bar->Fill(), 1.0f / 3);
+    EXPECT_LT(bar->Fill(), 1);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(bar->Fill(), 1.0f / 3, 1e-4f) << "two of three segments in a quarter of a second";
+    bar->UpdateBarVisual(5);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(bar->Fill(), 0) << "never below empty";
+
+    bar->ShowComplete(true);
+    EXPECT_TRUE(Find("Worn Crate/Bar/Plate/Done").IsActive());
+    EXPECT_FALSE(Find("Worn Crate/Bar/Plate/Icon").IsActive());
+    bar->HideBar(true);
+    EXPECT_FLOAT_EQ(bar->Alpha(), 1) << "the complete icon stays for its delay";
+    RunSeconds(0.9f);
+    EXPECT_FLOAT_EQ(bar->Alpha(), 1);
+    RunSeconds(0.6f);
+    EXPECT_LT(bar->Alpha(), 0.5f) << "and then the bar fades out";
+
+    bar->InitBar();
+    EXPECT_FLOAT_EQ(bar->Alpha(), 0);
+    EXPECT_FALSE(Find("Worn Crate/Bar/Plate/Done").IsActive());
+}
+
+TEST_F(ToolBenchTest, TheTestToolsFireHealAndTakeAwayTheirTarget) {
+    auto& pistol = Find<TestGunPickable>("Test Pistol");
+    EXPECT_TRUE(pistol.CanInteract());
+    pistol.Interact();
+    RunFrames();
+    const auto bullets = world->FindAll<TestBulletGunPickable>();
+    ASSERT_EQ(bullets.size(), 1u);
+    const Vec3 start = bullets.front()->Position();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(glm::distance(bullets.front()->Position(), start), 5, 0.3f) << "ten metres a second";
+
+    PlayerHealthSystem& health = *PlayerScript::Instance()->playerHealth;
+    health.AddHealth(-10);
+    const float before = health.HealthPoint();
+    Find<TestInteractableHeldPickable>("Test Sweet").AnimEventDoneInteract();
+    EXPECT_FLOAT_EQ(health.HealthPoint(), before + 1);
+
+    Find<TestTargetInteractPickable>("Test Block").Interacted({});
+    RunFrames();
+    EXPECT_TRUE(world->FindAll<TestTargetInteractPickable>().empty());
+}
+
+}  // namespace
+}  // namespace varuk
