@@ -254,6 +254,38 @@ TEST_F(LootPlay, TheScreensAndTheRevealFitEveryLanguageAndShape) {
     ExpectFitsEverywhere("the videos");
 }
 
+TEST_P(Loot, APlayerWithNoMoneyAndNoStockEarnsEnoughFromAVideoToStockUpAgain) {
+    StartInTown([](LiveData& save) {
+        RoomyBagAndMoney(save, 0);
+        save.cookingSystemData = {.currentNasi = 0, .currentTombi = 0, .currentLalap = 0};
+        save.storageUpgradeData.currentStorageBoxCapacity = 0;
+        save.handItemsList.clear();
+    });
+    OpenPhoneApp("Videos");
+    Tap("Money/Body/Watch");
+    Do("wait 6.5");
+    WaitUntil([this] { return Sees("Nice!"); }, 5);
+    Tap("Nice!");
+    Do("wait 0.5");
+    EXPECT_FLOAT_EQ(Money(), 152);
+
+    // Fish and rice for a day's first plates, on the phone.
+    Tap("Videos/Window/Close");
+    Do("wait 0.5");
+    Tap("Groceries");
+    Do("tap fish-pack/Stepper/Buttons/More");
+    Tap("Groceries App/Tabs/Beras");
+    Do("tap rice-sack/Stepper/Buttons/More");
+    Tap("Header/Right/Cart");
+    Tap("Pay");
+    Tap("Buy it");
+    EXPECT_FLOAT_EQ(Money(), 152 - 50 - 40);
+    std::map<std::string, int> ordered;
+    for (const auto& order : DeliverySystem::Instance()->Orders())
+        ++ordered[std::string(order->item->ItemID())];
+    EXPECT_EQ(ordered, (std::map<std::string, int>{{"fish-pack", 1}, {"rice-sack", 1}}));
+}
+
 TEST_P(Loot, TheExclusiveStoreOpensTheCrateShopInsideItAndGetsItBackAfterTheReveal) {
     StartInTown([](LiveData& save) { RoomyBagAndMoney(save, 119); });
     OpenPhoneApp("Icons/Store");

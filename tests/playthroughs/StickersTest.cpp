@@ -1,6 +1,7 @@
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
 #include "core/save/OfflineDataManager.h"
+#include "engine/widgets/Widget.h"
 #include "progression/customize/StickerManager.h"
 #include "support/Playthrough.h"
 
@@ -19,6 +20,20 @@ protected:
         Do("wait 0.8");
         Tap("Icons/My Stall");
         Tap("Customize/Window/Name/Buttons/Stickers");
+    }
+    /// Drags the sticker on the preview by that many pixels, with a finger or the mouse.
+    void Drag(Object& sticker, Vec2 by) {
+        const Vec2 from = Widget::Of(sticker).ScreenRect().Center();
+        const Vec2 to = from + by;
+        if (GetParam()) {
+            Do(fmt::format("finger 1 down {} {}", from.x, from.y));
+            Do(fmt::format("finger 1 move {} {}", (from.x + to.x) / 2, (from.y + to.y) / 2));
+            Do(fmt::format("finger 1 move {} {}", to.x, to.y));
+            Do(fmt::format("finger 1 up {} {}", to.x, to.y));
+        } else {
+            Do(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
+        }
+        Do("wait 0.3");
     }
     void CloseBanner() {
         Tap("Banner/Window/Close");
@@ -68,6 +83,39 @@ TEST_P(Stickers, OnlyAConfirmedPurchaseChargesOnceAndAnAppliedStickerStaysOnTheB
     EXPECT_TRUE(OnBanner(3));
     EXPECT_TRUE(OnBanner(2));
     EXPECT_FALSE(OnBanner(1));
+}
+
+TEST_P(Stickers, ADraggedStickerStaysOnThePreviewAndGoesWhereItWasLeftOnceApplied) {
+    StartInTown();
+    OpenBanner();
+    const auto preview = [] { return StickerManager::Instance()->PreviewStickers().at(1); };
+    const auto banner = [] { return StickerManager::Instance()->PlacedStickers().at(1); };
+    const auto at = [](const Handle<Object>& sticker) { return Widget::Of(*sticker).AnchoredPosition(); };
+    const Vec2 was = at(banner());
+    ASSERT_EQ(at(preview()), was) << "the preview starts as the banner is";
+
+    // A short drag moves it along; the banner waits for Apply.
+    Drag(*preview(), {60, -30});
+    const Vec2 moved = at(preview());
+    EXPECT_GT(moved.x, was.x + 20);
+    EXPECT_LT(moved.y, was.y - 10);
+    EXPECT_EQ(at(banner()), was);
+    Tap("Banner/Window/Buttons/Apply");
+    EXPECT_EQ(at(banner()), moved);
+
+    // Dragged far past the edge, it stops at the edge of the preview.
+    Drag(*preview(), {900, 0});
+    const float edge = Widget::Of(*preview()->Parent()).LocalRect().Size().x / 2;
+    EXPECT_NEAR(at(preview()).x, edge, 0.01f);
+    Tap("Banner/Window/Buttons/Apply");
+    const Vec2 left = at(banner());
+    CloseBanner();
+    Pause();
+    Tap("Pause/Save");
+
+    Restart();
+    ReachTown();
+    EXPECT_EQ(at(banner()), left) << "kept after a restart";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Stickers, testing::Bool(),
