@@ -42,6 +42,23 @@ protected:
             .Text();
     }
     float MaxHealth() { return PlayerScript::Instance()->playerHealth->MaxHealthPoint(); }
+    void Talk() {
+        Do("walk Gym Coach/Talk");
+        Do("face Gym Coach/Talk");
+        Do("wait 0.5");
+        Do(GetParam() ? "tap Talk to Bang Rudi" : "key e");
+        Do("wait 4.5");
+    }
+    /// Talks to the coach, pays his fee and stands at the barbell.
+    void PayTheCoach() {
+        Talk();
+        ASSERT_TRUE(Sees("150Kp"));
+        Tap("Here's 150Kp, let's go!");
+        Do("wait 1");
+        Do(GetParam() ? "tap Dialogue/Window" : "key space");
+        Do("wait 5");
+        ASSERT_TRUE(Sees("Lift!"));
+    }
     void StartRepair() {
         Do("walk Loose Bracket");
         Do("face Loose Bracket");
@@ -88,21 +105,14 @@ TEST_P(MinigamesPlaythrough, TheWrenchTightensTheGasPipeInTurnsAndStoppingLeaves
 TEST_P(MinigamesPlaythrough, TheCoachsPaidRoundRaisesTheMaximumHealthForGoodAndOnceADay) {
     StartInTown([](LiveData& save) { save.money = 400; });
     const float before = MaxHealth();
-    Do("walk Gym Coach/Talk");
-    Do("face Gym Coach/Talk");
-    Do("wait 0.3");
-    Do(GetParam() ? "tap Talk to Bang Rudi" : "key e");
-    Do("wait 2.5");
-    ASSERT_TRUE(Sees("150Kp"));
-    Do("wait 2");
-    Do("shot /tmp/gym-offer.png");
-    Tap("Here's 150Kp, let's go!");
-    Do("wait 1");
-    Do("shot /tmp/gym-go.png");
-    Do(GetParam() ? "tap Dialogue/Window" : "key space");
-    Do("wait 5");
-    Do("shot /tmp/gym-after.png");
-    ASSERT_TRUE(Sees("Lift!"));
+    // A round lost to the clock is paid for, but the gym stays open for another.
+    PayTheCoach();
+    Do("wait 13");
+    EXPECT_EQ(Result("Gym Minigame"), "FAILED");
+    Do("wait 3");
+    EXPECT_EQ(MaxHealth(), before);
+
+    PayTheCoach();
     Do("shot /tmp/gym-minigame.png");
     TapScreen(22);
     Do("wait 1");
@@ -110,11 +120,13 @@ TEST_P(MinigamesPlaythrough, TheCoachsPaidRoundRaisesTheMaximumHealthForGoodAndO
     Do("wait 4");
     EXPECT_EQ(Result("Gym Minigame"), "SUCCESS");
     EXPECT_EQ(MaxHealth(), before + 2);
-    EXPECT_EQ(GameManager::Instance()->GetCurrency(MoneyType::Kp), 250);
+    EXPECT_EQ(GameManager::Instance()->GetCurrency(MoneyType::Kp), 100);
 
     Restart();
     ReachTown();
     EXPECT_EQ(MaxHealth(), before + 2);
+    Talk();
+    EXPECT_TRUE(Sees("Come back tomorrow"));
 }
 
 TEST_P(MinigamesPlaythrough, TheGearAtHomeIsSpentForTheDayEvenWhenTheRoundIsCancelled) {
