@@ -32,6 +32,8 @@ constexpr float kFloorRayLength = 5;
 
 void PlayerScript::Describe(Type<PlayerScript>& type) {
     type.Field("mainCameras", &PlayerScript::mainCameras).Required();
+    type.Field("photoCamera", &PlayerScript::photoCamera);
+    type.Field("photoCameraParent", &PlayerScript::photoCameraParent);
     type.Field("dialogueCamera", &PlayerScript::dialogueCamera).Required();
     type.Field("dialogueVirtualCamera", &PlayerScript::dialogueVirtualCamera).Required();
     type.Field("objectsToDeactivateDuringSequence", &PlayerScript::objectsToDeactivateDuringSequence);

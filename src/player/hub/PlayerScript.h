@@ -52,6 +52,10 @@ public:
     void SetCursor(bool isCursorVisible);
 
     bool PlayerActionsDisabled() const { return playerActionsDisabled; }
+    /// Whether that source has asked for the cursor.
+    bool HasCursorSource(const std::string& sourceID) const {
+        return cursorEnabledSourceList.contains(sourceID);
+    }
     /// Whether no screen, window, cutscene or load has taken the world, or the HUD, from the player.
     static bool IsInWorld();
 
@@ -120,6 +124,9 @@ public:
     Handle<PlayerPunchScript> playerPunchScript;
     Handle<PlayerBuffManager> playerBuffManager;
     Handle<Camera> dialogueCameraComponent;
+    /// Photo mode's free camera, and what carries its position and heading.
+    Handle<Camera> photoCamera;
+    Handle<Object> photoCameraParent;
 
     // In percent.
     float dmgIncreaseSkillBuff = 0;

@@ -1,5 +1,7 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Sound.h"
 #include "player/movement/PlayerMovement.h"
+#include "player/rig/RigExtras.h"
 
 namespace varuk {
 
@@ -21,6 +23,37 @@ void PlayerMovement::Describe(Type<PlayerMovement>& type) {
     type.Field("slopeSpeed", &PlayerMovement::slopeSpeed);
     type.Field("maxStepHeight", &PlayerMovement::maxStepHeight);
     type.Field("stepHeightRadius", &PlayerMovement::stepHeightRadius);
+
+    type.Field("swimSpeed", &PlayerMovement::swimSpeed);
+    type.Field("swimmingCamHeight", &PlayerMovement::swimmingCamHeight);
+    type.Field("swimmingCapsuleHeight", &PlayerMovement::swimmingCapsuleHeight);
+    type.Field("underwaterAudioSource", &PlayerMovement::underwaterAudioSource);
+    type.Field("swimmingAudioSource", &PlayerMovement::swimmingAudioSource);
+    type.Field("swimOnSurfaceSound", &PlayerMovement::swimOnSurfaceSound);
+    type.Field("swimUnderSurfaceSound", &PlayerMovement::swimUnderSurfaceSound);
+    type.Field("fallInWaterSounds", &PlayerMovement::fallInWaterSounds);
+    type.Field("fallInDeepWaterSound", &PlayerMovement::fallInDeepWaterSound);
+    type.Field("divingInSounds", &PlayerMovement::divingInSounds);
+    type.Field("divingOutSounds", &PlayerMovement::divingOutSounds);
+    type.Field("allowClimbing", &PlayerMovement::allowClimbing);
+    type.Field("climbingSpeed", &PlayerMovement::climbingSpeed);
+    type.Field("angleToClimb", &PlayerMovement::angleToClimb);
+    type.Field("grabbingTime", &PlayerMovement::grabbingTime);
+    type.Field("clampClimbingCameraRotate", &PlayerMovement::clampClimbingCameraRotate);
+    type.Field("clampClimbingCameraAngle", &PlayerMovement::clampClimbingCameraAngle);
+    type.Field("rotateClibbingCamera", &PlayerMovement::rotateClibbingCamera);
+    type.Field("climbOnInteract", &PlayerMovement::climbOnInteract);
+    type.Field("climbingAudioSource", &PlayerMovement::climbingAudioSource);
+    type.Field("OnWater", &PlayerMovement::OnWater);
+    type.State("inWater", &PlayerMovement::inWater);
+    type.State("swimming", &PlayerMovement::swimming);
+    type.State("belowWater", &PlayerMovement::belowWater);
+    type.State("holdingBreath", &PlayerMovement::holdingBreath);
+    type.State("canWaterJump", &PlayerMovement::canWaterJump);
+    type.State("swimmingVerticalSpeed", &PlayerMovement::swimmingVerticalSpeed);
+    type.State("climbingState", &PlayerMovement::climbingState);
+    type.State("ladderPathPosition", &PlayerMovement::ladderPathPosition);
+    type.Operation("StopClimbing", &PlayerMovement::StopClimbing);
 
     type.Field("standingCamHeight", &PlayerMovement::standingCamHeight);
     type.Field("standingCapsuleHeight", &PlayerMovement::standingCapsuleHeight);

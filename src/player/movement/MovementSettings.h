@@ -82,6 +82,32 @@ struct MovementSettings {
     /// The view's roll for each metre of lean.
     float rotationLeanAmt = 20;
 
+    float swimSpeed = 4;
+    /// Above the body's middle.
+    float swimmingCamHeight = -0.2f;
+    float swimmingCapsuleHeight = 1.25f;
+    const Sound* swimOnSurfaceSound = nullptr;
+    const Sound* swimUnderSurfaceSound = nullptr;
+    /// A splash after a fall of more than a metre into water.
+    std::vector<const Sound*> fallInWaterSounds;
+    /// The eyes going under at once.
+    const Sound* fallInDeepWaterSound = nullptr;
+    std::vector<const Sound*> divingInSounds;
+    std::vector<const Sound*> divingOutSounds;
+
+    bool allowClimbing = true;
+    /// Times the length of a physics step gives metres a second.
+    float climbingSpeed = 5;
+    /// The body must face the ladder within this.
+    float angleToClimb = 45;
+    /// Seconds of the move onto and off the ladder.
+    float grabbingTime = 0.25f;
+    bool clampClimbingCameraRotate = true;
+    float clampClimbingCameraAngle = 45;
+    bool rotateClibbingCamera = true;
+    /// A ladder is grabbed only while "Interact" is held; otherwise on touching it.
+    bool climbOnInteract = true;
+
     bool allowFallDamage = true;
     float fallDamageThreshold = 5.5f;
     /// Points for each metre of the drop.

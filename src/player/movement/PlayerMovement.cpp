@@ -46,13 +46,19 @@ void PlayerMovement::OnFrame() {
     if (!player->CanControl() || Time::Delta() <= 0) return;
     if (allowCrouch) UpdateCrouch();
     moving = std::abs(inputX) > kInputDeadZone || std::abs(inputY) > kInputDeadZone || dashActive;
-    UpdateJump();
+    UpdateWater();
+    UpdateLadderMove();
+    UpdateSwimmingSound();
+    UpdateClimbingFade();
+    if (!swimming && climbingState == ClimbingState::None) UpdateJump();
     UpdateLean();
 }
 
 void PlayerMovement::OnStep() {
     if (!player->CanControl()) return;
     velocity = player->body->Velocity();
+    if (climbingState != ClimbingState::None) return ClimbStep();
+    if (swimming) return SwimStep();
     TakeOutsidePush();
     ReadInput();
     UpdateBaseSpeed();

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "engine/physics/Contacts.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Event.h"
 #include "player/movement/MovementSettings.h"
 
 namespace varuk {
 
+class AudioSource;
+class Collider;
 class InputManager;
+class Ladder;
 class Player;
+
+enum class ClimbingState { None, Grabbing, Grabbed, Releasing };
 
 /// Turns the input into the velocity of the player's body. PlayerMovement.cpp has the order of a frame and of
 /// a step; the files beside it have one subject each.
-class PlayerMovement : public Component, public MovementSettings {
+class PlayerMovement : public Component, public MovementSettings, public TriggerListener {
 public:
     static void Describe(Type<PlayerMovement>& type);
 
@@ -22,6 +28,9 @@ public:
     /// Raises `OnFallDamage` for a drop of that many metres.
     void CalculateFallingDamage(float fallDistance);
     bool IsRunningFast() const { return sprint || dashActive; }
+    /// Lets go of a ladder that the body holds on to.
+    void StopClimbing();
+    bool IsClimbing() const { return climbingState != ClimbingState::None; }
 
     /// The movement input is ignored.
     bool movementDisabled = false;
@@ -63,6 +72,28 @@ public:
     bool slowWalking = false;
     bool dashActive = false;
 
+    // In water and on ladders; in PlayerMovementWater.cpp and PlayerMovementLadder.cpp.
+
+    /// Inside a volume on the layer "Water"; the one entered last gives the surface.
+    bool inWater = false;
+    /// The body's middle is under the surface.
+    bool swimming = false;
+    /// The eyes are under it.
+    bool belowWater = false;
+    bool holdingBreath = false;
+    /// A jump at the surface leaves the water; diving with "Jump" held disarms it until it is let go there.
+    bool canWaterJump = true;
+    float swimmingVerticalSpeed = 0;
+    ClimbingState climbingState = ClimbingState::None;
+    /// From 0 at the bottom exit to 1 at the top one.
+    float ladderPathPosition = 0;
+    float ladderPathTargetPosition = 0;
+    Handle<AudioSource> underwaterAudioSource;
+    Handle<AudioSource> swimmingAudioSource;
+    Handle<AudioSource> climbingAudioSource;
+    /// True on every entry into water, false on leaving the last.
+    Event<bool> OnWater;
+
     Event<> OnJump;
     Event<> OnLand;
     Event<bool> OnCrouch;
@@ -72,6 +103,31 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnStep() override;
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    // PlayerMovementWater.cpp
+
+    float WaterTop() const;
+    Vec3 CamPos() const;
+    void SetSwimming(bool value);
+    void SetBelowWater(bool value);
+    void EnterWater(Collider& water);
+    void LeaveWater(Collider& water);
+    void UpdateWater();
+    void UpdateSwimmingSound();
+    void SwimStep();
+
+    // PlayerMovementLadder.cpp
+
+    void TryClimb(Ladder& ladder);
+    /// The moves onto and off the ladder, frame by frame.
+    void UpdateLadderMove();
+    void ClimbStep();
+    void LeaveLadder();
+    void UpdateClimbingFade();
 
     InputManager& Controls() const;
     void ReadInput();
@@ -160,6 +216,25 @@ private:
     bool dashState = false;
     float dashCurrentForce = 0;
     Vec3 dashDirection;
+
+    Handle<Collider> currentWaterCollider;
+    std::vector<Handle<Collider>> allWaterColliders;
+    float enterWaterTime = -kInfinity;
+    float diveStartTime = 0;
+    float swimmingSoundVolume = 0;
+    float swimmingSoundTarget = 0;
+
+    Handle<Ladder> activeLadder;
+    float ladderTime = 0;
+    Vec3 ladderStartPosition;
+    Vec3 ladderTargetPosition;
+    Quat ladderStartRotation;
+    Quat ladderTargetRotation;
+    /// A leave was asked for, and "Interact" or "Jump" is still held.
+    bool climbInteract = false;
+    float climbingTargetVolume = 0;
+    float climbingVolume = 0;
+    float climbingFade = 0;
 };
 
 }  // namespace varuk

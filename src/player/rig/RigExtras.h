@@ -70,6 +70,9 @@ public:
     const Sound* ClimbSound() const { return climbSound; }
     const Sound* ClimbingSound() const { return climbingSound; }
     float ActiveLength() const { return activeLength; }
+    Handle<Object> TopPoint() const { return topPoint; }
+    Handle<Object> BottomPoint() const { return bottomPoint; }
+    Handle<Object> CenterPoint() const { return centerPoint; }
 
 private:
     void OnStart() override;

@@ -81,6 +81,7 @@ void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
     type.Field("OnUnpaused", &GameUIScreensManager::OnUnpaused);
     type.Operation("Open", &GameUIScreensManager::Open).Names(AssetIds<GameScreen>());
     type.Operation("OpenPauseScreen", &GameUIScreensManager::OpenPauseScreen);
+    type.Operation("OpenPhotoMode", &GameUIScreensManager::OpenPhotoMode);
     type.Operation("CloseCurrOpenedScreen", &GameUIScreensManager::CloseCurrOpenedScreen);
     type.Operation("ManualSaveBtn", &GameUIScreensManager::ManualSaveBtn);
     type.Operation("MainMenu", &GameUIScreensManager::MainMenu);
@@ -178,6 +179,11 @@ bool GameUIScreensManager::OpenScreen(std::string_view key, const OpenScreenOpti
 
 void GameUIScreensManager::OpenPauseScreen() {
     OpenScreen(pauseScreen->Id());
+}
+
+void GameUIScreensManager::OpenPhotoMode() {
+    CloseAllScreens();
+    OpenScreen("photo-mode");
 }
 
 Routine GameUIScreensManager::SwitchCamera() {

@@ -32,6 +32,8 @@ public:
     bool OpenScreen(std::string_view key, const OpenScreenOptions& options = {});
     void Open(std::string_view key) { OpenScreen(key); }
     void OpenPauseScreen();
+    /// Closes what is open, and lets the player take pictures.
+    void OpenPhotoMode();
     /// Does nothing when none is open.
     void CloseCurrOpenedScreen();
     /// Also closes the screen that the open one would return to.
