@@ -71,7 +71,8 @@ TEST_F(Walking, WhoeverFallsIntoTheRiverWadesOut) {
               GetDriver().Find("River/Water").Get<Collider>()->WorldBounds().max.y);
 
     Do("face 30 0 23");
-    Do("key w 3.5");
+    // Swimming is slower than walking, until the feet find the bank.
+    Do("key w 5");
     EXPECT_NEAR(Here().y, 0.9f, 0.05f);
 }
 

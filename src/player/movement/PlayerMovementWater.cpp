@@ -95,27 +95,35 @@ void PlayerMovement::LeaveWater(Collider& water) {
 }
 
 void PlayerMovement::OnTriggerEnter(Collider& other) {
-    if (other.GetObject().Tag() == "Climbable" && allowClimbing && climbingState == ClimbingState::None &&
-        !climbOnInteract) {
-        if (const auto ladder = other.GetObject().Get<Ladder>()) TryClimb(*ladder);
+    if (other.GetObject().Tag() == Ladder::kTag) {
+        const auto ladder = other.GetObject().Get<Ladder>();
+        if (ladder && allowClimbing && climbingState == ClimbingState::None && !climbOnInteract)
+            TryClimb(*ladder);
         return;
     }
     if (other.GetObject().GetLayer() == kWaterLayer) EnterWater(other);
 }
 
 void PlayerMovement::OnTriggerStay(Collider& other) {
-    if (other.GetObject().Tag() != "Climbable") return;
-    const bool leaves =
-        Controls().interactInputAction->WasPressed() || Controls().jumpInputAction->WasPressed();
+    if (other.GetObject().Tag() != Ladder::kTag) return;
+    const InputAction& interact = *Controls().interactInputAction;
+    const InputAction& jump = *Controls().jumpInputAction;
     if (climbingState == ClimbingState::Grabbed) {
-        if (!climbInteract && leaves) {
+        if (!climbInteract && (interact.WasPressed() || jump.WasPressed())) {
             climbInteract = true;
             climbingState = ClimbingState::None;
             LeaveLadder();
         }
-    } else if (climbingState == ClimbingState::None && climbOnInteract && !climbInteract && allowClimbing) {
-        if (const auto ladder = other.GetObject().Get<Ladder>()) TryClimb(*ladder);
+        return;
     }
+    if (climbingState != ClimbingState::None) return;
+    // Dropped off, the body takes hold again only once the button that dropped it is let go.
+    if (!interact.IsHeld() && !jump.IsHeld()) climbInteract = false;
+    if (climbInteract || !allowClimbing) return;
+    // Without "Interact", pushing on towards the ladder takes hold of it too, as on a touch screen.
+    const bool pushesOn = climbOnInteract ? interact.IsHeld() : Controls().GetMovementInput().y > 0;
+    if (!pushesOn) return;
+    if (const auto ladder = other.GetObject().Get<Ladder>()) TryClimb(*ladder);
 }
 
 void PlayerMovement::OnTriggerExit(Collider& other) {
