@@ -5,6 +5,8 @@
 #include "world/decor/PaintableSurfaces.h"
 #include "world/items/BuildItem.h"
 #include "world/items/IItemProperties.h"
+#include "world/pickables/PickablesScript.h"
+#include "world/placement/ObjectPlacer.h"
 
 namespace varuk {
 namespace {
@@ -44,6 +46,22 @@ protected:
         ReachTown();
         Do("wait 1");
     }
+    /// Looks at the wall there from where the player stands, and hangs the held item.
+    void PutOnWall(std::string_view standAt, Vec3 point) {
+        Do(fmt::format("walk {}", standAt));
+        Do(fmt::format("face {} {} {}", point.x, point.y, point.z));
+        Do("wait 0.5");
+        ASSERT_TRUE(PickupPlaceScript::Current()->Placer().IsOnSurface());
+        Press("f", "Buttons/Place");
+        EXPECT_FALSE(PickupPlaceScript::Current()->GetCurrHeldItem());
+    }
+    /// The property of the one copy of the item that is in the world.
+    static std::string Painted(std::string_view itemID) {
+        for (const auto& pickable : World::Current().FindAll<PickablesScript>()) {
+            if (pickable->itemToPlace->ItemID() == itemID) return ItemPropertiesOf(pickable->GetObject());
+        }
+        return "none";
+    }
     PaintableSurfaceScript& Wall(std::string_view name) {
         return *GetDriver().Find(fmt::format("House/{}", name)).Get<PaintableSurfaceScript>();
     }
@@ -73,6 +91,30 @@ TEST_P(HomeDecor, AWallTakesPaintFromTheCanInHandAndKeepsItThroughARestart) {
     EXPECT_EQ(Wall("Back Wall").AppliedPaintID(), "mint");
     EXPECT_EQ(Wall("Left Wall").AppliedPaintID(), "lemon");
     EXPECT_EQ(ItemPropertiesOf(PickupPlaceScript::Current()->GetCurrHeldItem()), "mint|19");
+}
+
+TEST_P(HomeDecor, APaintingHungOnTheWallAndAPlankWrittenOnKeepTheirPictureAndLine) {
+    StartInTown();
+    EnterHouse();
+    // The painting by the batik comes down and goes up again beside the milestone board.
+    PickUp("-2.4 0 22.8", "-2.4 1.75 24.4");
+    EXPECT_EQ(PickupPlaceScript::Current()->GetCurrHeldItemData()->ItemID(), "painting");
+    PutOnWall("-0.35 0 22.6", Vec3(-0.35f, 2.0f, 24.45f));
+    Use("-0.35 0 22.6", "-0.35 2.0 24.4", "Hang another picture");
+    Do("wait 0.5");
+    auto painting = [&] { return Painted("painting"); };
+    EXPECT_EQ(painting(), "1");
+
+    Use("-2.3 0 19.6", "-2.3 2.55 17.6", "Write on the plank");
+    ASSERT_TRUE(Sees("What should it say?"));
+    Do("type Fresh tombi today!");
+    Tap("OK");
+    EXPECT_TRUE(Sees("Fresh tombi today!"));
+
+    SaveAndRestart();
+    EXPECT_EQ(painting(), "1");
+    EXPECT_EQ(Painted("plank"), "Fresh tombi today!");
+    EXPECT_TRUE(Sees("Fresh tombi today!"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTouchAndMouse, HomeDecor, testing::Bool());
