@@ -41,9 +41,8 @@ protected:
     PhotoMode() { options.touch = GetParam(); }
 
     void Open() {
-        Do(GetParam() ? "tap Phone Button" : "key tab");
+        Do(GetParam() ? "tap Photo Button" : "key p");
         Do("wait 0.6");
-        Tap("Camera");
         ASSERT_TRUE(GameUIScreensManager::Instance()->IsOpen("photo-mode"));
     }
     /// Forward for that many seconds: the stick by touch, W by keyboard.

@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
-#include "engine/time/Random.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextLabel.h"
@@ -16,6 +15,16 @@
 #include "world/clock/DayNightManager.h"
 
 namespace varuk {
+namespace {
+
+/// Once the scene's game manager has loaded the save; at once in a scene without one, such as the menu, where
+/// asking for it would make one.
+void WhenLoaded(const Lifetime* owner, std::function<void()> callback) {
+    if (GameManager::Existing()) return GameManager::WaitUntilInitialize(owner, std::move(callback));
+    callback();
+}
+
+}  // namespace
 
 void SpriteReference::Describe(Type<SpriteReference>& type) {
     type.Field("sprite", &SpriteReference::sprite).Required();
@@ -30,7 +39,7 @@ void PaintingPictureManager::Describe(Type<PaintingPictureManager>& type) {
 VARUK_REGISTER(PaintingPictureManager);
 
 void PaintingPictureManager::OnStart() {
-    GameManager::WaitUntilInitialize(this, [this] { _timer = PAINTING_PROPERTIES_CHECK_INTERVAL; });
+    WhenLoaded(this, [this] { _timer = PAINTING_PROPERTIES_CHECK_INTERVAL; });
 }
 
 void PaintingPictureManager::OnFrame() {
@@ -228,7 +237,7 @@ void PaintingDayNightScript::Describe(Type<PaintingDayNightScript>& type) {
 VARUK_REGISTER(PaintingDayNightScript);
 
 void PaintingDayNightScript::OnStart() {
-    GameManager::WaitUntilInitialize(this, [this] { Init(); });
+    WhenLoaded(this, [this] { Init(); });
 }
 
 void PaintingDayNightScript::Init() {
@@ -256,8 +265,10 @@ void DailyObjectRandomActivator::Describe(Type<DailyObjectRandomActivator>& type
 }
 VARUK_REGISTER(DailyObjectRandomActivator);
 
+DailyObjectRandomActivator::DailyObjectRandomActivator() : rolls(0x6475726961ULL) {}
+
 void DailyObjectRandomActivator::OnStart() {
-    GameManager::WaitUntilInitialize(this, [this] {
+    WhenLoaded(this, [this] {
         RollRandom();
         if (const auto restaurant = RestoVarukTombiManager::Existing())
             restaurant->OnNextDay.Add(this, [this] { RollRandom(); });
@@ -265,7 +276,7 @@ void DailyObjectRandomActivator::OnStart() {
 }
 
 void DailyObjectRandomActivator::RollRandom() {
-    const int roll = Random::Range(0, 100);
+    const int roll = rolls.Range(0, 100);
     isShown = activateRandomChance > static_cast<float>(roll);
     objects.ActivateDeactivateObjects(isShown);
 }

@@ -3,6 +3,7 @@
 #include "core/foundation/Singleton.h"
 #include "core/utilities/ObjectsToActivateDeactivate.h"
 #include "engine/scene/Event.h"
+#include "engine/time/Random.h"
 #include "engine/time/Routine.h"
 #include "world/items/IItemProperties.h"
 
@@ -131,6 +132,7 @@ private:
 class DailyObjectRandomActivator : public Component {
 public:
     static void Describe(Type<DailyObjectRandomActivator>& type);
+    DailyObjectRandomActivator();
 
     void RollRandom();
     bool IsShown() const { return isShown; }
@@ -142,6 +144,8 @@ private:
     float activateRandomChance = 0;
     ObjectsToActivateDeactivate objects;
     bool isShown = false;
+    /// Its own, as what it shows is scenery: its rolls leave the game's other chances as they were.
+    RandomStream rolls;
 };
 
 }  // namespace varuk
