@@ -310,6 +310,7 @@ protected:
     }
     /// The report finishes the tutorial, and its button begins the next day.
     void ReadTheReport() {
+        EXPECT_TRUE(Sees("Read the report")) << "the shift ends facing the report table";
         UseAt({3.6f, 0, 9.1f}, {4.55f, 0.8f, 9.1f}, "Read the report");
         EXPECT_TRUE(Claimed("tutorial-17"));
         Tap("Buttons/OK");
