@@ -172,6 +172,7 @@ protected:
         StallRole::Holder()->StartShift();
     }
     static ServerStaff& Server() { return *Roster().GetStaff<ServerStaff>(std::string("staff-server")); }
+    static PlatterStaff& Platter() { return *Roster().GetStaff<PlatterStaff>(std::string("staff-platter")); }
     static SambalStaff& Grinder() { return *Roster().GetStaff<SambalStaff>(std::string("staff-sambal")); }
     /// The waiting customer nearest to the server, which is the one it serves.
     static Handle<CustomerBaseClass> Served() {
@@ -201,6 +202,22 @@ TEST_F(StallStaffAtWork, TheServerHandsOverOnlyToACustomerWhoStillWaitsAndElseBr
     EXPECT_EQ(Server().CurrState(), ServerStaffStateEnum::CancelServeCustomer) << "handed to nobody";
     RunUntil([] { return Server().CurrState() != ServerStaffStateEnum::CancelServeCustomer; }, 30);
     EXPECT_FALSE(Server().IsCarrying()) << "the plate did not go back to the table";
+}
+
+TEST_F(StallStaffAtWork, APlateIsMadeOnlyFromWhatIsStillOnTheTableWhenItIsDone) {
+    OpenForBusiness();
+    RunUntil([] { return Platter().CurrState() == StaffPlatterStateEnum::Assembling; }, 300);
+    const auto full = [] {
+        return std::ranges::count_if(World::Current().FindAll<ReadyVarukOrderVisual>(),
+                                     [](const auto& slot) { return !slot->IsFree(); });
+    };
+    const auto plates = full();
+    // The player takes the last fish off the table while the platter is at work.
+    Table().ReduceStock(Ingredient::Tombi, Table().CurrentTombiStock());
+    RunUntil([] { return Platter().CurrState() != StaffPlatterStateEnum::Assembling; }, 10);
+    // The server may take a plate meanwhile, but none is added.
+    EXPECT_LE(full(), plates) << "a plate without fish";
+    EXPECT_EQ(Table().CurrentTombiStock(), 0);
 }
 
 TEST_F(StallStaffAtWork, TheGrinderGrindsAtTheTableAnUpgradePutUp) {
