@@ -54,7 +54,7 @@ void EventPencuri::OnFrame() {
 
 void EventPencuri::EventStart() {
     GameEvent::EventStart();
-    ShowRunningNotice("notif-pencuri muncul");
+    ShowNotice("notif-pencuri muncul");
     // He comes in a later frame; a scene that goes first takes the request with it.
     World::Current().Later(this, [this] {
         Object& made =
@@ -77,19 +77,12 @@ bool EventPencuri::IsTombiGorengAvailable() {
 }
 
 void EventPencuri::NpcArrivedAtCoolerBox() {
-    ShowRunningNotice("notif-pencuri");
+    ShowNotice("notif-pencuri");
 }
 
 void EventPencuri::StealResourcesCleared() {
     const auto table = Table();
-    if (!table) return;
-    auto* fish = table->GetIngredient(Ingredient::Tombi);
-    if (!fish) return;
-    if (fish->currentStock <= 0) {
-        fish->currentStock = 0;
-        fish->UpdateVisual();
-        return;
-    }
+    if (!table || table->CurrentTombiStock() <= 0) return;
     CookingSystem::Existing()->TakeStockFromTable(Ingredient::Tombi, 1);
     ShowNotice("notif-pencuriselesai");
 }
@@ -134,7 +127,7 @@ void NPCPencuri::WalkToTarget() {
 }
 
 void NPCPencuri::OnReachDestination() {
-    if (!_target || DistanceTo(*_target) >= DIST_TO_TARGET) return;
+    if (!Target() || DistanceTo(*Target()) >= DIST_TO_TARGET) return;
     StopMoving(false, true, 0);
     if (_fsm.CurrentState() == NPCState::WalkToSpawn) return Despawn();
     SnapToPosition(*_targetPoint, TWEEN_TO_IDLE_POS_DUR);

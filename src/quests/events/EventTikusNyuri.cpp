@@ -70,7 +70,7 @@ void EventTikusNyuri::OnFrame() {
 
 void EventTikusNyuri::EventStart() {
     GameEvent::EventStart();
-    ShowRunningNotice("notif-tikusmuncul");
+    ShowNotice("notif-tikusmuncul");
     const bool trapped = trap && trap->IsTrapActive();
     World::Current().Later(this, [this, trapped] {
         Object& made =
@@ -128,7 +128,7 @@ void NPCTikusNyuri::Spawn(Handle<Object> target, Handle<Object> spawnPoint, Even
               [this] {
                   timer = 0;
                   stealingDur = _manager ? _manager->StealingDuration() : 0;
-                  if (_manager) _manager->ShowRunningNotice("notif-tikusnyampe");
+                  ShowNotice("notif-tikusnyampe");
                   Loop(_eatSFX, _walkSFX);
               },
           .OnUpdate = [this] { Eat(); }}},
@@ -157,7 +157,7 @@ void NPCTikusNyuri::WalkToTarget() {
 }
 
 void NPCTikusNyuri::OnReachDestination() {
-    if (!_target || DistanceTo(*_target) >= DIST_TO_TARGET) return;
+    if (!Target() || DistanceTo(*Target()) >= DIST_TO_TARGET) return;
     StopMoving(false, true, 0);
     if (_fsm.CurrentState() == NPCState::WalkToSpawn) {
         if (tombiObj) tombiObj->SetActive(false);

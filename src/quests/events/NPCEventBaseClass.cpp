@@ -36,68 +36,28 @@ NPCAnimatorControllerScript* NPCEventBaseClass::Anim() {
 
 void NPCEventBaseClass::SetDestinationToTarget(Handle<Object> target, bool isRunning, bool isRandomAnim,
                                                int notRandomAnimType) {
-    _target = target;
-    if (_nmAgent) {
-        _nmAgent->SetEnabled(true);
-        _nmAgent->SetSpeed(isRunning ? RunSpeed() : WalkSpeed());
-    }
-    StopRoutine(_setDestinationCoroutine);
-    _setDestinationCoroutine = StartRoutine(RefreshDestination());
-    if (NPCAnimatorControllerScript* anim = Anim()) {
-        if (isRunning) {
-            anim->PlayRunning(isRandomAnim, notRandomAnimType);
-        } else {
-            anim->PlayWalking(isRandomAnim, notRandomAnimType);
-        }
-    }
-}
-
-Routine NPCEventBaseClass::RefreshDestination() {
-    while (true) {
-        if (_nmAgent && _target) _nmAgent->SetDestination(_target->Position());
-        co_await Seconds(CONTINOUS_SET_DEST_DELAY);
-    }
+    mover.WalkTo(*this, _nmAgent.Get(), Anim(), target, isRunning ? RunSpeed() : WalkSpeed(), isRunning,
+                 isRandomAnim, notRandomAnimType);
 }
 
 void NPCEventBaseClass::StopMoving(bool isSitting, bool isRandomAnim, int notRandomAnimType) {
-    StopRoutine(_setDestinationCoroutine);
-    if (_nmAgent) _nmAgent->SetEnabled(false);
-    NPCAnimatorControllerScript* anim = Anim();
-    if (!anim) return;
-    if (isSitting) {
-        anim->PlayIdleSitting(isRandomAnim, static_cast<float>(notRandomAnimType));
-    } else {
-        anim->PlayIdleStanding(isRandomAnim, notRandomAnimType);
-    }
+    mover.Stop(*this, _nmAgent.Get(), Anim(), isSitting, isRandomAnim, notRandomAnimType);
 }
 
 void NPCEventBaseClass::SnapToPosition(const Object& position, float customDur) {
-    const float seconds = customDur == -1 ? TWEEN_TO_IDLE_POS_DUR : customDur;
-    Object& self = GetObject();
-    Tween::CancelAll(self);
-    Tween::Move(self, position.Position(), seconds);
-    Tween::Rotate(self, position.Rotation(), seconds);
+    NPCMover::SnapTo(GetObject(), position, customDur == -1 ? TWEEN_TO_IDLE_POS_DUR : customDur);
 }
 
 void NPCEventBaseClass::RotateToFaceDirection(const Object& positionToFace) {
-    Vec3 toward = positionToFace.Position() - Position();
-    toward.y = 0;
-    if (glm::length(toward) < 1e-4f) return;
-    Tween::Rotate(GetObject(), LookRotation(toward), TWEEN_TO_IDLE_POS_DUR);
+    NPCMover::TurnToFace(GetObject(), positionToFace, TWEEN_TO_IDLE_POS_DUR);
 }
 
 void NPCEventBaseClass::TeleportToPos(const Object& position) {
-    if (_nmAgent && _nmAgent->IsEnabled()) {
-        _nmAgent->Warp(position.Position());
-    } else {
-        GetObject().SetPosition(position.Position());
-    }
-    GetObject().SetRotation(position.Rotation());
+    NPCMover::TeleportTo(GetObject(), _nmAgent.Get(), position);
 }
 
 float NPCEventBaseClass::HorizontalDistanceTo(const Object& point) const {
-    const Vec3 apart = point.Position() - Position();
-    return glm::length(Vec2(apart.x, apart.z));
+    return NPCMover::LevelDistance(GetObject(), point);
 }
 
 float NPCEventBaseClass::DistanceTo(const Object& point) const {

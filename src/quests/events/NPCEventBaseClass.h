@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "quests/npc/NPCMover.h"
 
 namespace varuk {
 
@@ -35,7 +36,7 @@ public:
     void RotateToFaceDirection(const Object& positionToFace);
     void TeleportToPos(const Object& position);
 
-    Handle<Object> Target() const { return _target; }
+    Handle<Object> Target() const { return mover.Target(); }
 
 protected:
     void OnCreate() override;
@@ -52,12 +53,8 @@ protected:
     Handle<NPCAnimatorControllerScript> _anim;
     Handle<AudioSource> _audioSource;
     Handle<NavAgent> _nmAgent;
-    Handle<Object> _target;
-    RoutineId _setDestinationCoroutine;
+    NPCMover mover;
     Handle<NPCAnimationEvent> _animEvent;
-
-private:
-    Routine RefreshDestination();
 };
 
 }  // namespace varuk

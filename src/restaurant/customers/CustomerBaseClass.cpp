@@ -24,7 +24,6 @@ namespace varuk {
 namespace {
 
 constexpr float kSnapSeconds = 0.25f;
-constexpr float kRefreshSeconds = 0.5f;
 /// Avoidance priorities run from 0 to 98, so that someone always makes way.
 constexpr int kPriorities = 99;
 
@@ -86,7 +85,7 @@ bool CustomerBaseClass::IsTipActive() const {
 }
 
 void CustomerBaseClass::Despawn() {
-    StopRoutine(destinationRoutine);
+    mover.Halt(*this);
     if (const auto spawner = CustomerVarukTombiSpawner::Existing()) spawner->DespawnCustomer(this);
 }
 
@@ -99,66 +98,28 @@ void CustomerBaseClass::SetCustNum(int num) {
 
 void CustomerBaseClass::SetDestinationToTarget(Handle<Object> target, bool running, bool randomAnim,
                                                int animType) {
-    targetPos = target;
-    if (agent) {
-        agent->SetEnabled(true);
-        agent->SetSpeed(running ? runSpeed : walkSpeed);
-    }
-    StopRoutine(destinationRoutine);
-    destinationRoutine = StartRoutine(RefreshDestination());
-    if (!anim) return;
-    if (running) {
-        anim->PlayRunning(randomAnim, animType);
-    } else {
-        anim->PlayWalking(randomAnim, animType);
-    }
-}
-
-Routine CustomerBaseClass::RefreshDestination() {
-    while (true) {
-        if (agent && targetPos) agent->SetDestination(targetPos->Position());
-        co_await Seconds(kRefreshSeconds);
-    }
+    mover.WalkTo(*this, agent.Get(), anim.Get(), target, running ? runSpeed : walkSpeed, running, randomAnim,
+                 animType);
 }
 
 void CustomerBaseClass::StopMoving(bool isSitting, bool randomAnim, int animType) {
-    StopRoutine(destinationRoutine);
-    if (agent) agent->SetEnabled(false);
-    if (!anim) return;
-    if (isSitting) {
-        anim->PlayIdleSitting(randomAnim, static_cast<float>(animType));
-    } else {
-        anim->PlayIdleStanding(randomAnim, animType);
-    }
+    mover.Stop(*this, agent.Get(), anim.Get(), isSitting, randomAnim, animType);
 }
 
 void CustomerBaseClass::SnapToPosition(const Object& place, float duration) {
-    const float seconds = duration < 0 ? kSnapSeconds : duration;
-    Object& self = GetObject();
-    Tween::CancelAll(self);
-    Tween::Move(self, place.Position(), seconds);
-    Tween::Rotate(self, place.Rotation(), seconds);
+    NPCMover::SnapTo(GetObject(), place, duration < 0 ? kSnapSeconds : duration);
 }
 
 void CustomerBaseClass::RotateToFaceDirection(const Object& place) {
-    Vec3 toward = place.Position() - Position();
-    toward.y = 0;
-    if (glm::length(toward) < 1e-4f) return;
-    Tween::Rotate(GetObject(), LookRotation(toward), kSnapSeconds);
+    NPCMover::TurnToFace(GetObject(), place, kSnapSeconds);
 }
 
 void CustomerBaseClass::TeleportToPos(const Object& place) {
-    if (agent && agent->IsEnabled()) {
-        agent->Warp(place.Position());
-    } else {
-        GetObject().SetPosition(place.Position());
-    }
-    GetObject().SetRotation(place.Rotation());
+    NPCMover::TeleportTo(GetObject(), agent.Get(), place);
 }
 
 float CustomerBaseClass::HorizontalDistanceTo(const Object& place) const {
-    const Vec3 apart = place.Position() - Position();
-    return glm::length(Vec2(apart.x, apart.z));
+    return NPCMover::LevelDistance(GetObject(), place);
 }
 
 float CustomerBaseClass::DistanceTo(const Object& place) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "quests/npc/NPCMover.h"
 #include "restaurant/kitchen/PiringVaruk.h"
 
 namespace varuk {
@@ -122,7 +123,6 @@ protected:
     Handle<Collider> collider;
     Handle<NPCAnimatorControllerScript> anim;
     Handle<NPCAnimationEvent> animEvent;
-    Handle<Object> targetPos;
     float timer = 0;
 
     Handle<CustomerCanvasScript> canvas;
@@ -142,10 +142,7 @@ protected:
     float payAmount = 0;
     bool isVarukOrderCorrect = false;
 
-private:
-    Routine RefreshDestination();
-
-    RoutineId destinationRoutine;
+    NPCMover mover;
 };
 
 }  // namespace varuk

@@ -292,64 +292,28 @@ void StaffBaseClass::BuySpecialUpgrade() {
 
 void StaffBaseClass::SetDestinationToTarget(Handle<Object> target, bool isRunning, bool isRandomAnim,
                                             int notRandomAnimType) {
-    _target = target;
-    if (_nmAgent) _nmAgent->SetEnabled(true);
-    StopRoutine(_setDestinationCoroutine);
-    _setDestinationCoroutine = StartRoutine(RefreshDestination());
-    if (_nmAgent) _nmAgent->SetSpeed(isRunning ? RunSpeed() : WalkSpeed());
-    if (!_anim) return;
-    if (isRunning) {
-        _anim->PlayRunning(isRandomAnim, notRandomAnimType);
-    } else {
-        _anim->PlayWalking(isRandomAnim, notRandomAnimType);
-    }
-}
-
-Routine StaffBaseClass::RefreshDestination() {
-    while (true) {
-        if (_nmAgent && _target) _nmAgent->SetDestination(_target->Position());
-        co_await Seconds(CONTINOUS_SET_DEST_DELAY);
-    }
+    mover.WalkTo(*this, _nmAgent.Get(), _anim.Get(), target, isRunning ? RunSpeed() : WalkSpeed(), isRunning,
+                 isRandomAnim, notRandomAnimType);
 }
 
 void StaffBaseClass::StopMoving(bool isSitting, bool isRandomAnim, int notRandomAnimType) {
-    StopRoutine(_setDestinationCoroutine);
-    if (_nmAgent) _nmAgent->SetEnabled(false);
-    if (!_anim) return;
-    if (isSitting) {
-        _anim->PlayIdleSitting(isRandomAnim, static_cast<float>(notRandomAnimType));
-    } else {
-        _anim->PlayIdleStanding(isRandomAnim, notRandomAnimType);
-    }
+    mover.Stop(*this, _nmAgent.Get(), _anim.Get(), isSitting, isRandomAnim, notRandomAnimType);
 }
 
 void StaffBaseClass::SnapToPosition(const Object& position, float customDur) {
-    const float seconds = customDur < 0 ? TWEEN_TO_IDLE_POS_DUR : customDur;
-    Object& self = GetObject();
-    Tween::CancelAll(self);
-    Tween::Move(self, position.Position(), seconds);
-    Tween::Rotate(self, position.Rotation(), seconds);
+    NPCMover::SnapTo(GetObject(), position, customDur < 0 ? TWEEN_TO_IDLE_POS_DUR : customDur);
 }
 
 void StaffBaseClass::RotateToFaceDirection(const Object& positionToFace) {
-    Vec3 toward = positionToFace.Position() - Position();
-    toward.y = 0;
-    if (glm::length(toward) < 1e-4f) return;
-    Tween::Rotate(GetObject(), LookRotation(toward), TWEEN_TO_IDLE_POS_DUR);
+    NPCMover::TurnToFace(GetObject(), positionToFace, TWEEN_TO_IDLE_POS_DUR);
 }
 
 void StaffBaseClass::TeleportToPos(const Object& position) {
-    if (_nmAgent && _nmAgent->IsEnabled()) {
-        _nmAgent->Warp(position.Position());
-    } else {
-        GetObject().SetPosition(position.Position());
-    }
-    GetObject().SetRotation(position.Rotation());
+    NPCMover::TeleportTo(GetObject(), _nmAgent.Get(), position);
 }
 
 float StaffBaseClass::FlatDistanceTo(const Object& place) const {
-    const Vec3 apart = place.Position() - Position();
-    return glm::length(Vec2(apart.x, apart.z));
+    return NPCMover::LevelDistance(GetObject(), place);
 }
 
 void StaffBaseClass::PlayAudio(const std::string& audioName, bool playOneShot, bool isLooping) {

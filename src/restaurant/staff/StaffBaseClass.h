@@ -5,6 +5,7 @@
 
 #include "core/utilities/ObjectsToActivateDeactivate.h"
 #include "engine/scene/Component.h"
+#include "quests/npc/NPCMover.h"
 
 namespace varuk {
 
@@ -158,12 +159,8 @@ protected:
     Handle<NPCAnimatorControllerScript> _anim;
     Handle<AudioSource> _audioSource;
     Handle<NavAgent> _nmAgent;
-    Handle<Object> _target;
-    RoutineId _setDestinationCoroutine;
+    NPCMover mover;
     Handle<NPCAnimationEvent> _animEvent;
-
-private:
-    Routine RefreshDestination();
 };
 
 /// Shows objects once a given staff member has been hired.
