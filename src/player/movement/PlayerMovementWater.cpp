@@ -91,6 +91,7 @@ void PlayerMovement::LeaveWater(Collider& water) {
     SetBelowWater(false);
     canWaterJump = true;
     holdingBreath = false;
+    if (climbingState == ClimbingState::None) player->body->SetUsesGravity(true);
     if (underwaterAudioSource) underwaterAudioSource->Pause();
 }
 

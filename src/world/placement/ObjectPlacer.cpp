@@ -202,7 +202,8 @@ float ObjectPlacer::GetFaceToRotation(const Object& target, const Object& other)
 }
 
 void ObjectPlacer::PlaceGhostObject() {
-    if (!ghostObjInstance || !heldObj || !isOnSurface || isGhostColliding) return;
+    if (!ghostObjInstance || !isOnSurface || isGhostColliding) return;
+    if (!heldObj) return PlaceNewCopy();
 
     const Object& ghost = ghostObjInstance->Get<PivotHelper>()->Ghost();
     Object& placed = *std::exchange(heldObj, nullptr);
@@ -212,6 +213,16 @@ void ObjectPlacer::PlaceGhostObject() {
     DestroyGhostObject();
     OnGhostObjectPlace.Raise();
     Get<PickupPlaceScript>()->PlaceObject(placed, objectToPlace->IsKinematicOnPlace());
+}
+
+void ObjectPlacer::PlaceNewCopy() {
+    if (!objectToPlace || !objectToPlace->GetTemplate()) return;
+    const Object& ghost = ghostObjInstance->Get<PivotHelper>()->Ghost();
+    Object& placed = objectToPlace->GetTemplate()->Spawn({.parent = PlacedObjectStorage::ObjectParent()});
+    placed.SetPose(ghost.Position(), ghost.Rotation());
+    placed.SetLocalScale(ghost.LocalScale());
+    // The ghost stays, for the next copy.
+    OnGhostObjectPlace.Raise();
 }
 
 }  // namespace varuk

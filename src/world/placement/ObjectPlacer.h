@@ -45,7 +45,8 @@ public:
     bool CanPlace() const { return canPlace; }
     bool IsOnSurface() const { return isOnSurface; }
     bool IsGhostColliding() const { return isGhostColliding; }
-    /// Does nothing unless the ghost is on a surface and free.
+    /// Does nothing unless the ghost is on a surface and free. Without a held object, as in free building, it
+    /// puts down a new copy of the item.
     void PlaceGhostObject();
 
     /// On to the next quarter turn.
@@ -70,6 +71,7 @@ private:
 
     void CreateGhostObject();
     void DestroyGhostObject();
+    void PlaceNewCopy();
     void MoveGhostObject();
     Ray LookRay() const;
     bool Suits(const RayHit& hit) const;
