@@ -640,10 +640,17 @@ TEST_P(StreetLife, PassersByWalkTheStreetAndNoneAppearsInSight) {
     std::map<const Pedestrian*, Vec3> start;
     for (const auto& walker : known) start[walker.Get()] = walker->Position();
     int appeared = 0;
+    // The player stands on the pavement where they pass: they step round, and none walks through the camera.
+    float closest = 99;
     for (int step = 0; step < 90; ++step) {
         Do(step % 20 < 10 ? "face 20 1.5 0" : "face -20 1.5 -3");
         Do("wait 0.5");
         EXPECT_LE(chain.SpawnedAmount(), 4);
+        for (const auto& walker : chain.Spawned()) {
+            Vec3 apart = walker->Position() - PlayerScript::Existing()->Position();
+            apart.y = 0;
+            closest = std::min(closest, glm::length(apart));
+        }
         for (const auto& walker : chain.Spawned()) {
             if (std::ranges::find(known, walker) != known.end()) continue;
             known.push_back(walker);
@@ -652,6 +659,7 @@ TEST_P(StreetLife, PassersByWalkTheStreetAndNoneAppearsInSight) {
         }
     }
     EXPECT_GE(appeared, 1) << "nobody came out of the yard";
+    EXPECT_GT(closest, 0.4f) << "one walked through the player";
     for (const auto& [walker, from] : start)
         EXPECT_GT(glm::distance(walker->Position(), from), 5)
             << "one stood still at " << walker->Position().x << " " << walker->Position().z << " for "

@@ -16,6 +16,7 @@ void NavAgent::Describe(Type<NavAgent>& type) {
     type.Field("radius", &NavAgent::radius);
     type.Field("avoidance", &NavAgent::avoidance);
     type.Field("avoidancePriority", &NavAgent::avoidancePriority);
+    type.Field("mindsBystanders", &NavAgent::mindsBystanders);
     type.State("stopped", &NavAgent::stopped);
 }
 VARUK_REGISTER(NavAgent);

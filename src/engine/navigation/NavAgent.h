@@ -36,6 +36,8 @@ public:
     /// The room that it takes among other agents.
     float Radius() const { return radius; }
     Avoidance GetAvoidance() const { return avoidance; }
+    /// Whether it steers round those without an agent, such as the player.
+    bool MindsBystanders() const { return mindsBystanders; }
     void SetAvoidance(Avoidance value) { avoidance = value; }
     /// From 0 to 99. An agent makes way for those with the same or a lower number.
     int AvoidancePriority() const { return avoidancePriority; }
@@ -79,6 +81,7 @@ private:
     float radius = 0.3f;
     Avoidance avoidance = Avoidance::High;
     int avoidancePriority = 50;
+    bool mindsBystanders = false;
     bool stopped = false;
     std::unique_ptr<detail::Walker> walker;
 };

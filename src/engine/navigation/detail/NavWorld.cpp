@@ -96,11 +96,12 @@ void NavWorld::Run(Phase phase) {
     NavMesh* current = Mesh();
     for (Walker* walker : walkers) walker->Settle(current);
 
+    for (NavBystander* bystander : bystanders) bystander->Track(Time::Delta());
     const int steps = static_cast<int>(std::ceil(Time::Delta() / kLongestStep));
     for (int step = 0; step < steps; ++step) {
         const float seconds = Time::Delta() / steps;
         for (Walker* walker : walkers) walker->Aim(seconds);
-        for (Walker* walker : walkers) walker->Avoid(walkers, avoidance);
+        for (Walker* walker : walkers) walker->Avoid(walkers, bystanders, avoidance);
         for (Walker* walker : walkers) walker->Move(seconds);
     }
 }

@@ -18,6 +18,8 @@ public:
     void DropMesh();
     void Add(Walker& walker) { walkers.push_back(&walker); }
     void Remove(Walker& walker) { std::erase(walkers, &walker); }
+    void Add(NavBystander& bystander) { bystanders.push_back(&bystander); }
+    void Remove(NavBystander& bystander) { std::erase(bystanders, &bystander); }
     /// Has the obstacle looked at before the mesh is next used.
     void Queue(NavObstacle& obstacle) { queued[obstacle.Id()] = obstacle; }
 
@@ -37,6 +39,7 @@ private:
     std::map<int, Handle<NavObstacle>> queued;
     std::map<int, NavObstacle::Footprint> cuts;
     std::vector<Walker*> walkers;
+    std::vector<NavBystander*> bystanders;
     dtObstacleAvoidanceQuery avoidance;
 };
 

@@ -138,7 +138,8 @@ bool Walker::YieldsTo(const Walker& other) const {
            glm::length(between) < kCompanyReach;
 }
 
-void Walker::Avoid(std::span<Walker* const> all, dtObstacleAvoidanceQuery& query) {
+void Walker::Avoid(std::span<Walker* const> all, std::span<NavBystander* const> bystanders,
+                   dtObstacleAvoidanceQuery& query) {
     steering = wish;
     overlap = Vec3();
     hasCompany = false;
@@ -155,6 +156,19 @@ void Walker::Avoid(std::span<Walker* const> all, dtObstacleAvoidanceQuery& query
         const Vec3 out = !isOnTop ? glm::normalize(away) : agent.Id() < other->agent.Id() ? kRight : -kRight;
         if (depth > 0) overlap += out * depth;
         if (!isOnTop) query.addCircle(&there.x, other->agent.Radius(), &other->velocity.x, &other->wish.x);
+        hasCompany = true;
+    }
+    // Those without an agent give way to nobody: steer round them, and step out of them.
+    for (const NavBystander* other :
+         agent.MindsBystanders() ? bystanders : std::span<NavBystander* const>{}) {
+        const Vec3 there = other->Feet();
+        if (std::abs(there.y - here.y) >= kSameFloor || glm::distance(there, here) >= kCompanyReach) continue;
+        const Vec3 away = Flat(here - there);
+        if (glm::length(away) < kSamePlace) continue;
+        const float depth = agent.Radius() + other->Radius() - glm::length(away);
+        if (depth > 0) overlap += glm::normalize(away) * depth;
+        const Vec3 going = other->Velocity();
+        query.addCircle(&there.x, other->Radius(), &going.x, &going.x);
         hasCompany = true;
     }
     if (!hasCompany || wish == Vec3()) return;

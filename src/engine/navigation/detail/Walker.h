@@ -4,6 +4,7 @@
 #include <DetourPathCorridor.h>
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavBystander.h"
 #include "engine/navigation/detail/NavMesh.h"
 
 namespace varuk::detail {
@@ -24,7 +25,8 @@ public:
 
     // A step: each of these for all walkers, in this order.
     void Aim(float seconds);
-    void Avoid(std::span<Walker* const> all, dtObstacleAvoidanceQuery& query);
+    void Avoid(std::span<Walker* const> all, std::span<NavBystander* const> bystanders,
+               dtObstacleAvoidanceQuery& query);
     void Move(float seconds);
 
     bool IsOnMesh() const { return mesh != nullptr; }
