@@ -10,7 +10,7 @@
 #include "restaurant/customers/TakeAwayQueueArea.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "restaurant/tables/VarukRestoTable.h"
-#include "support/Playthrough.h"
+#include "support/StallPlaythrough.h"
 #include "world/clock/DayNightManager.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
@@ -19,13 +19,6 @@
 
 namespace varuk {
 namespace {
-
-/// The plate string of a dish, as the assembling table writes it.
-std::string PlateString(const Dish& dish) {
-    const auto word = [](bool value) { return value ? "True" : "False"; };
-    return fmt::format("{}|{}|{}|{}|{}|0|0", word(dish.tombi), word(dish.lalap), word(dish.nasi),
-                       word(dish.sambal), word(dish.takeAway));
-}
 
 /// The hand's eight slots: every plate without sambal, to eat in (slots 1 to 4) and to take away (5 to 8).
 constexpr std::array<Dish, 8> kHand{{
@@ -38,14 +31,6 @@ constexpr std::array<Dish, 8> kHand{{
     {.tombi = true, .lalap = true, .takeAway = true},
     {.tombi = true, .lalap = true, .nasi = true, .takeAway = true},
 }};
-
-int SlotFor(const Dish& dish) {
-    for (int slot = 0; slot < static_cast<int>(kHand.size()); ++slot) {
-        const Dish& held = kHand[static_cast<std::size_t>(slot)];
-        if (held.nasi == dish.nasi && held.lalap == dish.lalap && held.takeAway == dish.takeAway) return slot;
-    }
-    return -1;
-}
 
 RestoVarukTombiManager& Stall() {
     return *RestoVarukTombiManager::Existing();
@@ -64,14 +49,13 @@ float Today(StatTypeEnum type) {
 }
 
 /// A whole shift at the stall, played through the input. The parameter tells whether it is played by touch.
-class Shift : public Playthrough, public testing::WithParamInterface<bool> {
+class Shift : public StallPlaythrough {
 protected:
-    Shift() { options.touch = GetParam(); }
-
-    /// With every plate in the hand, unless asked for empty hands, and, if asked, the takeaway counter
-    /// bought.
+    /// With every plate in the hand, unless asked for empty hands, stock at the assembling table for more,
+    /// and, if asked, the takeaway counter bought.
     void Start(bool withTakeaway, bool withPlates = true) {
         StartInTown([&](LiveData& save) {
+            save.cookingSystemData = {.currentNasi = 10, .currentTombi = 3, .currentLalap = 10};
             for (int slot = 0; withPlates && slot < static_cast<int>(kHand.size()); ++slot)
                 save.handItemsList.push_back(
                     {.ItemID = "piring-varuk",
@@ -79,24 +63,6 @@ protected:
                      .ItemProperties = PlateString(kHand[static_cast<std::size_t>(slot)])});
             if (withTakeaway) save.laundryFeatureUnlockedList.push_back({.featureIdEnum = 1, .currTier = 0});
         });
-    }
-    void Use(std::string_view label) {
-        Do("wait 0.3");
-        ASSERT_TRUE(Sees(label)) << label;
-        if (options.touch) {
-            Tap(label);
-        } else {
-            Do("key e");
-        }
-        Do("wait 0.3");
-    }
-    void OpenStall() {
-        Do("walk Open Sign");
-        Do("face Open Sign/Board");
-        Use("Open or close the stall");
-        Tap("Just open");
-        Do("wait 0.5");
-        ASSERT_TRUE(Stall().IsRestoOpen());
     }
     /// Keeps a finger on the button for a second, as lifting something heavy asks.
     void PressAndHold(std::string_view button) {
@@ -112,14 +78,6 @@ protected:
         }
         FAIL() << "no button " << button;
     }
-    void Hold(int slot) {
-        if (options.touch) {
-            Tap(fmt::format("Hand Slots/Slot {}", slot + 1));
-        } else {
-            Do(fmt::format("key {}", slot + 1));
-        }
-        Do("wait 0.3");
-    }
     /// Waits for a customer of that kind to wait for its plate, one that is not served yet.
     template <class T>
     Handle<T> AwaitWaiting(const std::vector<Handle<T>>& present, float seconds = 90) {
@@ -133,22 +91,11 @@ protected:
             seconds);
         return found;
     }
-    /// Puts a plate back in each empty slot of the hand, as the kitchen would make another.
-    static void Refill() {
-        ItemSlots& hand = InventoryManager::Existing()->ListHandItem;
-        for (int slot = 0; slot < static_cast<int>(kHand.size()); ++slot) {
-            if (hand.GetItemRuntime(slot)->ItemData) continue;
-            hand.AddItemToSlot({DataManager::GetBuildItemData("piring-varuk"),
-                                PlateString(kHand[static_cast<std::size_t>(slot)])},
-                               slot, ItemSourceChangeEnum::System);
-        }
-    }
     /// Walks up to the customer with the plate that it asked for, or another, and hands it over.
     void Serve(CustomerBaseClass& customer, const Dish& plate) {
-        Refill();
-        Do("wait 0.5");
+        // What was served before is made again at the table.
+        if (SlotFor(plate) < 0) MakePlate(plate);
         Hold(SlotFor(plate));
-        ASSERT_EQ(PickupPlaceScript::Current()->CurrSelectedItemIdx(), SlotFor(plate));
         Do(fmt::format("walk {}", customer.GetObject().Path()));
         Do(fmt::format("face {}", customer.GetObject().Find("Body/Eyes")->Path()));
         Use("Serve");

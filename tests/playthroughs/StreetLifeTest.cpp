@@ -24,19 +24,13 @@
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "restaurant/storage/StorageSystem.h"
-#include "support/Playthrough.h"
+#include "support/StallPlaythrough.h"
 #include "ui/hud/HandHints.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
 
 namespace varuk {
 namespace {
-
-std::string PlateString(const Dish& dish) {
-    const auto word = [](bool value) { return value ? "True" : "False"; };
-    return fmt::format("{}|{}|{}|{}|False|0|0", word(dish.tombi), word(dish.lalap), word(dish.nasi),
-                       word(dish.sambal));
-}
 
 /// The hand's first four slots: every plate to eat in, without sambal.
 constexpr std::array<Dish, 4> kHand{{
@@ -60,10 +54,8 @@ T& Incident() {
 }
 
 /// The stall on its fourth day, in a shift that the player opens; by touch or by keyboard and mouse.
-class StreetLife : public Playthrough, public testing::WithParamInterface<bool> {
+class StreetLife : public StallPlaythrough {
 protected:
-    StreetLife() { options.touch = GetParam(); }
-
     void Start() {
         StartInTown([](LiveData& save) {
             save.cookingSystemData = {.currentNasi = 10, .currentTombi = 3, .currentLalap = 10};
@@ -81,24 +73,6 @@ protected:
     static void MakeCertain(GameEvent& incident) {
         incident.chances = 100;
         incident.LoadEventData(1, 0);
-    }
-    void Use(std::string_view label) {
-        Do("wait 0.3");
-        ASSERT_TRUE(Sees(label)) << label;
-        if (options.touch) {
-            Tap(label);
-        } else {
-            Do("key e");
-        }
-        Do("wait 0.3");
-    }
-    void OpenStall() {
-        Do("walk Open Sign");
-        Do("face Open Sign/Board");
-        Use("Open or close the stall");
-        Tap("Just open");
-        Do("wait 0.5");
-        ASSERT_TRUE(RestoVarukTombiManager::Existing()->IsRestoOpen());
     }
     /// Where to look at a character: the eyes of the look it wears, or else a little above its feet.
     static Vec3 AimAt(const Object& who) {
@@ -146,54 +120,6 @@ protected:
         Do("face " + At(AimAt(*target) + velocity * 0.3f));
         Do(options.touch ? "tap Buttons/Punch" : "key mouse/left");
         Do("wait 0.6");
-    }
-    void Hold(int slot) {
-        Do(options.touch ? fmt::format("tap Hand Slots/Slot {}", slot + 1) : fmt::format("key {}", slot + 1));
-        WaitUntil([] { return PickupPlaceScript::Current()->CanPickupThrowSwitch(); }, 5);
-        EXPECT_EQ(PickupPlaceScript::Current()->CurrSelectedItemIdx(), slot);
-    }
-    /// A slot that holds nothing, for the empty hand that punches.
-    void EmptyHand() { Hold(4); }
-    /// The hand's slot that holds a plate to eat in with that fish, rice and vegetables, or -1.
-    static int SlotFor(const Dish& dish) {
-        ItemSlots& hand = InventoryManager::Existing()->ListHandItem;
-        for (int slot = 0; slot < static_cast<int>(kHand.size()) + 1; ++slot) {
-            const ItemDataRuntime& held = *hand.GetItemRuntime(slot);
-            if (held.ItemData && held.CurrentProperties() ==
-                                     PlateString({.tombi = true, .lalap = dish.lalap, .nasi = dish.nasi}))
-                return slot;
-        }
-        return -1;
-    }
-    /// Taps a button of the open plate screen.
-    void Press(std::string_view button) {
-        Do(fmt::format("tap {}", button));
-        Do("wait 0.4");
-    }
-    /// Makes that plate at the table and takes it from where it was put ready.
-    void MakePlate(const Dish& dish) {
-        EmptyHand();
-        Do("walk Assembling Table/Staff Place");
-        Do("face Assembling Table/Plate");
-        Do("wait 0.4");
-        ASSERT_TRUE(Sees("Make a plate"));
-        Do(options.touch ? "tap Make a plate" : "key " + KeyOf("Make a plate"));
-        Do("wait 0.5");
-        Press("Fish Station");
-        if (dish.nasi) Press("Rice Station");
-        if (dish.lalap) Press("Vegetable Station");
-        Press("Serve here");
-        Press("Buttons/Done");
-        Do("wait 1");
-        for (const auto& ready : World::Current().FindAll<ReadyVarukOrderVisual>()) {
-            if (ready->IsFree()) continue;
-            const std::string plate = ready->GetObject().Find("Plate")->Path();
-            Do("walk " + plate);
-            Do("face " + plate);
-            Use("Take the plate");
-            break;
-        }
-        ASSERT_GE(SlotFor(dish), 0) << "no plate was made";
     }
     Handle<CustomerVarukTombi> AwaitWaitingDiner(float seconds = 90) {
         Handle<CustomerVarukTombi> found;
