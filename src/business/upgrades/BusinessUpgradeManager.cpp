@@ -94,23 +94,15 @@ bool BusinessUpgradeFeatureContainer::IsRequiredRoomsUnlocked() const {
 }
 
 const BusinessFeatureUpgradeTier* BusinessUpgradeFeatureContainer::GetNextUpgradeTier() const {
-    if (currTier < 0 || IsMaxUpgrade()) return nullptr;
-    return &tiers[currTier + 1];
+    return NextTier(*this);
 }
 
 const BusinessFeatureUpgradeTier* BusinessUpgradeFeatureContainer::GetCurrUpgradeTier() const {
-    if (currTier < 0 || currTier >= static_cast<int>(tiers.size())) return nullptr;
-    return &tiers[currTier];
+    return CurrentTier(*this);
 }
 
 void BusinessUpgradeFeatureContainer::RefreshUnlockedTierObjects() const {
-    if (!isUnlocked) {
-        for (const BusinessFeatureUpgradeTier& tier : tiers) tier.objectsActiveOnTier.DeactivateAllObjects();
-        return;
-    }
-    for (int t = 0; t <= currTier && t < static_cast<int>(tiers.size()); ++t) {
-        tiers[t].objectsActiveOnTier.ActivateDeactivateObjects(true);
-    }
+    SwitchTierObjects(*this);
 }
 
 // The manager
@@ -277,53 +269,28 @@ void BusinessUpgradeManager::UnlockSequenceFinished() {
 }
 
 void BusinessUpgradeManager::Finish() {
-    if (currentlyUpgradingRoom) {
-        TeleportTo(currentlyUpgradingRoom->afterUnlockPlayerTeleportPos);
-        currentlyUpgradingRoom = nullptr;
-    } else if (currentlyUpgradingFeature) {
-        TeleportTo(currentlyUpgradingFeature->afterUnlockPlayerTeleportPos);
-        currentlyUpgradingFeature = nullptr;
-    }
+    FinishUpgrade(currentlyUpgradingRoom, currentlyUpgradingFeature);
 }
 
 // Saving
 
 std::vector<std::string> BusinessUpgradeManager::Save() const {
-    std::vector<std::string> names;
-    for (const BusinessUpgradeRoomContainer& room : unlockableRooms) {
-        if (room.isUnlocked) names.emplace_back(EnumName(room.roomID));
-    }
-    return names;
+    return UnlockedRoomNames(unlockableRooms);
 }
 
 void BusinessUpgradeManager::Load(const std::vector<std::string>& unlockedRoomList) {
     if (hasLoaded) return;
     hasLoaded = true;
-    for (BusinessUpgradeRoomContainer& room : unlockableRooms) {
-        if (std::ranges::find(unlockedRoomList, EnumName(room.roomID)) != unlockedRoomList.end())
-            room.isUnlocked = true;
-    }
-    if (!unlockableRooms.empty()) unlockableRooms[0].isUnlocked = true;
+    UnlockListedRooms(unlockableRooms, unlockedRoomList);
     RefreshUnlockedRoomObjects();
 }
 
 std::vector<BusinessFeatureSaveData> BusinessUpgradeManager::SaveFeatures() const {
-    std::vector<BusinessFeatureSaveData> list;
-    for (const BusinessUpgradeFeatureContainer& feature : unlockableFeatures) {
-        if (feature.isUnlocked) list.push_back({static_cast<int>(feature.featureID), feature.currTier});
-    }
-    return list;
+    return UnlockedFeatureRecords<BusinessFeatureSaveData>(unlockableFeatures);
 }
 
 void BusinessUpgradeManager::LoadFeatures(const std::vector<BusinessFeatureSaveData>& unlockedList) {
-    for (BusinessUpgradeFeatureContainer& feature : unlockableFeatures) {
-        const int id = static_cast<int>(feature.featureID);
-        const auto record = std::ranges::find(unlockedList, id, &BusinessFeatureSaveData::featureIdEnum);
-        if (feature.isDefaultUnlocked || record != unlockedList.end()) feature.isUnlocked = true;
-        if (!feature.isUnlocked || record == unlockedList.end()) continue;
-        // A tier the content no longer has, or never had, would be read past the end.
-        feature.currTier = std::clamp(record->currTier, -1, static_cast<int>(feature.tiers.size()) - 1);
-    }
+    UnlockListedFeatures(unlockableFeatures, unlockedList);
     RefreshUnlockedFeatureObjects();
 }
 

@@ -57,13 +57,11 @@ void LaundryUpgradeFeatureContainer::Describe(Type<LaundryUpgradeFeatureContaine
 }
 
 const LaundryFeatureUpgradeTier* LaundryUpgradeFeatureContainer::GetNextUpgradeTier() const {
-    if (currTier < 0 || IsMaxUpgrade()) return nullptr;
-    return &tiers[currTier + 1];
+    return NextTier(*this);
 }
 
 const LaundryFeatureUpgradeTier* LaundryUpgradeFeatureContainer::GetCurrUpgradeTier() const {
-    if (currTier < 0 || currTier >= static_cast<int>(tiers.size())) return nullptr;
-    return &tiers[currTier];
+    return CurrentTier(*this);
 }
 
 void VarukUpgradeManager::Describe(Type<VarukUpgradeManager>& type) {
@@ -237,53 +235,28 @@ void VarukUpgradeManager::UnlockSequenceFinished() {
 }
 
 void VarukUpgradeManager::Finish() {
-    if (currentlyUpgradingRoom) {
-        TeleportTo(currentlyUpgradingRoom->afterUnlockPlayerTeleportPos);
-        currentlyUpgradingRoom = nullptr;
-    } else if (currentlyUpgradingFeature) {
-        TeleportTo(currentlyUpgradingFeature->afterUnlockPlayerTeleportPos);
-        currentlyUpgradingFeature = nullptr;
-    }
+    FinishUpgrade(currentlyUpgradingRoom, currentlyUpgradingFeature);
 }
 
 // Saving
 
 std::vector<std::string> VarukUpgradeManager::Save() const {
-    std::vector<std::string> names;
-    for (const LaundryUpgradeRoomContainer& room : unlockableRooms) {
-        if (room.isUnlocked) names.emplace_back(EnumName(room.roomID));
-    }
-    return names;
+    return UnlockedRoomNames(unlockableRooms);
 }
 
 void VarukUpgradeManager::Load(const std::vector<std::string>& unlockedRoomList) {
     if (hasLoaded) return;
     hasLoaded = true;
-    for (LaundryUpgradeRoomContainer& room : unlockableRooms) {
-        if (std::ranges::find(unlockedRoomList, EnumName(room.roomID)) != unlockedRoomList.end())
-            room.isUnlocked = true;
-    }
-    if (!unlockableRooms.empty()) unlockableRooms[0].isUnlocked = true;
+    UnlockListedRooms(unlockableRooms, unlockedRoomList);
     RefreshRoomObjects();
 }
 
 std::vector<LaundryFeatureSaveData> VarukUpgradeManager::SaveFeatures() const {
-    std::vector<LaundryFeatureSaveData> list;
-    for (const LaundryUpgradeFeatureContainer& feature : unlockableFeatures) {
-        if (feature.isUnlocked) list.push_back({static_cast<int>(feature.featureID), feature.currTier});
-    }
-    return list;
+    return UnlockedFeatureRecords<LaundryFeatureSaveData>(unlockableFeatures);
 }
 
 void VarukUpgradeManager::LoadFeatures(const std::vector<LaundryFeatureSaveData>& unlockedList) {
-    for (LaundryUpgradeFeatureContainer& feature : unlockableFeatures) {
-        const int id = static_cast<int>(feature.featureID);
-        const auto record = std::ranges::find(unlockedList, id, &LaundryFeatureSaveData::featureIdEnum);
-        if (feature.isDefaultUnlocked || record != unlockedList.end()) feature.isUnlocked = true;
-        if (!feature.isUnlocked || record == unlockedList.end()) continue;
-        // A tier the scene no longer has would be read past the end.
-        feature.currTier = std::clamp(record->currTier, -1, static_cast<int>(feature.tiers.size()) - 1);
-    }
+    UnlockListedFeatures(unlockableFeatures, unlockedList);
     RefreshFeatureObjects();
 }
 
@@ -295,13 +268,7 @@ void VarukUpgradeManager::RefreshRoomObjects() const {
 void VarukUpgradeManager::RefreshFeatureObjects() const {
     for (const LaundryUpgradeFeatureContainer& feature : unlockableFeatures) {
         feature.objectsAfterFeatureUnlocked.ActivateDeactivateObjects(feature.isUnlocked);
-        if (!feature.isUnlocked) {
-            for (const LaundryFeatureUpgradeTier& tier : feature.tiers)
-                tier.objectsActiveOnTier.DeactivateAllObjects();
-            continue;
-        }
-        for (int t = 0; t <= feature.currTier && t < static_cast<int>(feature.tiers.size()); ++t)
-            feature.tiers[t].objectsActiveOnTier.ActivateDeactivateObjects(true);
+        SwitchTierObjects(feature);
     }
 }
 
