@@ -382,6 +382,8 @@ void EnemyPreman::OnAttackAnimStart() {
 }
 
 void EnemyPreman::OnPunchDealDamage() {
+    // One blow to a swing, even where two clips overlap for a moment.
+    if (!isAttackTypeSet) return;
     if (target && DistanceToTarget() < distanceToTarget) DealDamage();
     isAttackTypeSet = false;
     canFlinched = true;
