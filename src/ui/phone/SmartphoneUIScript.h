@@ -21,10 +21,11 @@ public:
     Handle<PanelScreen> OpenApp() const;
     /// While the phone slides up or down.
     bool IsAnimating() const;
-    /// During the tutorial the phone stays out until the phone's own lesson, "Story0-14", is claimed.
+    /// During the tutorial the phone stays out until its lesson is claimed: the last step, "tutorial-18",
+    /// after which the next morning's pop-up teaches the phone.
     bool MayClose() const override;
 
-    static constexpr const char* kPhoneLesson = "Story0-14";
+    static constexpr const char* kPhoneLesson = "tutorial-18";
 
 private:
     void OnOpen() override;

@@ -6,6 +6,7 @@
 #include "quests/story/QuestStoryTutorialSceneInstance.h"
 #include "quests/story/StoryReferenceManager.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
+#include "ui/phone/SmartphoneUIScript.h"
 
 namespace varuk {
 namespace {
@@ -270,6 +271,7 @@ TEST_F(TutorialStoryTest, OnlyTheRiceAndTheFishCountWhenTheirStepsAreDue) {
 
 TEST_F(TutorialStoryTest, AFinishedTutorialLeavesTheFlagClearedAtTheNextStart) {
     ClaimThrough(kLastTutorialQuest);
+    EXPECT_TRUE(Claimed(SmartphoneUIScript::kPhoneLesson)) << "the phone's lesson is a step of the tutorial";
     std::vector<Quest_Data> saved;
     for (const QuestData* data : Quests().GetAllQuestDatas()) {
         saved.push_back({data->QuestID, data->CurrentProgress, data->isClaimed});
