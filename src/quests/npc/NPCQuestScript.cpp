@@ -227,16 +227,15 @@ void NPCQuestScript::Initialize() {
     const auto registry = StoryReferenceManager::Existing();
     if (ongoing) {
         _currentQuest = quests->GetQuestNPC(ongoing->QuestID);
-        if (storyID.empty()) {
-            questUtility->SetTalk(true);
-            if (ongoing->IsQuestStarted()) {
-                SetLooksInProgress(ongoing->QuestID);
-            } else {
-                SetLooksAvailable();
-            }
-        } else if (registry) {
-            registry->SetStoryInitialize(storyID, ongoing->QuestID);
+        if (storyID.empty()) questUtility->SetTalk(true);
+        // A story leaves its givers' signs as they are, so a quest taken before the last save would still
+        // read as waiting to be taken: every giver shows its quest's state from the start.
+        if (ongoing->IsQuestStarted()) {
+            SetLooksInProgress(ongoing->QuestID);
+        } else {
+            SetLooksAvailable();
         }
+        if (!storyID.empty() && registry) registry->SetStoryInitialize(storyID, ongoing->QuestID);
         return;
     }
     _currentQuest = nullptr;

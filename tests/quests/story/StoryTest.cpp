@@ -146,10 +146,14 @@ TEST_F(StoryTest, TheRegistryFindsStoriesByExactClassAndTargetsByTheirOwnActiveF
 /// A giver of the main chain, whose first quest needs three things handed over.
 class GiverTest : public StoryTest {
 protected:
-    void Begin(const std::vector<Quest_Data>& saved) {
-        StoryTest::Begin(saved, R"(
+    void Begin(const std::vector<Quest_Data>& saved, const std::string& storyID = "") {
+        StoryTest::Begin(
+            saved,
+            R"(
     - name: Giver
-      NPCQuestScript: {startingQuestID: m1, questUtility: ., onFinishQuest: {on: Finished Mark, call: SetActive, with: true}}
+      NPCQuestScript: {storyID: ")" +
+                storyID +
+                R"(", startingQuestID: m1, questUtility: ., onFinishQuest: {on: Finished Mark, call: SetActive, with: true}}
       NPCQuestUtility: {interactionTrigger: Talk, canvas: Canvas, mapIcon: Map Icon}
       children:
         - {name: Talk, TriggerEnterNPCQuest: {questScript: ..}}
@@ -186,6 +190,13 @@ TEST_F(GiverTest, ItemsHandedOverCountOnTheCanvasUntilTheQuestIsClaimed) {
     EXPECT_TRUE(Quests().IsCompletedQuestClaimed("m1"));
     EXPECT_EQ(Giver().GetCurrQuestID(), "m2");
     EXPECT_TRUE(Shown("Giver/Canvas/Available"));
+}
+
+TEST_F(GiverTest, AStorysGiverShowsAQuestTakenBeforeTheSaveAsUnderWay) {
+    Begin({{"m1", 1, false}}, "main");
+    EXPECT_TRUE(Shown("Giver/Canvas/Busy"));
+    EXPECT_FALSE(Shown("Giver/Canvas/Available"));
+    EXPECT_EQ(Count(), "1/3");
 }
 
 TEST_F(GiverTest, AGiverWhoseChainIsDoneStartsHidden) {
