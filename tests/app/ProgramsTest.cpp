@@ -86,5 +86,15 @@ TEST_F(ProgramsTest, DriveAnswersEachLineAndFailsIfOneDid) {
     EXPECT_FALSE(files.Has(".local/share/varuk")) << "the tool must leave the player's save alone";
 }
 
+/// The bench runs on the town's own content, which other content must leave it.
+class ProgramsLong : public ProgramsTest {};
+
+TEST_F(ProgramsLong, TheBenchMeasuresTheTownAndAStaffedShiftAtTheTopRank) {
+    const auto [status, output] = Run("varuk-dev bench --quality low --frames 1");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("\"low\":{\"medianMs\""));
+    EXPECT_THAT(output, ContainsRegex("\"shift\":\\{\"rank\":[0-9]+,\"staffHired\":4,"));
+}
+
 }  // namespace
 }  // namespace varuk
