@@ -4,12 +4,14 @@
 #include "player/rig/InputManager.h"
 #include "player/rig/Player.h"
 #include "quests/manager/QuestManager.h"
+#include "quests/markers/QuestMarkableScript.h"
 #include "restaurant/customers/CustomerVarukTombi.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/tables/VarukRestoTable.h"
 #include "support/Playthrough.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "world/items/BuildItem.h"
+#include "world/map/MapScreenScript.h"
 #include "world/pickables/PickablesScript.h"
 #include "world/storage/GeneralStorageRackScript.h"
 
@@ -351,6 +353,55 @@ TEST_P(TutorialPlaythrough, ANewGameIsLedFromTheFirstCrateToTheSecondMorning) {
     EXPECT_FALSE(Quests().IsInTutorial());
     EXPECT_TRUE(Sees("Day 2"));
     EXPECT_TRUE(TableStandsAtTheDiningSpot()) << "the table placed in the tutorial stands where it was put";
+}
+
+/// How far, along the ground, the tracked step's marker stands from a place.
+float MarkerDistanceTo(Vec3 place) {
+    const auto target = MapScreenScript::Existing()->CurrentQuestTarget();
+    if (!target) return 1000;
+    const Vec3 at = target->Position();
+    return glm::distance(Vec2(at.x, at.z), Vec2(place.x, place.z));
+}
+
+/// How far the marker stands from the nearest closed crate of this item.
+float MarkerDistanceToCrateOf(std::string_view itemID) {
+    float nearest = 1000;
+    for (const auto& crate : World::Current().FindAll<DeliveryCrate>()) {
+        if (crate->IsEmptied() || !crate->Content() || crate->Content()->ItemID() != itemID) continue;
+        nearest = std::min(nearest, MarkerDistanceTo(crate->Position()));
+    }
+    return nearest;
+}
+
+TEST_P(TutorialPlaythrough, EachRestockPointsAtItsCrateUntilTheGoodsAreOut) {
+    Welcome();
+    OpenCrates();
+    Take("dining-table-two");
+    PlaceTable();
+    const struct {
+        const char* item;
+        Vec3 destination;
+        const char* step;
+    } restocks[] = {{"fish-pack", kCooler, "tutorial-4"},
+                    {"rice-sack", {-4.22f, 0, 12.45f}, "tutorial-4.2"},
+                    {"vegetable-crate", {2.42f, 0, 12.35f}, "tutorial-4.3"}};
+    for (const auto& restock : restocks) {
+        Do("wait 1");
+        EXPECT_LT(MarkerDistanceToCrateOf(restock.item), 0.5f) << restock.step << " points at its crate";
+        EXPECT_GT(MarkerDistanceTo(restock.destination), 2) << restock.step;
+        UnpackAndTake(restock.item);
+        Do("wait 1");
+        EXPECT_LT(MarkerDistanceTo(restock.destination), 0.6f)
+            << restock.step << " points where the goods go";
+        if (restock.item == std::string_view("fish-pack")) {
+            UseAt(kBeforeCooler, kCooler, "Put the fish on ice");
+        } else if (restock.item == std::string_view("rice-sack")) {
+            UseAt({-4.22f, 0, 11.2f}, {-4.22f, 1.2f, 12.45f}, "Put on rack");
+        } else {
+            AtTable("Fill the table");
+        }
+        EXPECT_TRUE(Claimed(restock.step));
+    }
 }
 
 TEST_P(TutorialPlaythrough, AContraryPlayerStillReachesTheSecondMorning) {

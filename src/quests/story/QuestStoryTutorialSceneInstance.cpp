@@ -1,16 +1,21 @@
 #include "quests/story/QuestStoryTutorialSceneInstance.h"
 
+#include "business/delivery/DeliveryCrate.h"
 #include "business/delivery/DeliverySystem.h"
 #include "core/game/GameManager.h"
 #include "engine/Engine.h"
 #include "quests/manager/QuestManager.h"
+#include "quests/markers/QuestMarkableScript.h"
 #include "quests/story/StoryReferenceManager.h"
 #include "restaurant/customers/CustomerVarukTombi.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/tutorial/OneTimePopUpManagers.h"
+#include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
+#include "world/map/MapScreenScript.h"
+#include "world/pickables/PickablesScript.h"
 
 namespace varuk {
 
@@ -18,6 +23,33 @@ namespace {
 
 void ShowTutorialPopUp(OneTimePopUpTypeEnum type) {
     OneTimePopUpManagers::Instance()->TryShowPopUp(type, {.bypassOneTimeChecking = true});
+}
+
+bool IsOneOf(const BuildItem* item, const std::vector<const BuildItem*>& items) {
+    return item && std::ranges::find(items, item) != items.end();
+}
+
+/// Whether one of these items has come out of its crate: loose in the world, held, or in the hands or the
+/// bag.
+bool IsAnyUnpacked(const std::vector<const BuildItem*>& items) {
+    for (const auto& pickable : World::Current().FindAll<PickablesScript>()) {
+        if (IsOneOf(pickable->itemToPlace, items)) return true;
+    }
+    if (const auto inventory = InventoryManager::Existing()) {
+        for (const auto list : {InventoryTypeEnum::Hand, InventoryTypeEnum::GlobalBag}) {
+            for (const BuildItem* item : items) {
+                if (inventory->GetListInventory(list).HasItem(item)) return true;
+            }
+        }
+    }
+    return false;
+}
+
+Handle<DeliveryCrate> ClosedCrateOf(const std::vector<const BuildItem*>& items) {
+    for (const auto& crate : World::Current().FindAll<DeliveryCrate>()) {
+        if (!crate->IsEmptied() && IsOneOf(crate->Content(), items)) return crate;
+    }
+    return {};
 }
 
 }  // namespace
@@ -185,10 +217,52 @@ void QuestStoryTutorialSceneInstance::DoneQ18() {
 void QuestStoryTutorialSceneInstance::OnFrame() {
     // A customer is still settling onto the stool when it starts to wait.
     if (indicatorCustQ6_5 && indicatorCustQ6_5->IsActive()) MovePointerToCustomer();
+    crateCheckTimer -= Time::Delta();
+    if (crateCheckTimer <= 0) {
+        crateCheckTimer = 0.25f;
+        PointAtClosedCrates();
+    }
     customerCheckTimer -= Time::Delta();
     if (customerCheckTimer > 0) return;
     customerCheckTimer = customerCheckSeconds;
     KeepACustomerComing();
+}
+
+void QuestStoryTutorialSceneInstance::PointAtClosedCrates() {
+    const auto stories = StoryReferenceManager::Existing();
+    if (!stories) return;
+    struct Restock {
+        const char* previous;
+        const char* step;
+        const std::vector<const BuildItem*>& items;
+        QuestMarkableIDEnum marker;
+    };
+    const Restock restocks[] = {
+        {"tutorial-3", "tutorial-4", Q4CrateItems, QuestMarkableIDEnum::tutorialQ3},
+        {"tutorial-4", "tutorial-4.2", Q4_2CrateItems, QuestMarkableIDEnum::tutorialQ3Beras},
+        {"tutorial-4.2", "tutorial-4.3", Q4_3CrateItems, QuestMarkableIDEnum::tutorialQ3Lalapan},
+    };
+    constexpr float kAboveCrate = 0.3f;
+    bool moved = false;
+    for (const Restock& restock : restocks) {
+        const auto marker = stories->GetMarkablePos(restock.marker);
+        if (!marker) continue;
+        Object& object = marker->GetObject();
+        auto home = std::ranges::find_if(markerHomes,
+                                         [&](const auto& entry) { return entry.first.Get() == &object; });
+        if (home == markerHomes.end())
+            home = markerHomes.insert(markerHomes.end(), {&object, object.Position()});
+        Vec3 wanted = home->second;
+        if (IsStepDue(restock.previous, restock.step) && !IsAnyUnpacked(restock.items)) {
+            if (const auto crate = ClosedCrateOf(restock.items))
+                wanted = crate->Position() + Vec3(0, kAboveCrate, 0);
+        }
+        if (glm::distance(object.Position(), wanted) < 0.3f) continue;
+        object.SetPosition(wanted);
+        moved = true;
+    }
+    if (!moved) return;
+    if (const auto map = MapScreenScript::Existing()) map->SetMapMarkerPos();
 }
 
 void QuestStoryTutorialSceneInstance::KeepACustomerComing() {

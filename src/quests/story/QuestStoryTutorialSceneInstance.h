@@ -65,6 +65,9 @@ private:
     void MovePointerToCustomer();
     /// A customer who found no seat or lost patience is sent again.
     void KeepACustomerComing();
+    /// While a restock step's goods are all still in their crates, its marker stands over a crate rather than
+    /// where the goods go, and the map target is shown again whenever a marker moves.
+    void PointAtClosedCrates();
 
     std::vector<const BuildItem*> Q2CrateItems;
     std::vector<const BuildItem*> Q4CrateItems;
@@ -75,6 +78,9 @@ private:
     /// Seconds between looks for the tutorial's customer.
     float customerCheckSeconds = 3;
     float customerCheckTimer = 0;
+    float crateCheckTimer = 0;
+    /// Where each marker that has been moved over a crate stands when it is not.
+    std::vector<std::pair<Handle<Object>, Vec3>> markerHomes;
 };
 
 }  // namespace varuk

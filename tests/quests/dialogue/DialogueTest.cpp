@@ -169,7 +169,7 @@ TEST_F(DialogueTest, ContinueCompletesTheTypingFirstAndThenMovesOnButNotPastAnsw
     EXPECT_FALSE(window->dialogueOptionButtonsParent->IsActive()) << "the answers wait for the typing";
     Press("key/space");
     EXPECT_FALSE(window->IsTyping());
-    EXPECT_EQ(Shown(), "Open the delivery crates by the roadside.");
+    EXPECT_EQ(Shown(), "Open the delivery crates at the delivery spot left of the stall.");
     EXPECT_TRUE(window->dialogueOptionButtonsParent->IsActive());
     EXPECT_FALSE(window->continueInfo->IsActiveSelf());
     for (int press = 0; press < 2; ++press) Continue();
