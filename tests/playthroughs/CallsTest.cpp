@@ -1,4 +1,7 @@
+#include "core/save/LiveData.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Time.h"
+#include "quests/calls/SmartphonePhoneScreen.h"
 #include "quests/manager/QuestManager.h"
 #include "support/Playthrough.h"
 
@@ -70,6 +73,47 @@ TEST_P(CallsPlaythrough, AStrangerDoesNotAnswerAndTheGymsCallCountsOnce) {
     Dial("0856");
     Do("wait 4");
     EXPECT_TRUE(Sees("Can't talk")) << "a claimed call gives way to the next of that number";
+}
+
+TEST_P(CallsPlaythrough, PakDartoRingsTheMorningAfterTheFirstNightAndTheCallWaitsForThePhone) {
+    StartInTown([](LiveData& save) {
+        for (const char* step : {"Story1-1", "Story1-2", "Story1-3", "Story1-4", "Story1-5"}) {
+            save.questDataList.push_back({step, 1, true});
+            save.redeemedQuestRewardsList.push_back(step);
+        }
+        save.mainQuestCompleted += 5;
+        save.questDataList.push_back({"Story1-6", 0, false});
+    });
+    for (const char* where : {"0.8 0 16", "1.2 0 19", "-2 0 22"}) Do(fmt::format("walk {}", where));
+    Do("face -3.4 0.5 23");
+    Do("wait 0.5");
+    ASSERT_TRUE(Sees("Sleep"));
+    Do(GetParam() ? "tap Sleep" : "key " + KeyOf("Sleep"));
+    Do("wait 6");
+    Listen();
+    for (int reward = 0; reward < 4 && Time::Scale() == 0; ++reward) {
+        Tap("Claim");
+        Do("wait 1");
+    }
+    const auto phone = SmartphonePhoneScreen::Instance();
+    ASSERT_TRUE(phone->IsCallIncoming()) << "the night is over, and Pak Darto rings";
+    EXPECT_TRUE(Shown("Phone Button/Call Dot"));
+
+    Do(GetParam() ? "tap Top Buttons/Phone Button" : "key tab");
+    Do("wait 1");
+    EXPECT_TRUE(Shown("Home/Icons/Phone/Dot"));
+    Tap("Phone");
+    Do("wait 0.6");
+    EXPECT_TRUE(Sees("Pak Darto"));
+    EXPECT_TRUE(Shown("Calls App/Call/Incoming"));
+    Do("shot /tmp/call-incoming.png");
+    Tap("Call/Incoming/Buttons/Pick Up");
+    Do("wait 1");
+    ASSERT_TRUE(Sees("first night"));
+    Listen();
+    EXPECT_TRUE(QuestManager::Instance()->IsCompletedQuestClaimed("call-pak-darto-morning"));
+    EXPECT_FALSE(phone->HasCall());
+    EXPECT_FALSE(Shown("Phone Button/Call Dot"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, CallsPlaythrough, testing::Bool(),

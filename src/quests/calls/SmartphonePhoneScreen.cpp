@@ -11,6 +11,7 @@
 #include "quests/dialogue/QuestDialogScript.h"
 #include "quests/manager/QuestManager.h"
 #include "ui/notices/Notices.h"
+#include "ui/screens/GameUIScreensManager.h"
 #include "ui/text/LanguageText.h"
 
 namespace varuk {
@@ -71,10 +72,15 @@ void SmartphonePhoneScreen::Describe(Type<SmartphonePhoneScreen>& type) {
     type.Operation("OnClickCallBtn", &Self::OnClickCallBtn);
     type.Operation("OnClickHangup", &Self::OnClickHangup);
     type.Operation("IncomingCall", &Self::IncomingCall);
+    type.Operation("RingIfFree", &Self::RingIfFree);
     type.Operation("OnClickIncomingPickupBtn", &Self::OnClickIncomingPickupBtn);
     type.Operation("OnClickIncomingDeclineBtn", &Self::OnClickIncomingDeclineBtn);
 }
 VARUK_REGISTER(SmartphonePhoneScreen);
+
+Handle<SmartphonePhoneScreen> SmartphonePhoneScreen::Instance() {
+    return GameUIScreensManager::Find<SmartphonePhoneScreen>();
+}
 
 void SmartphonePhoneScreen::OnOpen() {
     ShowKeypad();
@@ -251,8 +257,14 @@ void SmartphonePhoneScreen::IncomingCall(std::string callerId) {
     if (GetObject().IsActive()) ShowIncoming();
 }
 
+void SmartphonePhoneScreen::RingIfFree(std::string callerId) {
+    if (IsIncomingCallAvailable()) IncomingCall(std::move(callerId));
+}
+
 void SmartphonePhoneScreen::ShowIncoming() {
     ShowCaller(CurrCalling(), currCalling->number);
+    // The incoming layout says that it rings; the marks of a call of the player's own would mislead.
+    SetStatus(false, false, false);
     SetShown(playerCallingPanel, false);
     SetShown(receivingCallPanel, true);
 }
@@ -263,6 +275,17 @@ void SmartphonePhoneScreen::OnClickIncomingPickupBtn() {
 
 void SmartphonePhoneScreen::OnClickIncomingDeclineBtn() {
     OnClickHangup();
+}
+
+void CallRedDot::Describe(Type<CallRedDot>& type) {
+    type.Field("dot", &CallRedDot::dot).Required();
+}
+VARUK_REGISTER(CallRedDot);
+
+void CallRedDot::OnLateFrame() {
+    if (!phone) phone = SmartphonePhoneScreen::Instance();
+    const bool shown = phone && phone->HasCall();
+    if (dot->IsActiveSelf() != shown) dot->SetActive(shown);
 }
 
 }  // namespace varuk

@@ -39,6 +39,8 @@ public:
     static constexpr std::size_t kMaxDigits = 16;
 
     static void Describe(Type<SmartphonePhoneScreen>& type);
+    /// The game scene's phone, open or not.
+    static Handle<SmartphonePhoneScreen> Instance();
 
     void CloseMenu() override;
     void CloseUI() override { CloseMenu(); }
@@ -48,6 +50,10 @@ public:
     void OnClickHangup();
     void IncomingCall(std::string callerId);
     bool IsIncomingCallAvailable() const;
+    /// How the story rings: the call comes in unless the phone is busy with another.
+    void RingIfFree(std::string callerId);
+    /// Whether a call rings, is being dialled, was not answered or goes on.
+    bool HasCall() const { return !IsIncomingCallAvailable(); }
     void OnClickIncomingPickupBtn();
     void OnClickIncomingDeclineBtn();
     void TriggerCallEffect(std::function<void()> OnFinishDialogue, const Substitutes& subTextList);
@@ -101,6 +107,18 @@ private:
     float timer = 0;
     std::optional<CallNumberEffectsContainer> currCalling;
     float callEffectDur = 0;
+};
+
+/// A red dot that shows while the phone has a call for the player: on the phone's button and its app.
+class CallRedDot : public Component {
+public:
+    static void Describe(Type<CallRedDot>& type);
+
+private:
+    void OnLateFrame() override;
+
+    Handle<Object> dot;
+    Handle<SmartphonePhoneScreen> phone;
 };
 
 }  // namespace varuk
