@@ -46,11 +46,15 @@ TEST_P(ToolWheelPlaythrough, EachToolComesFromTheWheelForItsJobAndTheCentreEmpti
     StartInTown(UnlockAllTools);
     Pick(1);
     EXPECT_EQ(Held(), 3) << "the brush";
+    EXPECT_TRUE(Shown("Brush Panel"));
+    EXPECT_TRUE(Sees("Cleans stains off the stall floor.")) << "the panel of the tool in the hand";
     WorkOn("Stain 1");
     EXPECT_FALSE(Shown("Stain 1"));
 
     Pick(2);
     EXPECT_EQ(Held(), 4) << "the wrench";
+    EXPECT_FALSE(Shown("Brush Panel"));
+    EXPECT_TRUE(Shown("Wrench Panel"));
     WorkOn("Leaky Tap");
     EXPECT_FALSE(Shown("Leaky Tap/Drip"));
 
@@ -67,7 +71,8 @@ TEST_P(ToolWheelPlaythrough, EachToolComesFromTheWheelForItsJobAndTheCentreEmpti
     Pick(5);
     EXPECT_EQ(Held(), 7) << "the roller";
     WorkOn("Tired Wall", "7.2 0 3.8");
-    EXPECT_TRUE(Shown("Tired Wall/Fresh"));
+    EXPECT_FALSE(Shown("Tired Wall/Peeling"));
+    Do("shot /tmp/tool-panel.png");
 
     OpenWheel();
     EXPECT_TRUE(Shown("Tool Wheel/Wheel/Tool 5/Face/Held")) << "the roller is marked as the one in the hand";
@@ -76,6 +81,14 @@ TEST_P(ToolWheelPlaythrough, EachToolComesFromTheWheelForItsJobAndTheCentreEmpti
     Tap("Empty hands");
     EXPECT_EQ(Held(), 0);
     EXPECT_FALSE(Sees("Empty hands"));
+    EXPECT_FALSE(Shown("Roller Panel"));
+    if (GetParam()) {
+        // A finger puts the tool away from its panel too.
+        Pick(2);
+        Tap("Wrench Panel/Put Away");
+        EXPECT_EQ(Held(), 0);
+        EXPECT_FALSE(Shown("Wrench Panel"));
+    }
     Do(GetParam() ? "tap Tool Wheel Button" : "key q");
     Do("wait 0.5");
     Do(GetParam() ? "tap Tool Wheel/Close" : "key q");

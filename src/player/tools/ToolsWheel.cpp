@@ -55,6 +55,10 @@ void ToolsWheelUIScreen::Describe(Type<ToolsWheelUIScreen>& type) {
 }
 VARUK_REGISTER(ToolsWheelUIScreen);
 
+Handle<ToolsWheelUIScreen> ToolsWheelUIScreen::Instance() {
+    return GameUIScreensManager::Find<ToolsWheelUIScreen>();
+}
+
 void ToolsWheelUIScreen::RefreshWheel() {
     activeGrids.clear();
     const auto tools = ToolsManager::Existing();

@@ -39,6 +39,8 @@ private:
 class ToolsWheelUIScreen : public PanelScreen {
 public:
     static void Describe(Type<ToolsWheelUIScreen>& type);
+    /// The game scene's wheel, open or not, which the held tool's panel reaches too.
+    static Handle<ToolsWheelUIScreen> Instance();
 
     /// Shows the unlocked tools round the centre, the first straight above it and the others clockwise.
     void RefreshWheel();
