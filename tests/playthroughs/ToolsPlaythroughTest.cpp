@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "player/tools/ToolsManager.h"
 #include "support/Playthrough.h"
+#include "world/decor/PaintableSurfaces.h"
 
 namespace varuk {
 namespace {
@@ -28,6 +29,7 @@ protected:
         Do(GetParam() ? "tap Buttons/Use" : "key mouse/left");
         Do("wait 1.2");
     }
+    PaintableSurfaceScript& Wall() { return *GetDriver().Find("Tired Wall").Get<PaintableSurfaceScript>(); }
     bool Shown(std::string_view path) {
         return Do(fmt::format("find {}", path))["objects"].Items().front()["active"].Text() == "true";
     }
@@ -65,7 +67,8 @@ TEST_P(ToolsPlaythrough, TheToolboxHandsOutEachToolForItsJobInFrontOfTheStall) {
 
     Select(8);
     WorkOn("Tired Wall", "Paint", "7.2 0 3.8");
-    EXPECT_TRUE(Shown("Tired Wall/Fresh"));
+    EXPECT_FALSE(Shown("Tired Wall/Peeling"));
+    EXPECT_EQ(Wall().AppliedPaintID(), "mint");
 
     Select(1);
     Select(4);
@@ -73,6 +76,14 @@ TEST_P(ToolsPlaythrough, TheToolboxHandsOutEachToolForItsJobInFrontOfTheStall) {
     Do(GetParam() ? "tap Buttons/Use" : "key mouse/left");
     Do("wait 1");
     EXPECT_TRUE(Shown("Stain 2")) << "a brush does nothing to a wall";
+
+    Pause();
+    Tap("Pause/Save");
+    Restart();
+    ReachTown();
+    EXPECT_EQ(Wall().AppliedPaintID(), "mint") << "the roller's coat is saved as the home's walls are";
+    EXPECT_FALSE(Shown("Tired Wall/Peeling"));
+    EXPECT_EQ(ToolsManager::Instance()->GetToolCurrTier(ToolTypeEnum::Roller), 0);
 }
 
 TEST_P(ToolsPlaythrough, ABottleThrownIntoTheBasketCompletesItAndTheCountIsKept) {

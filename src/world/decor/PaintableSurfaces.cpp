@@ -50,8 +50,10 @@ void PaintableSurfaceScript::Describe(Type<PaintableSurfaceScript>& type) {
     type.Field("mesh", &Self::mesh);
     type.Field("matIdx", &Self::matIdx);
     type.Field("defaultPaintID", &Self::defaultPaintID);
+    type.Field("unpaintedLook", &Self::unpaintedLook);
     type.State("appliedPaintID", &Self::appliedPaintID);
     type.Operation("ApplyPaint", &Self::ApplyPaintWith);
+    type.Operation("ApplyPaintID", &Self::ApplyPaintID);
 }
 VARUK_REGISTER(PaintableSurfaceScript);
 
@@ -59,7 +61,9 @@ void PaintableSurfaceScript::ApplyPaint(const std::string& paintID) {
     const std::string& id = paintID.empty() ? defaultPaintID : paintID;
     if (id.empty() || !mesh) return;
     appliedPaintID = id;
-    if (const PaintTextureColor* paint = FindPaint(id)) PutPaintIntoSlot(*mesh, matIdx, paint->mat);
+    const PaintTextureColor* paint = FindPaint(id);
+    if (paint && PutPaintIntoSlot(*mesh, matIdx, paint->mat) && unpaintedLook)
+        unpaintedLook->SetActive(false);
 }
 
 void PaintableSurfaceScript::ApplyPaintWith(Object& paintCan) {

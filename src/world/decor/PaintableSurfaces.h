@@ -42,6 +42,8 @@ public:
     void ApplyPaint(const std::string& paintID);
     /// With a paint can: paints with it and uses one charge. Anything else is ignored.
     void ApplyPaintWith(Object& paintCan);
+    /// With a tool that carries no paint of its own, such as the roller: the surface names the paint.
+    void ApplyPaintID(std::string paintID) { ApplyPaint(paintID); }
 
     const std::string& SurfaceID() const { return surfaceID; }
     const std::string& AppliedPaintID() const { return appliedPaintID; }
@@ -52,6 +54,8 @@ private:
     Handle<MeshRenderer> mesh;
     int matIdx = 0;
     std::string defaultPaintID;
+    /// What the bare surface shows, such as peeling patches, until a paint of the catalogue covers it.
+    Handle<Object> unpaintedLook;
 };
 
 /// The scene's paintable surfaces, which it saves and restores.
