@@ -2,6 +2,8 @@
 #include "combat/minigames/MiniGameManager.h"
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "player/hub/PlayerScript.h"
 #include "support/Playthrough.h"
@@ -130,13 +132,16 @@ TEST_P(MinigamesPlaythrough, TheCoachsPaidRoundRaisesTheMaximumHealthForGoodAndO
 }
 
 TEST_P(MinigamesPlaythrough, TheGearAtHomeIsSpentForTheDayEvenWhenTheRoundIsCancelled) {
-    StartInTown();
+    StartInTown([](LiveData& save) { save.skinColorIdx = 3; });
     Do("walk Home Gear/Gear");
     Do("face Home Gear/Gear");
     Do("wait 0.5");
     Do(GetParam() ? "tap Train" : "key e");
     Do("wait 2.5");
     ASSERT_TRUE(Sees("Lift!"));
+    MeshRenderer& fists = *GetDriver().Find("Home Gear/Lift View/Hold/Bar/Fists").Get<MeshRenderer>();
+    EXPECT_EQ(fists.GetSlot("skin").material, &RealContent()->Get<Material>("hands/skin-dark"))
+        << "the fists on the bar are the player's own";
     Do(GetParam() ? "tap Stop" : "key escape");
     Do("wait 3.5");
     EXPECT_EQ(Result("Gym Minigame"), "CANCELLED");

@@ -15,6 +15,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextLabel.h"
 #include "engine/widgets/Widget.h"
+#include "player/hands/PickupPlaceScript.h"
+#include "player/hands/PlayerHandSkin.h"
 #include "player/hub/PlayerScript.h"
 #include "player/rig/InputManager.h"
 #include "player/rig/Player.h"
@@ -218,6 +220,7 @@ void GymMiniGame::Call() {
     const auto enter = [this] {
         ResetState(true);
         gymTapObject->targetActive(true);
+        DressHands();
     };
     if (!isUsingFade) {
         enter();
@@ -354,8 +357,17 @@ void GymMiniGame::SetGym(Handle<Object> camera, Handle<Object> gymObject, bool f
                          std::optional<int> ownGain) {
     gymRoomCamera = camera;
     gymTapObject->Target(gymObject);
+    handSkin = gymObject ? gymObject->GetInChildren<PlayerHandSkin>(Search::IncludeInactive) : nullptr;
     isUsingFade = fade;
     healthGain = ownGain;
+}
+
+void GymMiniGame::DressHands() {
+    if (!handSkin) return;
+    const auto hands = PickupPlaceScript::Current();
+    const auto own =
+        hands ? hands->GetObject().GetInChildren<PlayerHandSkin>(Search::IncludeInactive) : nullptr;
+    if (own) handSkin->ChangeSkinColor(own->SkinMaterial());
 }
 
 void GymMiniGame::SetGym(TriggerInteractGymMiniGame& target) {

@@ -9,6 +9,7 @@ namespace varuk {
 
 class Animator;
 class Button;
+class PlayerHandSkin;
 class QuestDialogScript;
 class TextLabel;
 class Widget;
@@ -103,9 +104,13 @@ private:
     float Score() const;
     float MaxScore() const;
     void SetGym(Handle<Object> camera, Handle<Object> gymObject, bool fade, std::optional<int> ownGain);
+    /// The hands on the gym's gear take the skin of the player's own.
+    void DressHands();
 
     Handle<Object> gymRoomCamera;
     Handle<GymTapObject> gymTapObject;
+    /// The hands of the current gym's gear, if it shows any.
+    Handle<PlayerHandSkin> handSkin;
     Handle<GymUIVisualHP> uiVisualHP;
     Handle<Object> uiVisualTimer;
     Handle<Object> infoObj;
