@@ -3,6 +3,8 @@
 #include "core/save/LiveData.h"
 #include "core/save/OfflineDataManager.h"
 #include "engine/widgets/TextLabel.h"
+#include "engine/widgets/Widget.h"
+#include "progression/loot/CaseKit.h"
 #include "progression/loot/LootboxController.h"
 #include "progression/loot/LootboxSequenceScript.h"
 #include "progression/loot/LootboxShop.h"
@@ -239,6 +241,18 @@ TEST_F(LootPlay, TheScreensAndTheRevealFitEveryLanguageAndShape) {
     Tap("Contents");
     Do("wait 0.5");
     ExpectFitsEverywhere("the contents");
+    // Every reward of the crate has a card of its own in the list, none on top of another.
+    const auto cards = World::Current().FindObject("Contents/Window/List")->GetAllInChildren<CaseItemBase>();
+    std::set<std::pair<int, int>> corners;
+    for (const auto& card : cards) {
+        const Rect at = card->Get<Widget>()->ScreenRect();
+        corners.insert({static_cast<int>(at.min.x), static_cast<int>(at.min.y)});
+    }
+    std::size_t rewards = 0;
+    for (const ProbabilityGroup& group : Controller().caseConfig->probabilityGroups)
+        rewards += group.items.size();
+    EXPECT_EQ(cards.size(), rewards);
+    EXPECT_EQ(corners.size(), cards.size()) << "cards lie on top of each other";
     Tap("Contents/Window/Close");
     Do("wait 0.5");
     Tap("Open 1");
