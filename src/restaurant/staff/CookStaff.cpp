@@ -33,7 +33,6 @@ constexpr int kMotionWait = 15;
 constexpr int kWalkArms = 1;
 constexpr int kWalkPlate = 2;
 constexpr int kWalkSack = 4;
-constexpr int kStrikeIdle = 3;
 
 Handle<CookingSystem> Kitchen() {
     return CookingSystem::Existing();
@@ -70,32 +69,6 @@ void CookStaff::Describe(Type<CookStaff>& type) {
     type.Operation("CheckAll", &Self::CheckAll);
 }
 VARUK_REGISTER(CookStaff);
-
-Handle<FoodAssemblingTable> CookStaff::Table() {
-    // An upgrade puts another table in place of this one.
-    if (const auto kitchen = Kitchen()) _table = kitchen->GetAsemblingTable();
-    return _table;
-}
-
-void CookStaff::Walk(const Handle<Object>& to, int variant) {
-    if (to) SetDestinationToTarget(to, false, false, variant);
-}
-
-bool CookStaff::Arrived(const Handle<Object>& at) {
-    if (!at || FlatDistanceTo(*at) >= DIST_TO_TARGET) return false;
-    SnapToPosition(*at);
-    StopMoving(false, true, 0);
-    return true;
-}
-
-void CookStaff::Work(int motion) {
-    if (_anim) _anim->SetInteracting(true, false, motion);
-}
-
-bool CookStaff::Tick() {
-    timer -= Time::Delta();
-    return timer <= 0;
-}
 
 void CookStaff::Carry(const BuildItem* item, const std::string& properties, Object& anchor) {
     DestroyHeldItems();
@@ -166,7 +139,7 @@ bool CookStaff::CheckAll() {
 }
 
 bool CookStaff::CheckAnyFinishCooking() {
-    if (!IsFree() || !Table()) return false;
+    if (!IsFree() || !AssemblingTable()) return false;
     const auto kitchen = Kitchen();
     if (!kitchen) return false;
     // A cooker that cannot be emptied, because the table's rice is full, must not keep the cook from the
@@ -180,8 +153,9 @@ bool CookStaff::CheckAnyFinishCooking() {
 }
 
 bool CookStaff::CheckDoneCookingRice(Handle<RiceCooker> cooker) {
-    if (!IsFree() || !cooker || !Table()) return false;
-    const auto* rice = _table->GetIngredient(Ingredient::Nasi);
+    const auto table = AssemblingTable();
+    if (!IsFree() || !cooker || !table) return false;
+    const auto* rice = table->GetIngredient(Ingredient::Nasi);
     if (!rice || rice->currentStock >= rice->maxStock) return false;
     _riceCookerTarget = cooker;
     Go(WalkToTakeRice);
@@ -189,11 +163,12 @@ bool CookStaff::CheckDoneCookingRice(Handle<RiceCooker> cooker) {
 }
 
 bool CookStaff::CheckDoneCookingFish(Handle<FryingPan> pan) {
-    if (!IsFree() || !pan || !Table()) return false;
+    const auto table = AssemblingTable();
+    if (!IsFree() || !pan || !table) return false;
     const FryingPanState state = pan->CurrState();
     if (state != FryingPanState::DoneCooking && state != FryingPanState::Overcooked) return false;
     if (state != FryingPanState::Overcooked) {
-        const auto* fish = _table->GetIngredient(Ingredient::Tombi);
+        const auto* fish = table->GetIngredient(Ingredient::Tombi);
         if (!fish || fish->currentStock >= fish->maxStock) return false;
     }
     _fryingPanTarget = pan;
@@ -202,9 +177,10 @@ bool CookStaff::CheckDoneCookingFish(Handle<FryingPan> pan) {
 }
 
 bool CookStaff::CheckTombiStock() {
-    if (!IsFree() || !Table()) return false;
+    const auto table = AssemblingTable();
+    if (!IsFree() || !table) return false;
     const auto kitchen = Kitchen();
-    const auto* fish = _table->GetIngredient(Ingredient::Tombi);
+    const auto* fish = table->GetIngredient(Ingredient::Tombi);
     if (!kitchen || !fish || fish->currentStock + kitchen->CurrentFryinpanCooking() >= fish->maxStock)
         return false;
     const auto pan = kitchen->GetFryingPan();
@@ -217,9 +193,10 @@ bool CookStaff::CheckTombiStock() {
 }
 
 bool CookStaff::CheckRiceStock() {
-    if (!IsFree() || !Table()) return false;
+    const auto table = AssemblingTable();
+    if (!IsFree() || !table) return false;
     const auto kitchen = Kitchen();
-    const auto* rice = _table->GetIngredient(Ingredient::Nasi);
+    const auto* rice = table->GetIngredient(Ingredient::Nasi);
     if (!kitchen || !rice || rice->currentStock >= rice->maxStock) return false;
     const auto cooker = kitchen->GetRiceCooker();
     const auto racks = Racks();
@@ -237,24 +214,7 @@ bool CookStaff::CheckRiceStock() {
 
 void CookStaff::Init() {
     StaffBaseClass::Init();
-    if (ShouldStrike()) {
-        Go(Demo);
-        if (_anim) _anim->PlayIdleStanding(false, kStrikeIdle);
-        TeleportToPos(*demoPos);
-        return;
-    }
-    Go(Idle);
-    if (_anim) _anim->PlayIdleStanding(true, 0);
-    TeleportToPos(*idlePos);
-    GameManager::WaitUntilInitialize(this, [this] { CheckAll(); });
-}
-
-void CookStaff::PayStaffAddDuration(int dur, bool usePopupMaxed) {
-    StaffBaseClass::PayStaffAddDuration(dur, usePopupMaxed);
-    if (CurrState() == Demo && staffRemainingDur >= 0) {
-        Go(WalkToIdle);
-        CheckAll();
-    }
+    if (TakePost()) GameManager::WaitUntilInitialize(this, [this] { CheckAll(); });
 }
 
 void CookStaff::StartShift() {
@@ -305,7 +265,7 @@ void CookStaff::EndShift() {
     _fryingPanTarget = nullptr;
     _coolerBoxTarget = nullptr;
     Go(OffMap);
-    if (_anim) _anim->SetInteracting(false, true, 0);
+    StopWorking();
     StopMoving(false, true, 0);
     TeleportToPos(*offMapPos);
 }
@@ -320,26 +280,31 @@ void CookStaff::RecalculateBasicUpgradeStat() {
     taruhTombiGorengDur = Duration(TARUH_TOMBI_GORENG_DUR);
 }
 
-void CookStaff::OnFrame() {
-    if (_fsm.StateInitialized()) _fsm.Update();
-}
-
 // The states
+
+State CookStaff::PutOnTable(int motion, const float& duration, bool hideHeld) {
+    return {.OnEnter = [this, &duration] { timer = duration; },
+            .OnUpdate =
+                [this, motion, hideHeld] {
+                    Work(motion);
+                    if (hideHeld) HideHeld();
+                    if (!Tick()) return;
+                    if (const auto table = AssemblingTable(); table && _heldObject) {
+                        table->StaffAddStock(*_heldObject);
+                        _heldObject = nullptr;
+                    }
+                    DestroyHeldItems();
+                    Go(WalkToIdle);
+                },
+            .OnExit = [this] { StopWorking(); }};
+}
 
 void CookStaff::InitFSM() {
     if (fsmBuilt) return;
     fsmBuilt = true;
-    const auto stopWorking = [this] {
-        if (_anim) _anim->SetInteracting(false, true, 0);
-    };
     _fsm.Initialize({
         {Idle, {}},
-        {WalkToRakBeras,
-         {.OnEnter = [this] { Walk(rakBerasPos); },
-          .OnUpdate =
-              [this] {
-                  if (Arrived(rakBerasPos)) Go(TakeRice);
-              }}},
+        {WalkToRakBeras, WalkThen(rakBerasPos, TakeRice)},
         {TakeRice,
          {.OnEnter =
               [this] {
@@ -368,14 +333,14 @@ void CookStaff::InitFSM() {
                   _riceStorageTarget = nullptr;
                   Go(WalkToCookRice);
               },
-          .OnExit = stopWorking}},
+          .OnExit = [this] { StopWorking(); }}},
         {WalkToCookRice,
          {.OnEnter =
               [this] {
                   if (!_riceCookerTarget)
                       if (const auto kitchen = Kitchen()) _riceCookerTarget = kitchen->GetRiceCooker();
                   if (!_riceCookerTarget) return Go(WalkToReturnRice);
-                  Walk(StaffSpot(_riceCookerTarget.Get()), kWalkSack);
+                  WalkTo(StaffSpot(_riceCookerTarget.Get()), kWalkSack);
               },
           .OnUpdate =
               [this] {
@@ -383,9 +348,9 @@ void CookStaff::InitFSM() {
                       // An upgrade put new cookers in place of the old.
                       if (const auto kitchen = Kitchen()) _riceCookerTarget = kitchen->GetRiceCooker();
                       if (!_riceCookerTarget) return Go(WalkToReturnRice);
-                      Walk(StaffSpot(_riceCookerTarget.Get()), kWalkSack);
+                      WalkTo(StaffSpot(_riceCookerTarget.Get()), kWalkSack);
                   }
-                  if (!Arrived(StaffSpot(_riceCookerTarget.Get()))) return;
+                  if (!ArriveAt(StaffSpot(_riceCookerTarget.Get()))) return;
                   Go(_riceCookerTarget->CurrState() == RiceCookerState::Cooking ? WalkToReturnRice
                                                                                 : StartCooking);
               }}},
@@ -396,7 +361,7 @@ void CookStaff::InitFSM() {
                   if (_riceCookerTarget && _riceCookerTarget->CurrState() == RiceCookerState::DoneCooking)
                       Go(StartCooking);
               },
-          .OnExit = stopWorking}},
+          .OnExit = [this] { StopWorking(); }}},
         {StartCooking,
          {.OnEnter =
               [this] {
@@ -430,16 +395,16 @@ void CookStaff::InitFSM() {
                   Carry(back, *bakulNasiPos);
                   Go(WalkToPlate);
               },
-          .OnExit = stopWorking}},
+          .OnExit = [this] { StopWorking(); }}},
         {WalkToTakeRice,
-         {.OnEnter = [this] { Walk(StaffSpot(_riceCookerTarget.Get())); },
+         {.OnEnter = [this] { WalkTo(StaffSpot(_riceCookerTarget.Get())); },
           .OnUpdate =
               [this] {
                   if (!_riceCookerTarget) return Go(WalkToIdle);
                   const auto spot = StaffSpot(_riceCookerTarget.Get());
                   if (!spot || FlatDistanceTo(*spot) >= DIST_TO_TARGET) return;
                   if (_riceCookerTarget->CurrState() != RiceCookerState::DoneCooking) return Go(WalkToIdle);
-                  Arrived(spot);
+                  ArriveAt(spot);
                   Go(TakeCookedRice);
               }}},
         {TakeCookedRice,
@@ -459,34 +424,10 @@ void CookStaff::InitFSM() {
                   Carry(rice, *bakulNasiPos);
                   Go(WalkToPlate);
               },
-          .OnExit = stopWorking}},
-        {WalkToPlate,
-         {.OnEnter = [this] { Walk(platePos, kWalkArms); },
-          .OnUpdate =
-              [this] {
-                  if (Arrived(platePos)) Go(PutOnPlate);
-              }}},
-        {PutOnPlate,
-         {.OnEnter = [this] { timer = taruhNasiDur; },
-          .OnUpdate =
-              [this] {
-                  Work(kMotionPutDown);
-                  HideHeld();
-                  if (!Tick()) return;
-                  if (const auto table = Table(); table && _heldObject) {
-                      table->StaffAddStock(*_heldObject);
-                      _heldObject = nullptr;
-                  }
-                  DestroyHeldItems();
-                  Go(WalkToIdle);
-              },
-          .OnExit = stopWorking}},
-        {WalkToCoolerBox,
-         {.OnEnter = [this] { Walk(coolerBoxPos); },
-          .OnUpdate =
-              [this] {
-                  if (Arrived(coolerBoxPos)) Go(TakeFish);
-              }}},
+          .OnExit = [this] { StopWorking(); }}},
+        {WalkToPlate, WalkThen(platePos, PutOnPlate, kWalkArms)},
+        {PutOnPlate, PutOnTable(kMotionPutDown, taruhNasiDur, true)},
+        {WalkToCoolerBox, WalkThen(coolerBoxPos, TakeFish)},
         {TakeFish,
          {.OnEnter =
               [this] {
@@ -509,23 +450,23 @@ void CookStaff::InitFSM() {
                   Carry(fish, properties, *pickablePos);
                   Go(WalkToCookFish);
               },
-          .OnExit = stopWorking}},
+          .OnExit = [this] { StopWorking(); }}},
         {WalkToCookFish,
          {.OnEnter =
               [this] {
                   if (!_fryingPanTarget)
                       if (const auto kitchen = Kitchen()) _fryingPanTarget = kitchen->GetFryingPan();
                   if (!_fryingPanTarget) return Go(WalkToReturnFish);
-                  Walk(StaffSpot(_fryingPanTarget.Get()));
+                  WalkTo(StaffSpot(_fryingPanTarget.Get()));
               },
           .OnUpdate =
               [this] {
                   if (!_fryingPanTarget) {
                       if (const auto kitchen = Kitchen()) _fryingPanTarget = kitchen->GetFryingPan();
                       if (!_fryingPanTarget) return Go(WalkToReturnFish);
-                      Walk(StaffSpot(_fryingPanTarget.Get()));
+                      WalkTo(StaffSpot(_fryingPanTarget.Get()));
                   }
-                  if (!Arrived(StaffSpot(_fryingPanTarget.Get()))) return;
+                  if (!ArriveAt(StaffSpot(_fryingPanTarget.Get()))) return;
                   Go(_fryingPanTarget->CurrState() == FryingPanState::Cooking ? WalkToReturnFish : CookFish);
               }}},
         {WaitCookFish,
@@ -562,16 +503,16 @@ void CookStaff::InitFSM() {
                   CarryTray(back);
                   Go(WalkToPlateFish);
               },
-          .OnExit = stopWorking}},
+          .OnExit = [this] { StopWorking(); }}},
         {WalkToTakeFish,
-         {.OnEnter = [this] { Walk(StaffSpot(_fryingPanTarget.Get())); },
+         {.OnEnter = [this] { WalkTo(StaffSpot(_fryingPanTarget.Get())); },
           .OnUpdate =
               [this] {
                   if (!_fryingPanTarget) return Go(WalkToIdle);
                   const auto spot = StaffSpot(_fryingPanTarget.Get());
                   if (!spot || FlatDistanceTo(*spot) >= DIST_TO_TARGET) return;
                   if (!_fryingPanTarget->IsFinishCooking()) return Go(WalkToIdle);
-                  Arrived(spot);
+                  ArriveAt(spot);
                   Go(TakeFriedFish);
               }}},
         {TakeFriedFish,
@@ -594,38 +535,20 @@ void CookStaff::InitFSM() {
                   CarryTray(fish);
                   Go(WalkToPlateFish);
               },
-          .OnExit = stopWorking}},
-        {WalkToPlateFish,
-         {.OnEnter = [this] { Walk(platePos, kWalkPlate); },
-          .OnUpdate =
-              [this] {
-                  if (Arrived(platePos)) Go(PutFishOnPlate);
-              }}},
-        {PutFishOnPlate,
-         {.OnEnter = [this] { timer = taruhTombiGorengDur; },
-          .OnUpdate =
-              [this] {
-                  Work(kMotionPlate);
-                  if (!Tick()) return;
-                  if (const auto table = Table(); table && _heldObject) {
-                      table->StaffAddStock(*_heldObject);
-                      _heldObject = nullptr;
-                  }
-                  DestroyHeldItems();
-                  Go(WalkToIdle);
-              },
-          .OnExit = stopWorking}},
-        {Demo, {.OnEnter = [this] { SetDemoObjects(true); }, .OnExit = [this] { SetDemoObjects(false); }}},
+          .OnExit = [this] { StopWorking(); }}},
+        {WalkToPlateFish, WalkThen(platePos, PutFishOnPlate, kWalkPlate)},
+        {PutFishOnPlate, PutOnTable(kMotionPlate, taruhTombiGorengDur, false)},
+        {Demo, DemoState()},
         {OffMap, {}},
         {WalkToIdle,
          {.OnEnter =
               [this] {
-                  Walk(idlePos);
+                  WalkTo(idlePos);
                   CheckAll();
               },
           .OnUpdate =
               [this] {
-                  if (!Arrived(idlePos)) return;
+                  if (!ArriveAt(idlePos)) return;
                   Go(Idle);
                   CheckAll();
               }}},
@@ -642,12 +565,12 @@ void CookStaff::InitFSM() {
                   }
                   _riceStorageTarget->reservedStaff = this;
                   _riceStorageTarget->StaffStartTakingItem();
-                  Walk(rakBerasPos, kWalkSack);
+                  WalkTo(rakBerasPos, kWalkSack);
               },
           .OnUpdate =
               [this] {
                   if (!_riceStorageTarget) return Go(WalkToIdle);
-                  if (Arrived(rakBerasPos)) Go(ReturnRiceToRack);
+                  if (ArriveAt(rakBerasPos)) Go(ReturnRiceToRack);
               }}},
         {ReturnRiceToRack,
          {.OnEnter =
@@ -665,18 +588,18 @@ void CookStaff::InitFSM() {
                   PutRiceAway();
                   Go(WalkToIdle);
               },
-          .OnExit = stopWorking}},
+          .OnExit = [this] { StopWorking(); }}},
         {WalkToReturnFish,
          {.OnEnter =
               [this] {
                   _coolerBoxTarget = Box();
                   if (!_coolerBoxTarget) return Go(WalkToIdle);
-                  Walk(coolerBoxPos);
+                  WalkTo(coolerBoxPos);
               },
           .OnUpdate =
               [this] {
                   if (!_coolerBoxTarget) return Go(WalkToIdle);
-                  if (Arrived(coolerBoxPos)) Go(ReturnFishToCooler);
+                  if (ArriveAt(coolerBoxPos)) Go(ReturnFishToCooler);
               }}},
         {ReturnFishToCooler,
          {.OnEnter =
@@ -698,7 +621,7 @@ void CookStaff::InitFSM() {
                   DestroyHeldItems();
                   Go(WalkToIdle);
               },
-          .OnExit = stopWorking}},
+          .OnExit = [this] { StopWorking(); }}},
     });
 }
 

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "core/foundation/SimpleFSM.h"
-#include "restaurant/staff/StaffBaseClass.h"
+#include "restaurant/staff/StaffStates.h"
 
 namespace varuk {
 
@@ -45,7 +44,7 @@ enum class StaffCookStateEnum {
 
 /// Keeps the assembling table in cooked rice and fried fish: raw rice from a rack into an idle cooker, fish
 /// from the cooler box into an idle pan, and what is done onto the table.
-class CookStaff : public StaffBaseClass {
+class CookStaff : public StaffStates<StaffCookStateEnum> {
 public:
     static void Describe(Type<CookStaff>& type);
 
@@ -58,7 +57,6 @@ public:
 
     void Init() override;
     void InitFSM() override;
-    void PayStaffAddDuration(int dur, bool usePopupMaxed) override;
     void StartShift() override;
     void EndShift() override;
     void RecalculateBasicUpgradeStat() override;
@@ -69,7 +67,6 @@ public:
     bool CheckDoneCookingFish(Handle<FryingPan> pan);
     void DestroyHeldItems();
 
-    StaffCookStateEnum CurrState() const { return _fsm.CurrentState(); }
     const BuildItem* HeldItem() const { return _heldItem; }
 
     float ambilBerasDur = AMBIL_BERAS_DUR;
@@ -80,7 +77,7 @@ public:
     float taruhTombiGorengDur = TARUH_TOMBI_GORENG_DUR;
 
 private:
-    void OnFrame() override;
+    bool LookForWork() override { return CheckAll(); }
     /// After the walk has moved the hand: a tray of fish is carried flat, whatever the arm does.
     void OnLateFrame() override;
 
@@ -88,13 +85,6 @@ private:
     bool CheckAnyFinishCooking();
     bool CheckTombiStock();
     bool CheckRiceStock();
-    Handle<FoodAssemblingTable> Table();
-    void Go(StaffCookStateEnum state) { _fsm.ChangeState(state); }
-    void Walk(const Handle<Object>& to, int variant = 0);
-    /// On arrival: snaps into place, stands and tells true.
-    bool Arrived(const Handle<Object>& at);
-    void Work(int motion);
-    bool Tick();
     void Carry(const CookedResult& food, Object& anchor);
     void Carry(const BuildItem* item, const std::string& properties, Object& anchor);
     /// Fried fish goes on its tray in the hand, held level and across the body.
@@ -104,9 +94,9 @@ private:
     void ReleaseRack();
     /// Raw rice that has no cooker goes back on a rack, or is sent as a crate when all are full.
     void PutRiceAway();
+    /// Puts what it carries on the assembling table, over `duration` seconds of `motion`.
+    State PutOnTable(int motion, const float& duration, bool hideHeld);
 
-    simpleFSM<StaffCookStateEnum> _fsm;
-    float timer = 0;
     Handle<Object> rakBerasPos;
     Handle<Object> platePos;
     Handle<Object> coolerBoxPos;
@@ -116,7 +106,6 @@ private:
     Handle<Object> piringTombiPos;
 
     Handle<RiceCooker> _riceCookerTarget;
-    Handle<FoodAssemblingTable> _table;
     Handle<FryingPan> _fryingPanTarget;
     Handle<GeneralStorageRackScript> _riceStorageTarget;
     Handle<CoolerBox> _coolerBoxTarget;
@@ -124,7 +113,6 @@ private:
     bool isHeldLevel = false;
     const BuildItem* _heldItem = nullptr;
     std::string _heldItemProperties;
-    bool fsmBuilt = false;
 };
 
 }  // namespace varuk

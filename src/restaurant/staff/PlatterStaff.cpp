@@ -21,7 +21,6 @@ using enum StaffPlatterStateEnum;
 constexpr int kMotionWork = 0;
 constexpr int kMotionPutDown = 10;
 constexpr int kWalkArms = 1;
-constexpr int kStrikeIdle = 3;
 /// A crate lies on the ground among others: near enough is near enough.
 constexpr float kCrateReach = 1.25f;
 
@@ -48,29 +47,10 @@ void PlatterStaff::Describe(Type<PlatterStaff>& type) {
 }
 VARUK_REGISTER(PlatterStaff);
 
-Handle<FoodAssemblingTable> PlatterStaff::Table() {
-    if (const auto kitchen = CookingSystem::Existing()) _table = kitchen->GetAsemblingTable();
-    return _table;
-}
-
-void PlatterStaff::Work(int motion) {
-    if (_anim) _anim->SetInteracting(true, false, motion);
-}
-
-void PlatterStaff::StopWorking() {
-    if (_anim) _anim->SetInteracting(false, true, 0);
-}
-
-void PlatterStaff::Arrive(const Handle<Object>& at) {
-    StopMoving(false, true, 0);
-    SnapToPosition(*at);
-}
-
-bool PlatterStaff::StocksAllow(const CustomerBaseClass& customer) const {
-    if (!_table || _table->CurrentTombiStock() <= 0) return false;
+bool PlatterStaff::StocksAllow(const FoodAssemblingTable& table, const CustomerBaseClass& customer) {
+    if (table.CurrentTombiStock() <= 0) return false;
     const Dish order = customer.GetCustomerOrder();
-    return (!order.nasi || _table->CurrentNasiStock() > 0) &&
-           (!order.lalap || _table->CurrentLalapStock() > 0);
+    return (!order.nasi || table.CurrentNasiStock() > 0) && (!order.lalap || table.CurrentLalapStock() > 0);
 }
 
 bool PlatterStaff::CheckAll() {
@@ -79,11 +59,12 @@ bool PlatterStaff::CheckAll() {
 
 bool PlatterStaff::CheckAssembly() {
     if (isPlayerAssembling || CurrState() != Idle) return false;
-    if (!Table() || !_table->IsSlotReadyFoodAvailable() || _table->CurrentTombiStock() <= 0) return false;
+    const auto table = AssemblingTable();
+    if (!table || !table->IsSlotReadyFoodAvailable() || table->CurrentTombiStock() <= 0) return false;
     const auto spawner = CustomerVarukTombiSpawner::Existing();
     if (!spawner) return false;
     for (const Handle<CustomerBaseClass>& customer : spawner->WaitingList()) {
-        if (!customer || !MayAssembleFor(*customer) || !StocksAllow(*customer)) continue;
+        if (!customer || !MayAssembleFor(*customer) || !StocksAllow(*table, *customer)) continue;
         _cust = customer;
         Go(Assembling);
         return true;
@@ -95,17 +76,19 @@ void PlatterStaff::FinishPlate() {
     const auto customer = std::exchange(_cust, nullptr);
     if (!customer || !MayAssembleFor(*customer)) return;
     // The stocks may have been used up meanwhile: a plate is made only from what is there.
-    if (!Table() || !_table->IsSlotReadyFoodAvailable() || !StocksAllow(*customer)) return;
+    const auto table = AssemblingTable();
+    if (!table || !table->IsSlotReadyFoodAvailable() || !StocksAllow(*table, *customer)) return;
     Dish order = customer->GetCustomerOrder();
     order.takeAway = IsTakeaway(*customer);
-    if (_table->StaffAssembleVaruk(order, customer->GetObject().Id(), customer->CustNum()))
+    if (table->StaffAssembleVaruk(order, customer->GetObject().Id(), customer->CustNum()))
         customer->hasAssembledByStaff = true;
 }
 
 bool PlatterStaff::CheckLalapStock() {
     if (CurrState() != Idle && CurrState() != WalkToIdle) return false;
-    if (!Table()) return false;
-    const auto* vegetables = _table->GetIngredient(Ingredient::Lalapan);
+    const auto table = AssemblingTable();
+    if (!table) return false;
+    const auto* vegetables = table->GetIngredient(Ingredient::Lalapan);
     if (!vegetables || vegetables->currentStock >= vegetables->maxStock) return false;
     const auto deliveries = DeliverySystem::Existing();
     _targetLalapCrate = deliveries ? deliveries->GetCrateContainingItem(lalapStockBuildItem) : nullptr;
@@ -154,37 +137,13 @@ void PlatterStaff::WrongCustomerServed(int targetCustId) {
 
 void PlatterStaff::Init() {
     StaffBaseClass::Init();
-    if (ShouldStrike()) {
-        Go(Demo);
-        if (_anim) _anim->PlayIdleStanding(false, kStrikeIdle);
-        TeleportToPos(*demoPos);
-        return;
-    }
-    Go(Idle);
-    if (_anim) _anim->PlayIdleStanding(true, 0);
-    TeleportToPos(*idlePos);
-    if (StallRole::IsStallOpen()) GameManager::WaitUntilInitialize(this, [this] { CheckAll(); });
-}
-
-void PlatterStaff::PayStaffAddDuration(int dur, bool usePopupMaxed) {
-    StaffBaseClass::PayStaffAddDuration(dur, usePopupMaxed);
-    if (CurrState() == Demo && staffRemainingDur >= 0) {
-        Go(WalkToIdle);
-        CheckAll();
-    }
+    if (TakePost() && StallRole::IsStallOpen())
+        GameManager::WaitUntilInitialize(this, [this] { CheckAll(); });
 }
 
 void PlatterStaff::StartShift() {
     StaffBaseClass::StartShift();
-    if (ShouldStrike()) {
-        Go(Demo);
-        if (_anim) _anim->PlayIdleStanding(false, kStrikeIdle);
-        TeleportToPos(*demoPos);
-        return;
-    }
-    Go(Idle);
-    if (_anim) _anim->PlayIdleStanding(true, 0);
-    TeleportToPos(*idlePos);
+    TakePost();
 }
 
 void PlatterStaff::EndShift() {
@@ -193,8 +152,8 @@ void PlatterStaff::EndShift() {
     if (_targetLalapCrate) _targetLalapCrate->isStaffInteracting = false;
     _targetLalapCrate = nullptr;
     if (const auto held = std::exchange(_heldObject, nullptr)) {
-        if (Table()) {
-            _table->StaffAddStock(*held);
+        if (const auto table = AssemblingTable()) {
+            table->StaffAddStock(*held);
         } else {
             held->Destroy();
         }
@@ -211,10 +170,6 @@ void PlatterStaff::RecalculateBasicUpgradeStat() {
     assemblingDur = Duration(ASSEMBLING_DUR);
     pickupCrateDur = Duration(PICKUP_CRATE_DUR);
     putStockDur = Duration(PUT_STOCK_DUR);
-}
-
-void PlatterStaff::OnFrame() {
-    if (_fsm.StateInitialized()) _fsm.Update();
 }
 
 void PlatterStaff::InitFSM() {
@@ -274,11 +229,10 @@ void PlatterStaff::InitFSM() {
               },
           .OnExit = [this] { StopWorking(); }}},
         {WalkToRestock,
-         {.OnEnter = [this] { SetDestinationToTarget(idlePos, false, false, kWalkArms); },
+         {.OnEnter = [this] { WalkTo(idlePos, kWalkArms); },
           .OnUpdate =
               [this] {
-                  if (FlatDistanceTo(*idlePos) >= DIST_TO_TARGET) return;
-                  Arrive(idlePos);
+                  if (!ArriveAt(idlePos)) return;
                   Go(Restocking);
               }}},
         {Restocking,
@@ -293,8 +247,8 @@ void PlatterStaff::InitFSM() {
                   if (timer < putStockDur) return;
                   timer = 0;
                   if (const auto held = std::exchange(_heldObject, nullptr)) {
-                      if (Table()) {
-                          _table->StaffAddStock(*held);
+                      if (const auto table = AssemblingTable()) {
+                          table->StaffAddStock(*held);
                       } else {
                           held->Destroy();
                       }
@@ -303,15 +257,14 @@ void PlatterStaff::InitFSM() {
               },
           .OnExit = [this] { StopWorking(); }}},
         {WalkToIdle,
-         {.OnEnter = [this] { SetDestinationToTarget(idlePos, false, false, 0); },
+         {.OnEnter = [this] { WalkTo(idlePos); },
           .OnUpdate =
               [this] {
-                  if (FlatDistanceTo(*idlePos) >= DIST_TO_TARGET) return;
-                  Arrive(idlePos);
+                  if (!ArriveAt(idlePos)) return;
                   Go(Idle);
                   CheckAll();
               }}},
-        {Demo, {.OnEnter = [this] { SetDemoObjects(true); }, .OnExit = [this] { SetDemoObjects(false); }}},
+        {Demo, DemoState()},
     });
 }
 

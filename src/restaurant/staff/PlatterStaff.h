@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/foundation/SimpleFSM.h"
-#include "restaurant/staff/StaffBaseClass.h"
+#include "restaurant/staff/StaffStates.h"
 
 namespace varuk {
 
@@ -27,7 +26,7 @@ enum class StaffPlatterStateEnum {
 /// Stands at the assembling table and makes one plate at a time for a waiting customer whose order the stocks
 /// allow; between plates it empties delivered crates of vegetables onto the table. It steps aside while the
 /// player assembles.
-class PlatterStaff : public StaffBaseClass {
+class PlatterStaff : public StaffStates<StaffPlatterStateEnum> {
 public:
     static void Describe(Type<PlatterStaff>& type);
 
@@ -37,7 +36,6 @@ public:
 
     void Init() override;
     void InitFSM() override;
-    void PayStaffAddDuration(int dur, bool usePopupMaxed) override;
     void StartShift() override;
     void EndShift() override;
     void RecalculateBasicUpgradeStat() override;
@@ -50,7 +48,6 @@ public:
     void PlayerDoneAssembling();
     void WrongCustomerServed(int targetCustId);
 
-    StaffPlatterStateEnum CurrState() const { return _fsm.CurrentState(); }
     bool IsCarrying() const { return static_cast<bool>(_heldObject); }
 
     float assemblingDur = ASSEMBLING_DUR;
@@ -58,29 +55,19 @@ public:
     float putStockDur = PUT_STOCK_DUR;
 
 private:
-    void OnFrame() override;
-
-    Handle<FoodAssemblingTable> Table();
-    void Go(StaffPlatterStateEnum state) { _fsm.ChangeState(state); }
-    void Work(int motion);
-    void StopWorking();
+    bool LookForWork() override { return CheckAll(); }
     /// Makes the plate, unless the customer stopped waiting or the stocks ran out meanwhile.
     void FinishPlate();
     /// Whether the table holds what the customer ordered now.
-    bool StocksAllow(const CustomerBaseClass& customer) const;
-    void Arrive(const Handle<Object>& at);
+    static bool StocksAllow(const FoodAssemblingTable& table, const CustomerBaseClass& customer);
 
     Handle<Object> idlePosWhilePlayerAssembling;
     bool isPlayerAssembling = false;
     Handle<Object> heldItemPos;
     std::vector<const BuildItem*> lalapStockBuildItem;
-    simpleFSM<StaffPlatterStateEnum> _fsm;
-    float timer = 0;
     Handle<Object> _heldObject;
-    Handle<FoodAssemblingTable> _table;
     Handle<CustomerBaseClass> _cust;
     Handle<DeliveryCrate> _targetLalapCrate;
-    bool fsmBuilt = false;
 };
 
 }  // namespace varuk

@@ -11,7 +11,6 @@ namespace {
 using enum StaffSambalState;
 
 constexpr int kMotionGrind = 0;
-constexpr int kStrikeIdle = 3;
 
 }  // namespace
 
@@ -19,7 +18,7 @@ void SambalStaff::Describe(Type<SambalStaff>& type) {
     using Self = SambalStaff;
     type.Base<StaffBaseClass>();
     type.Field("idlePosWhilePlayerUsing", &Self::idlePosWhilePlayerUsing).Required();
-    type.State("_timer", &Self::_timer);
+    type.State("_timer", &Self::timer);
     type.State("_ulekSambalDuration", &Self::_ulekSambalDuration);
     type.Operation("CheckAll", &Self::CheckAll);
 }
@@ -63,35 +62,14 @@ void SambalStaff::BackToIdlePos() {
 
 // The day
 
-void SambalStaff::Place() {
-    if (ShouldStrike()) {
-        Go(Demo);
-        if (_anim) _anim->PlayIdleStanding(false, kStrikeIdle);
-        TeleportToPos(*demoPos);
-        return;
-    }
-    Go(Idle);
-    if (_anim) _anim->PlayIdleStanding(true, 0);
-    TeleportToPos(*idlePos);
-}
-
 void SambalStaff::Init() {
     StaffBaseClass::Init();
-    Place();
-    if (CurrState() == Idle && StallRole::IsStallOpen()) WaitForInitialize([this] { CheckSambalStock(); });
-}
-
-void SambalStaff::PayStaffAddDuration(int dur, bool usePopupMaxed) {
-    StaffBaseClass::PayStaffAddDuration(dur, usePopupMaxed);
-    if (CurrState() == Demo && staffRemainingDur >= 0) {
-        Go(WalkToIdle);
-        CheckSambalStock();
-    }
+    if (TakePost() && StallRole::IsStallOpen()) WaitForInitialize([this] { CheckSambalStock(); });
 }
 
 void SambalStaff::StartShift() {
     StaffBaseClass::StartShift();
-    Place();
+    TakePost();
 }
 
 void SambalStaff::EndShift() {
@@ -100,7 +78,7 @@ void SambalStaff::EndShift() {
     if (CurrState() == UlekSambal)
         if (const auto table = Table()) table->EnableMinigameInteract(true);
     Go(OffMap);
-    if (_anim) _anim->SetInteracting(false, true, 0);
+    StopWorking();
     StopMoving(false, true, 0);
     TeleportToPos(*offMapPos);
 }
@@ -108,10 +86,6 @@ void SambalStaff::EndShift() {
 void SambalStaff::RecalculateBasicUpgradeStat() {
     StaffBaseClass::RecalculateBasicUpgradeStat();
     _ulekSambalDuration = Duration(ULEK_SAMBAL_DURATION);
-}
-
-void SambalStaff::OnFrame() {
-    if (_fsm.StateInitialized()) _fsm.Update();
 }
 
 void SambalStaff::InitFSM() {
@@ -128,34 +102,27 @@ void SambalStaff::InitFSM() {
               },
           .OnUpdate =
               [this] {
-                  if (FlatDistanceTo(*idlePos) >= DIST_TO_TARGET) return;
-                  SnapToPosition(*idlePos);
-                  StopMoving(false, true, 0);
-                  Go(Idle);
+                  if (ArriveAt(idlePos)) Go(Idle);
               }}},
         {WalkToWaitPos,
          {.OnEnter = [this] { SetDestinationToTarget(idlePosWhilePlayerUsing, false, true, 0); },
           .OnUpdate =
               [this] {
-                  if (FlatDistanceTo(*idlePosWhilePlayerUsing) >= DIST_TO_TARGET) return;
-                  SnapToPosition(*idlePosWhilePlayerUsing);
-                  StopMoving(false, true, 0);
-                  Go(WaitForPlayerInteract);
+                  if (ArriveAt(idlePosWhilePlayerUsing)) Go(WaitForPlayerInteract);
               }}},
         {WaitForPlayerInteract, {}},
         {UlekSambal,
          {.OnEnter =
               [this] {
-                  _timer = _ulekSambalDuration;
-                  if (_anim) _anim->SetInteracting(true, false, kMotionGrind);
+                  timer = _ulekSambalDuration;
+                  Work(kMotionGrind);
                   if (const auto table = Table()) table->EnableMinigameInteract(false);
               },
           .OnUpdate =
               [this] {
-                  if (_timer <= 0) return;
-                  _timer -= Time::Delta();
-                  if (_timer > 0) return;
-                  if (_anim) _anim->SetInteracting(false, true, 0);
+                  // Once: the batch is done at the moment the time runs out.
+                  if (timer <= 0 || !Tick()) return;
+                  StopWorking();
                   if (const auto table = Table()) {
                       table->EnableMinigameInteract(true);
                       table->StaffFinishUlekSamble();
@@ -163,7 +130,7 @@ void SambalStaff::InitFSM() {
                   Go(Idle);
               }}},
         {OffMap, {}},
-        {Demo, {.OnEnter = [this] { SetDemoObjects(true); }, .OnExit = [this] { SetDemoObjects(false); }}},
+        {Demo, DemoState()},
     });
 }
 

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "core/foundation/SimpleFSM.h"
-#include "restaurant/staff/StaffBaseClass.h"
+#include "restaurant/staff/StaffStates.h"
 
 namespace varuk {
 
@@ -21,7 +20,7 @@ enum class StaffSambalState {
 
 /// Grinds a batch of sambal at the sambal table whenever there is chili for one and room for what it makes,
 /// and steps aside while the player grinds there.
-class SambalStaff : public StaffBaseClass {
+class SambalStaff : public StaffStates<StaffSambalState> {
 public:
     static void Describe(Type<SambalStaff>& type);
 
@@ -31,7 +30,6 @@ public:
 
     void Init() override;
     void InitFSM() override;
-    void PayStaffAddDuration(int dur, bool usePopupMaxed) override;
     void StartShift() override;
     void EndShift() override;
     void RecalculateBasicUpgradeStat() override;
@@ -43,23 +41,15 @@ public:
     bool CanInitialize() const;
     void WaitForInitialize(std::function<void()> callback);
 
-    StaffSambalState CurrState() const { return _fsm.CurrentState(); }
-
     float _ulekSambalDuration = ULEK_SAMBAL_DURATION;
 
 private:
-    void OnFrame() override;
-
-    void Go(StaffSambalState state) { _fsm.ChangeState(state); }
+    bool LookForWork() override { return CheckSambalStock(); }
     /// The table of the tier there is now: an upgrade puts another in its place.
     Handle<MejaUlekSambal> Table();
-    void Place();
 
     Handle<Object> idlePosWhilePlayerUsing;
-    simpleFSM<StaffSambalState> _fsm;
-    float _timer = 0;
     Handle<MejaUlekSambal> _mejaUlek;
-    bool fsmBuilt = false;
 };
 
 }  // namespace varuk

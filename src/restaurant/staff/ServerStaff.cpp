@@ -22,7 +22,6 @@ using enum ServerStaffStateEnum;
 constexpr int kMotionTake = 12;
 constexpr int kMotionServe = 13;
 constexpr int kWalkPlate = 2;
-constexpr int kStrikeIdle = 3;
 /// A seated customer cannot be walked up to: this near, the plate can be handed over.
 constexpr float kServeReach = 0.9f;
 /// Where the way ends short of its goal, the agent has come as near as it can.
@@ -48,27 +47,10 @@ void ServerStaff::Describe(Type<ServerStaff>& type) {
 }
 VARUK_REGISTER(ServerStaff);
 
-Handle<FoodAssemblingTable> ServerStaff::Table() {
-    if (const auto kitchen = CookingSystem::Existing()) assemblingTable = kitchen->GetAsemblingTable();
-    return assemblingTable;
-}
-
 Handle<CustomerBaseClass> ServerStaff::Target() const {
     if (isTakeAwayOrder)
         return targetTakeAwayCustomer ? Handle<CustomerBaseClass>(targetTakeAwayCustomer.Get()) : nullptr;
     return targetCustomer ? Handle<CustomerBaseClass>(targetCustomer.Get()) : nullptr;
-}
-
-bool ServerStaff::Arrived(const Object& at) const {
-    return glm::distance(at.Position(), Position()) < DIST_TO_TARGET;
-}
-
-void ServerStaff::Work(int motion) {
-    if (_anim) _anim->SetInteracting(true, false, motion);
-}
-
-void ServerStaff::StopWorking() {
-    if (_anim) _anim->SetInteracting(false, true, 0);
 }
 
 void ServerStaff::DropPlate() {
@@ -81,7 +63,8 @@ bool ServerStaff::CheckOrders() {
     if (CurrState() != Idle && CurrState() != WalkToIdle) return false;
     if (!custSpawner) custSpawner = CustomerVarukTombiSpawner::Existing();
     if (!custSpawner || custSpawner->WaitingList().empty()) return false;
-    if (!Table()) return false;
+    const auto table = AssemblingTable();
+    if (!table) return false;
     targetCustomer = nullptr;
     targetTakeAwayCustomer = nullptr;
     for (const Handle<CustomerBaseClass>& customer : custSpawner->WaitingList()) {
@@ -90,7 +73,7 @@ bool ServerStaff::CheckOrders() {
         if (auto* takeaway = dynamic_cast<CustomerTakeAway*>(customer.Get())) {
             isOrderedSambal = order.sambal;
             order.takeAway = true;
-            if (!assemblingTable->IsOrderAvailableOnTable(order)) continue;
+            if (!table->IsOrderAvailableOnTable(order)) continue;
             targetTakeAwayCustomer = takeaway;
             isTakeAwayOrder = true;
             break;
@@ -98,7 +81,7 @@ bool ServerStaff::CheckOrders() {
         if (auto* diner = dynamic_cast<CustomerVarukTombi*>(customer.Get())) {
             isOrderedSambal = order.sambal;
             order.takeAway = false;
-            if (!assemblingTable->IsOrderAvailableOnTable(order)) continue;
+            if (!table->IsOrderAvailableOnTable(order)) continue;
             targetCustomer = diner;
             isTakeAwayOrder = false;
             break;
@@ -114,12 +97,13 @@ void ServerStaff::MoveToIdlePosition() {
 }
 
 void ServerStaff::FinishTakeVaruk() {
-    if (!Table()) return Go(Idle);
+    const auto table = AssemblingTable();
+    if (!table) return Go(Idle);
     const auto target = Target();
     if (!target || !target->IsWaitingToBeServed()) return MoveToIdlePosition();
     Dish order = target->GetCustomerOrder();
     order.takeAway = isTakeAwayOrder;
-    const auto [item, properties] = assemblingTable->StaffGetVarukOrder(order);
+    const auto [item, properties] = table->StaffGetVarukOrder(order);
     if (!item) return MoveToIdlePosition();
     orderedVaruk = item;
     orderedVarukProperties = properties;
@@ -168,8 +152,9 @@ void ServerStaff::Serve() {
 
 void ServerStaff::ReturnVarukToStock() {
     if (!heldVaruk) return;
-    if (!Table()) return Go(Idle);
-    assemblingTable->StaffReturnOrder(orderedVarukProperties);
+    const auto table = AssemblingTable();
+    if (!table) return Go(Idle);
+    table->StaffReturnOrder(orderedVarukProperties);
     DropPlate();
 }
 
@@ -178,23 +163,7 @@ void ServerStaff::ReturnVarukToStock() {
 void ServerStaff::Init() {
     StaffBaseClass::Init();
     custSpawner = CustomerVarukTombiSpawner::Existing();
-    if (ShouldStrike()) {
-        Go(Demo);
-        if (_anim) _anim->PlayIdleStanding(false, kStrikeIdle);
-        TeleportToPos(*demoPos);
-        return;
-    }
-    Go(Idle);
-    if (_anim) _anim->PlayIdleStanding(true, 0);
-    TeleportToPos(*idlePos);
-}
-
-void ServerStaff::PayStaffAddDuration(int dur, bool usePopupMaxed) {
-    StaffBaseClass::PayStaffAddDuration(dur, usePopupMaxed);
-    if (CurrState() == Demo && staffRemainingDur >= 0) {
-        Go(WalkToIdle);
-        CheckOrders();
-    }
+    TakePost();
 }
 
 void ServerStaff::StartShift() {
@@ -219,10 +188,6 @@ void ServerStaff::RecalculateBasicUpgradeStat() {
     serve_food_dur = Duration(SERVE_FOOD_DUR);
 }
 
-void ServerStaff::OnFrame() {
-    if (_fsm.StateInitialized()) _fsm.Update();
-}
-
 void ServerStaff::InitFSM() {
     if (fsmBuilt) return;
     fsmBuilt = true;
@@ -231,59 +196,19 @@ void ServerStaff::InitFSM() {
         {WalkToIdle,
          {.OnEnter =
               [this] {
-                  SetDestinationToTarget(idlePos, false, false, 0);
+                  WalkTo(idlePos);
                   CheckOrders();
               },
           .OnUpdate =
               [this] {
-                  if (!Arrived(*idlePos)) return;
-                  SnapToPosition(*idlePos);
-                  StopMoving(false, true, 0);
+                  if (!ArriveAt(idlePos)) return;
                   Go(Idle);
                   CheckOrders();
               }}},
-        {WalkToMejaVaruk,
-         {.OnEnter = [this] { SetDestinationToTarget(mejaVarukPos, false, false, 0); },
-          .OnUpdate =
-              [this] {
-                  if (!Arrived(*mejaVarukPos)) return;
-                  SnapToPosition(*mejaVarukPos);
-                  StopMoving(false, true, 0);
-                  Go(TakeVaruk);
-              }}},
-        {TakeVaruk,
-         {.OnEnter =
-              [this] {
-                  Work(kMotionTake);
-                  timer = take_varuk_dur;
-              },
-          .OnUpdate =
-              [this] {
-                  timer -= Time::Delta();
-                  if (timer <= 0) FinishTakeVaruk();
-              },
-          .OnExit = [this] { StopWorking(); }}},
-        {WalkToMejaUlek,
-         {.OnEnter = [this] { SetDestinationToTarget(mejaUlekPos, false, false, kWalkPlate); },
-          .OnUpdate =
-              [this] {
-                  if (!Arrived(*mejaUlekPos)) return;
-                  SnapToPosition(*mejaUlekPos);
-                  StopMoving(false, true, 0);
-                  Go(TakeSambal);
-              }}},
-        {TakeSambal,
-         {.OnEnter =
-              [this] {
-                  Work(kMotionTake);
-                  timer = take_varuk_dur;
-              },
-          .OnUpdate =
-              [this] {
-                  timer -= Time::Delta();
-                  if (timer <= 0) FinishTakeSambal();
-              },
-          .OnExit = [this] { StopWorking(); }}},
+        {WalkToMejaVaruk, WalkThen(mejaVarukPos, TakeVaruk)},
+        {TakeVaruk, TimedWork(kMotionTake, take_varuk_dur, [this] { FinishTakeVaruk(); })},
+        {WalkToMejaUlek, WalkThen(mejaUlekPos, TakeSambal, kWalkPlate)},
+        {TakeSambal, TimedWork(kMotionTake, take_varuk_dur, [this] { FinishTakeSambal(); })},
         {WalkToCustomer,
          {.OnEnter =
               [this] {
@@ -305,29 +230,18 @@ void ServerStaff::InitFSM() {
                   RotateToFaceDirection(target->GetObject());
                   Go(ServeCustomer);
               }}},
-        {ServeCustomer,
-         {.OnEnter =
-              [this] {
-                  Work(kMotionServe);
-                  timer = serve_food_dur;
-              },
-          .OnUpdate =
-              [this] {
-                  timer -= Time::Delta();
-                  if (timer <= 0) Serve();
-              },
-          .OnExit = [this] { StopWorking(); }}},
+        {ServeCustomer, TimedWork(kMotionServe, serve_food_dur, [this] { Serve(); })},
         {CancelServeCustomer,
-         {.OnEnter = [this] { SetDestinationToTarget(mejaVarukPos, false, false, kWalkPlate); },
+         {.OnEnter = [this] { WalkTo(mejaVarukPos, kWalkPlate); },
           .OnUpdate =
               [this] {
-                  if (!Arrived(*mejaVarukPos)) return;
+                  if (FlatDistanceTo(*mejaVarukPos) >= DIST_TO_TARGET) return;
                   StopMoving(false, true, 0);
                   ReturnVarukToStock();
                   Go(WalkToIdle);
               }}},
         {OffMap, {}},
-        {Demo, {.OnEnter = [this] { SetDemoObjects(true); }, .OnExit = [this] { SetDemoObjects(false); }}},
+        {Demo, DemoState()},
     });
 }
 

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "core/foundation/SimpleFSM.h"
-#include "restaurant/staff/StaffBaseClass.h"
+#include "restaurant/staff/StaffStates.h"
 
 namespace varuk {
 
@@ -29,7 +28,7 @@ enum class ServerStaffStateEnum {
 
 /// Takes a ready plate that fits a waiting customer's order, spoons sambal onto it when the order asks, and
 /// hands it over; when the customer stops waiting on the way, the plate's portions go back to the table.
-class ServerStaff : public StaffBaseClass {
+class ServerStaff : public StaffStates<ServerStaffStateEnum> {
 public:
     static void Describe(Type<ServerStaff>& type);
 
@@ -38,7 +37,6 @@ public:
 
     void Init() override;
     void InitFSM() override;
-    void PayStaffAddDuration(int dur, bool usePopupMaxed) override;
     void StartShift() override;
     void EndShift() override;
     void RecalculateBasicUpgradeStat() override;
@@ -48,7 +46,6 @@ public:
     void ReturnVarukToStock();
     void MoveToIdlePosition();
 
-    ServerStaffStateEnum CurrState() const { return _fsm.CurrentState(); }
     bool IsCarrying() const { return static_cast<bool>(heldVaruk); }
     /// The property string of the plate it carries, empty for none.
     const std::string& CarriedPlate() const { return orderedVarukProperties; }
@@ -57,35 +54,25 @@ public:
     float serve_food_dur = SERVE_FOOD_DUR;
 
 private:
-    void OnFrame() override;
-
-    void Go(ServerStaffStateEnum state) { _fsm.ChangeState(state); }
-    Handle<FoodAssemblingTable> Table();
+    bool LookForWork() override { return CheckOrders(); }
     /// The customer being served, of either kind.
     Handle<CustomerBaseClass> Target() const;
-    bool Arrived(const Object& at) const;
-    void Work(int motion);
-    void StopWorking();
     void FinishTakeVaruk();
     void FinishTakeSambal();
     void Serve();
     void DropPlate();
 
-    simpleFSM<ServerStaffStateEnum> _fsm;
-    float timer = 0;
     Handle<Object> mejaVarukPos;
     Handle<Object> mejaUlekPos;
     Handle<Object> heldPos;
     Handle<Object> heldVaruk;
     Handle<CustomerVarukTombi> targetCustomer;
     Handle<CustomerTakeAway> targetTakeAwayCustomer;
-    Handle<FoodAssemblingTable> assemblingTable;
     const BuildItem* orderedVaruk = nullptr;
     std::string orderedVarukProperties;
     bool isTakeAwayOrder = false;
     bool isOrderedSambal = false;
     Handle<CustomerVarukTombiSpawner> custSpawner;
-    bool fsmBuilt = false;
 };
 
 }  // namespace varuk

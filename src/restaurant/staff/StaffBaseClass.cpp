@@ -14,6 +14,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/widgets/Sprite.h"
 #include "quests/npc/NPCAnimatorControllerScript.h"
+#include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/sambal/MejaUlekSambal.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "restaurant/staff/StaffManager.h"
@@ -314,6 +315,37 @@ void StaffBaseClass::TeleportToPos(const Object& position) {
 
 float StaffBaseClass::FlatDistanceTo(const Object& place) const {
     return NPCMover::LevelDistance(GetObject(), place);
+}
+
+void StaffBaseClass::WalkTo(const Handle<Object>& place, int variant) {
+    if (place) SetDestinationToTarget(place, false, false, variant);
+}
+
+bool StaffBaseClass::ArriveAt(const Handle<Object>& place) {
+    if (!place || FlatDistanceTo(*place) >= DIST_TO_TARGET) return false;
+    SnapToPosition(*place);
+    StopMoving(false, true, 0);
+    return true;
+}
+
+void StaffBaseClass::StandAtPost(bool onStrike) {
+    // The idle of the body's graph that stands on strike.
+    constexpr int kStrikeIdle = 3;
+    if (_anim) _anim->PlayIdleStanding(!onStrike, onStrike ? kStrikeIdle : 0);
+    if (const Handle<Object>& post = onStrike ? demoPos : idlePos) TeleportToPos(*post);
+}
+
+void StaffBaseClass::Work(int motion) {
+    if (_anim) _anim->SetInteracting(true, false, motion);
+}
+
+void StaffBaseClass::StopWorking() {
+    if (_anim) _anim->SetInteracting(false, true, 0);
+}
+
+Handle<FoodAssemblingTable> StaffBaseClass::AssemblingTable() {
+    if (const auto kitchen = CookingSystem::Existing()) _assemblingTable = kitchen->GetAsemblingTable();
+    return _assemblingTable;
 }
 
 void StaffBaseClass::PlayAudio(const std::string& audioName, bool playOneShot, bool isLooping) {

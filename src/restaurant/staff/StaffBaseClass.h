@@ -11,6 +11,7 @@ namespace varuk {
 
 class AudioSource;
 class BuildItem;
+class FoodAssemblingTable;
 class NavAgent;
 class NPCAnimationEvent;
 class NPCAnimatorControllerScript;
@@ -142,6 +143,17 @@ protected:
 
     /// Horizontal distance to a place.
     float FlatDistanceTo(const Object& place) const;
+    /// Walks to a place, with the arms of a walk variant of the body's graph (0: swinging free).
+    void WalkTo(const Handle<Object>& place, int variant = 0);
+    /// Within reach of the place, horizontally: snaps onto it, stands, and tells true.
+    bool ArriveAt(const Handle<Object>& place);
+    /// Stands at the day's first place: the strike spot while unpaid, else the idle place.
+    void StandAtPost(bool onStrike);
+    /// Plays a work motion of the body's graph, or ends it.
+    void Work(int motion);
+    void StopWorking();
+    /// The kitchen's table now: an upgrade puts another in place of the old.
+    Handle<FoodAssemblingTable> AssemblingTable();
     /// Shows a copy of the item in a hand: on the staff layer, frozen, not to be picked up.
     Handle<Object> MakeHeldCopy(const BuildItem& item, const std::string& properties, Object& anchor);
     /// The two ways in which every kind stands still at a day's start or after loading: on strike below 0.
@@ -161,6 +173,9 @@ protected:
     Handle<NavAgent> _nmAgent;
     NPCMover mover;
     Handle<NPCAnimationEvent> _animEvent;
+
+private:
+    Handle<FoodAssemblingTable> _assemblingTable;
 };
 
 /// Shows objects once a given staff member has been hired.
