@@ -40,7 +40,7 @@ void PlayerMovement::TryClimb(Ladder& ladder) {
     ladderStartPosition = Position();
     ladderTargetPosition = ladder.ClosestPointOnPath(Feet(), ladderPathPosition) + offset * kGrabOffset +
                            kUp * (player->capsule->Height() * 0.5f);
-    ladderStartRotation = Rotation();
+    ladderStartRotation = player->smoothLook ? player->smoothLook->TargetRotation() : Rotation();
     ladderTargetRotation = end->Rotation();
 
     player->body->SetUsesGravity(false);
@@ -73,6 +73,11 @@ void PlayerMovement::UpdateLadderMove() {
     const float share = std::clamp(ladderTime / grabbingTime, 0.0f, 1.0f);
     if (ladderTime < grabbingTime) {
         player->body->GetObject().SetPosition(Lerp(ladderStartPosition, ladderTargetPosition, share));
+        // The view turns to the ladder as the body moves onto it.
+        if (climbingState == ClimbingState::Grabbing && rotateClibbingCamera && player->smoothLook) {
+            const Vec3 view = ToEuler(Slerp(ladderStartRotation, ladderTargetRotation, share));
+            player->smoothLook->SetRotation(view.x, view.y);
+        }
         return;
     }
     player->body->GetObject().SetPosition(ladderTargetPosition);
