@@ -1,12 +1,17 @@
 #include "combat/health/PlayerHealthSystem.h"
 #include "core/game/GameManager.h"
 #include "core/save/OfflineDataManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "player/hub/PlayerScript.h"
+#include "quests/dialogue/DialogueSceneInstance.h"
+#include "quests/manager/QuestManager.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "support/StallPlaythrough.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
+#include "world/map/MapScreenScript.h"
+#include "world/map/Minimap.h"
 
 namespace varuk {
 namespace {
@@ -33,6 +38,14 @@ std::vector<std::string> Belongings() {
     return held;
 }
 
+/// Whether the HUD's minimap is drawn by this scene's map camera.
+bool MinimapDraws() {
+    const Handle<Camera> camera = MapStuffSceneInstance::Existing()->minimapCamera->Get<Camera>();
+    const auto minimaps = World::Current().FindAll<RenderTextureRescaler>();
+    return minimaps.size() == 1 && minimaps.front()->cameraToUpdate == camera && camera->IsEnabled() &&
+           camera->target == minimaps.front()->CurrentTexture();
+}
+
 /// The minibus between the town and the old town, played by touch when the parameter is true.
 class OldTown : public StallPlaythrough {
 protected:
@@ -41,11 +54,22 @@ protected:
         save.handItemsList = {{"fish-pack", 0, ""}, {"rice-sack", 2, ""}};
         save.globalBagItemsList = {{"vegetable-crate", 1, ""}};
     }
+    /// Reads the conversation to its end.
+    void Listen() {
+        const auto talking = [] { return DialogueSceneInstance::Existing()->IsDialogueActive(); };
+        WaitUntil(talking, 8);
+        for (int line = 0; line < 8 && talking(); ++line) {
+            Do("wait 2");
+            if (talking()) Do(GetParam() ? "tap Dialogue/Window" : "key space");
+        }
+        Do("wait 2");
+    }
     void RideToTheOldTown() {
         Do("walk 15.4 0 -4.7");
         Do("face 17 1 -2.5");
         Use("Ride to the old town");
         WaitForScene("Old Town");
+        EXPECT_TRUE(MinimapDraws());
         EXPECT_THAT(Named("Player").Position(),
                     IsNear(Named("Minibus Arrival").Position() + kUp * 0.9f, 0.1f));
     }
@@ -54,6 +78,7 @@ protected:
         Do("face 5 1 -25");
         Use("Ride back to the stall");
         WaitForScene("Town");
+        EXPECT_TRUE(MinimapDraws());
         EXPECT_THAT(Named("Player").Position(),
                     IsNear(Named("Minibus Arrival").Position() + kUp * 0.9f, 0.1f));
     }
@@ -123,6 +148,25 @@ TEST_P(OldTown, ARideMidShiftLeavesOnlyTheCookingBehind) {
     ReachTown();
     EXPECT_EQ(Money(), 480);
     EXPECT_EQ(Belongings(), packed);
+}
+
+TEST_P(OldTown, OpaHanOpensTheFirstEncounterForGood) {
+    StartInTown();
+    RideToTheOldTown();
+    EXPECT_FALSE(Named("Encounters/Picture House").IsActive());
+    Do("walk 6.9 0 4.6");
+    Do("face Opa Han/Eyes");
+    Use("Talk");
+    Listen();
+    EXPECT_TRUE(QuestManager::Existing()->IsQuestStarted("old-town-1"));
+    EXPECT_TRUE(Named("Encounters/Picture House").IsActive());
+    EXPECT_FALSE(Named("Encounters/Coffee House").IsActive());
+
+    RideBack();
+    Restart();
+    ReachTown();
+    RideToTheOldTown();
+    EXPECT_TRUE(Named("Encounters/Picture House").IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(, OldTown, testing::Bool(),

@@ -76,6 +76,36 @@ void QuestCompleteObjectActivator::OnQuestClaimed(const std::string& claimedID) 
     quests->OnQuestClaimed.Remove(this);
 }
 
+void QuestOngoingObjectActivator::Describe(Type<QuestOngoingObjectActivator>& type) {
+    type.Field("questID", &QuestOngoingObjectActivator::questID).Required();
+    type.Field("objects", &QuestOngoingObjectActivator::objects);
+}
+VARUK_REGISTER(QuestOngoingObjectActivator);
+
+void QuestOngoingObjectActivator::OnStart() {
+    SetAllActive(objects, false);
+    const auto quests = QuestManager::Existing();
+    if (!quests) return;
+    const auto follow = [this](const std::string& id) {
+        if (id == questID) Evaluate();
+    };
+    quests->OnQuestStart.Add(this, follow);
+    quests->OnQuestClaimed.Add(this, follow);
+    GameManager::WaitUntilInitialize(this, [this] { Evaluate(); });
+}
+
+void QuestOngoingObjectActivator::OnDestroy() {
+    if (const auto quests = QuestManager::Existing()) {
+        quests->OnQuestStart.Remove(this);
+        quests->OnQuestClaimed.Remove(this);
+    }
+}
+
+void QuestOngoingObjectActivator::Evaluate() {
+    const auto quests = QuestManager::Existing();
+    SetAllActive(objects, quests->IsQuestStarted(questID) && !quests->IsCompletedQuestClaimed(questID));
+}
+
 void QuestDoneChecker::Describe(Type<QuestDoneChecker>& type) {
     type.Field("checkOnStart", &QuestDoneChecker::checkOnStart);
     type.Field("questToCheckIsCompleted", &QuestDoneChecker::questToCheckIsCompleted);

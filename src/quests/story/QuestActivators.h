@@ -30,6 +30,21 @@ private:
     void OnQuestClaimed(const std::string& claimedID);
 };
 
+/// Shows its objects while its quest is under way: from its start until it is claimed.
+class QuestOngoingObjectActivator : public Component {
+public:
+    static void Describe(Type<QuestOngoingObjectActivator>& type);
+
+    std::string questID;
+    std::vector<Handle<Object>> objects;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    void Evaluate();
+};
+
 /// Shows its objects only while every listed quest is claimed.
 class QuestDoneChecker : public Component {
 public:

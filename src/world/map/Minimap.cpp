@@ -73,18 +73,23 @@ void RenderTextureRescaler::OnCreate() {
     if (rawImage && rawImage->GetTexture()) currentTexture = rawImage->GetTexture();
     if (!currentTexture) currentTexture = Texture::RenderTarget({targetResolution, targetResolution});
     aspect = 0;
-    if (const auto stuff = MapStuffSceneInstance::Existing();
-        !cameraToUpdate && stuff && stuff->minimapCamera) {
-        cameraToUpdate = stuff->minimapCamera->Get<Camera>();
-    }
-    if (!cameraToUpdate) {
+    if (!cameraToUpdate && !MapStuffSceneInstance::Existing()) {
         Log::Warning("You need to define a camera that receives the Render Texture!");
         DestroyComponent();
     }
 }
 
 void RenderTextureRescaler::OnLateFrame() {
-    if (!cameraToUpdate || !rawImage) return;
+    if (!cameraToUpdate) {
+        // Looked up only now: while a scene replaces another, the map of the scene that goes may still
+        // answer.
+        const auto stuff = MapStuffSceneInstance::Existing();
+        if (!stuff || !stuff->minimapCamera) return;
+        cameraToUpdate = stuff->minimapCamera->Get<Camera>();
+        if (!cameraToUpdate) return;
+        aspect = 0;
+    }
+    if (!rawImage) return;
     const Vec2 size = Widget::Of(GetObject()).Size();
     if (size.y <= 0) return;
     const float a = size.x / size.y;
