@@ -111,7 +111,7 @@ TEST_F(LongRealWindow, TheKeyboardAndMouseWalkLookThrowSwitchAndSave) {
     ASSERT_TRUE(Until([&] { return Shows({80, 450}, 20, kGreen); })) << "the menu's Play button";
     Click({246, 470});
     // The selected slot of the hotbar has a frame of its own.
-    ASSERT_TRUE(Until([&] { return Shows({356, 676}, 14, kTurmeric); })) << "the town's hotbar";
+    ASSERT_TRUE(Until([&] { return Shows({321, 676}, 14, kTurmeric); })) << "the town's hotbar";
     std::this_thread::sleep_for(1s);
 
     // One number is thrown ahead, then the other a little to the right.

@@ -77,7 +77,7 @@ TEST_P(ToolWheelPlaythrough, EachToolComesFromTheWheelForItsJobAndTheCentreEmpti
     OpenWheel();
     EXPECT_TRUE(Shown("Tool Wheel/Wheel/Tool 5/Face/Held")) << "the roller is marked as the one in the hand";
     EXPECT_FALSE(Shown("Tool Wheel/Wheel/Tool 1/Face/Held"));
-    EXPECT_FALSE(Shown("Tool Wheel/Wheel/Tool 6")) << "five tools, five places";
+    EXPECT_TRUE(Shown("Tool Wheel/Wheel/Tool 6")) << "the bat, which every player has, takes the sixth place";
     Tap("Empty hands");
     EXPECT_EQ(Held(), 0);
     EXPECT_FALSE(Sees("Empty hands"));

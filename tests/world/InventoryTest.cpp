@@ -150,7 +150,7 @@ TEST_F(InventoryTest, MovesAndSavesReadALiveObjectsStateAnew) {
     Inventory().onRuntimeItemMoved.Add(&listener, [this] { heard.push_back("move"); });
     EXPECT_TRUE(Inventory().MoveItem(2, Hand, 5, GlobalBag));
     EXPECT_THAT(heard, ElementsAre("hand 2 Inventory", "bag 5 Inventory", "move"));
-    EXPECT_EQ(Spell(hand), "- - rare:r - - - - -");
+    EXPECT_EQ(Spell(hand), "- - rare:r - - - - - -");
     EXPECT_EQ(bag.GetItemRuntime(5)->ItemProperties, "6");
     EXPECT_EQ(bag.GetItemRuntime(5)->ItemSlot, 5);
 }
@@ -176,11 +176,11 @@ TEST_F(InventoryTest, SortingKeepsToItsRangeWithEmptySlotsLast) {
 TEST_F(InventoryTest, LoadingSkipsWhatItCannotPlaceAndHappensOnce) {
     LiveData data;
     data.maxBagSlot = 5;
-    data.handItemsList = {{"gone", 0},  {"", 1},          {"plain", 8},   {"plain", -1},
+    data.handItemsList = {{"gone", 0},  {"", 1},          {"plain", 9},   {"plain", -1},
                           {"plain", 3}, {"rare", 3, "r"}, {"fleeting", 4}};
     data.globalBagItemsList = {{"plain", 11}};
     Inventory().Load(data);
-    EXPECT_EQ(Spell(Inventory().ListHandItem), "- - - rare:r fleeting - - -");
+    EXPECT_EQ(Spell(Inventory().ListHandItem), "- - - rare:r fleeting - - - -");
     EXPECT_EQ(Inventory().ListGlobalBagItem.Count(), 12);
     EXPECT_EQ(Inventory().ListQuestBagItem.Count(), 12);
 

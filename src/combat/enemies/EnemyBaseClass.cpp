@@ -9,6 +9,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Slider.h"
+#include "ui/animation/AnimationOpenClose.h"
+#include "ui/screens/GameUIScreensManager.h"
+#include "ui/text/LanguageText.h"
 
 namespace varuk {
 
@@ -160,6 +164,58 @@ void EnemyHealthDisplay::SetHP(float hp) {
 void EnemyHealthDisplay::UpdateHealthUI(float hp) {
     value = std::clamp(hp, 0.0f, maxValue);
     Apply();
+}
+
+void EnemyBossHealthDisplay::Describe(Type<EnemyBossHealthDisplay>& type) {
+    using Self = EnemyBossHealthDisplay;
+    type.Field("nameTag", &Self::nameTag).Required();
+    type.Field("healtText", &Self::healtText).Required();
+    type.Field("healthSlider", &Self::healthSlider).Required();
+    type.Field("uiAnimator", &Self::uiAnimator).Required();
+    type.Field("canvasGroup", &Self::canvasGroup).Required();
+    type.State("value", &Self::value);
+    type.State("maxValue", &Self::maxValue);
+    type.State("isShown", &Self::isShown);
+}
+VARUK_REGISTER(EnemyBossHealthDisplay);
+
+Handle<EnemyBossHealthDisplay> EnemyBossHealthDisplay::Current() {
+    return GameUIScreensManager::Find<EnemyBossHealthDisplay>();
+}
+
+void EnemyBossHealthDisplay::OnStart() {
+    if (!isShown) canvasGroup->SetAlpha(0);
+}
+
+void EnemyBossHealthDisplay::Redraw() {
+    healthSlider->SetRange(0, static_cast<float>(maxValue));
+    healthSlider->SetValue(static_cast<float>(value));
+    healtText->SetPlainText(fmt::format("{}/{}", value, maxValue));
+}
+
+void EnemyBossHealthDisplay::SetBossHP(int hp, std::string_view enemyName) {
+    nameTag->SetStringID(enemyName);
+    maxValue = std::max(hp, 0);
+    value = maxValue;
+    Redraw();
+}
+
+void EnemyBossHealthDisplay::UpdateBossHealthUI(int hp) {
+    // The bar keeps to its range, and so do the figures.
+    value = std::clamp(hp, 0, maxValue);
+    Redraw();
+}
+
+void EnemyBossHealthDisplay::DisplayHealth() {
+    isShown = true;
+    uiAnimator->AnimationOpen();
+}
+
+void EnemyBossHealthDisplay::HideHealth(bool instant) {
+    isShown = false;
+    if (!instant) return uiAnimator->AnimationClose();
+    Tween::CancelAll(uiAnimator->TargetObject());
+    canvasGroup->SetAlpha(0);
 }
 
 void EnemyAnimationController::Describe(Type<EnemyAnimationController>& type) {
@@ -335,8 +391,17 @@ void EnemyBaseClass::InitializeEnemy(bool reset) {
     healPerSec = stat->healPerSecond;
     attackSpeed = stat->attackSpeed;
     attackInterval = stat->attackInterval;
-    if (stat->isBoss) return;
-    (void)reset;
+    if (stat->isBoss) {
+        if (const auto bar = EnemyBossHealthDisplay::Current()) {
+            bar->SetBossHP(health, stat->enemyName);
+            if (reset) {
+                bar->HideHealth(false);
+            } else {
+                bar->DisplayHealth();
+            }
+        }
+        return;
+    }
     if (healthDisplay) {
         healthDisplay->SetHP(static_cast<float>(maxHealth));
         healthDisplay->HideHealth(true);
@@ -346,7 +411,11 @@ void EnemyBaseClass::InitializeEnemy(bool reset) {
 void EnemyBaseClass::TakeDamage(int value) {
     if (!isCombating) return;
     health -= value;
-    if (healthDisplay) healthDisplay->UpdateHealthUI(static_cast<float>(health));
+    if (stat && stat->isBoss) {
+        if (const auto bar = EnemyBossHealthDisplay::Current()) bar->UpdateBossHealthUI(health);
+    } else if (healthDisplay) {
+        healthDisplay->UpdateHealthUI(static_cast<float>(health));
+    }
     if (health > 0) return;
     health = 0;
     OnDead();

@@ -11,12 +11,16 @@
 
 namespace varuk {
 
+class AnimationOpenClose;
 class Animator;
+class Bar;
 class Collider;
 class EnemySpawner;
 class NavAgent;
+class LanguageText;
 class RigidBody;
 class SpriteRenderer;
+class WidgetGroup;
 
 /// What an enemy is made of: its health, its blows and its pace.
 struct EnemyStatConfiguration {
@@ -103,6 +107,38 @@ private:
     float alpha = 0;
     bool isHealthBarActive = false;
     Tween fade;
+};
+
+/// The boss's bar at the top of the HUD: its name, a long bar and the health in figures. Hidden until a boss
+/// fight shows it.
+class EnemyBossHealthDisplay : public Component {
+public:
+    static void Describe(Type<EnemyBossHealthDisplay>& type);
+
+    /// The one of the HUD, if the scene has a HUD.
+    static Handle<EnemyBossHealthDisplay> Current();
+
+    /// The name is a text ID.
+    void SetBossHP(int value, std::string_view enemyName);
+    void UpdateBossHealthUI(int value);
+    void DisplayHealth();
+    void HideHealth(bool instant);
+    bool IsShown() const { return isShown; }
+    int Value() const { return value; }
+    int MaxValue() const { return maxValue; }
+
+private:
+    void OnStart() override;
+    void Redraw();
+
+    Handle<LanguageText> nameTag;
+    Handle<LanguageText> healtText;
+    Handle<Bar> healthSlider;
+    Handle<AnimationOpenClose> uiAnimator;
+    Handle<WidgetGroup> canvasGroup;
+    int value = 0;
+    int maxValue = 0;
+    bool isShown = false;
 };
 
 /// Drives an enemy's body and face through its animation parameters.

@@ -137,7 +137,7 @@ private:
     float raycastDist = 4;
     Handle<ObjectPlacer> objPlacerScript;
     Handle<FirstPersonHand> hand;
-    int maxHandItems = 8;
+    int maxHandItems = 9;
     LayerMask detectThrowLayers;
     float throwForce = 9.75f;
     float disableThrowRaycastDist = 1.35f;

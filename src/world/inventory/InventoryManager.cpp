@@ -6,7 +6,7 @@
 namespace varuk {
 namespace {
 
-constexpr int kLeastHandSlots = 8;
+constexpr int kLeastHandSlots = 9;
 constexpr int kLeastBagSlots = 12;
 
 }  // namespace

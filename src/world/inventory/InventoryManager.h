@@ -48,7 +48,7 @@ public:
 private:
     void InitializeAwake() override;
 
-    int maxHandItemAmount = 8;
+    int maxHandItemAmount = 9;
     int maxGlobalBagItemAmount = 50;
     bool hasLoadedHandItems = false;
     bool hasLoadedBagItems = false;
