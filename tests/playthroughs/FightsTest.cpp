@@ -205,7 +205,7 @@ TEST_P(Fights, ACrateBrokenWithTheBatStaysBrokenAfterARestart) {
     MeetUntil("Fine, take it.");
     Answer("Fine, take it.");
     Do("walk -27.3 0 -16.2");
-    const auto crate = [] { return World::Current().FindObject("Crate 1"); };
+    const auto crate = [] { return World::Current().FindObject("Breakable Crate 1"); };
     for (int swing = 0; swing < 3; ++swing) {
         Do("face " + At(crate()->Position() + Vec3(0, 0.3f, 0)));
         Do(GetParam() ? "tap Buttons/Use" : "key mouse/left");
@@ -217,7 +217,7 @@ TEST_P(Fights, ACrateBrokenWithTheBatStaysBrokenAfterARestart) {
     Restart();
     ReachTown();
     EXPECT_TRUE(crate()->Find("Broken")->IsActive()) << "the count is kept";
-    EXPECT_TRUE(World::Current().FindObject("Crate 2")->Find("Whole")->IsActive());
+    EXPECT_TRUE(World::Current().FindObject("Breakable Crate 2")->Find("Whole")->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Fights, testing::Bool(),

@@ -87,7 +87,8 @@ protected:
 TEST_P(OldTown, TheMinibusGoesThereAndBackWithTheMoneyAndTheBag) {
     StartInTown(Pack);
     const std::vector<std::string> packed = Belongings();
-    ASSERT_EQ(std::ranges::count(packed, ""), std::ssize(packed) - 3);
+    // The three packed and the bat, which every player holds.
+    ASSERT_EQ(std::ranges::count(packed, ""), std::ssize(packed) - 4);
     RideToTheOldTown();
     EXPECT_EQ(Money(), 480);
     EXPECT_EQ(Belongings(), packed);

@@ -122,14 +122,18 @@ protected:
     }
     /// Opens every crate that has come.
     void UnpackDeliveries() {
-        for (const auto& crate : World::Current().FindAll<DeliveryCrate>()) {
-            // Each crate opened leaves, so the first of the name is the next.
-            Do(fmt::format("walk {}", crate->GetObject().Path()));
-            Do(fmt::format("face {}", crate->GetObject().Path()));
+        const std::size_t crates = World::Current().FindAll<DeliveryCrate>().size();
+        for (std::size_t opened = 0; opened < crates; ++opened) {
+            // Each crate opened leaves. Several may share a name, so whichever of them the name finds is
+            // opened, once for each crate.
+            const std::string path = World::Current().FindFirst<DeliveryCrate>()->GetObject().Path();
+            Do(fmt::format("walk {}", path));
+            Do(fmt::format("face {}", path));
             Do("wait 0.5");
             Press("e", "Interaction 1");
             Do("wait 1.5");
         }
+        EXPECT_FALSE(World::Current().FindFirst<DeliveryCrate>()) << "every crate is opened";
     }
     /// Picks up what lies there.
     void PickUp(std::string_view object) {
