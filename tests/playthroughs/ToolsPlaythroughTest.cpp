@@ -64,6 +64,10 @@ TEST_P(ToolsPlaythrough, TheToolboxHandsOutEachToolForItsJobInFrontOfTheStall) {
     Select(7);
     WorkOn("Overgrown Hedge", "Trim");
     EXPECT_FALSE(Shown("Overgrown Hedge/Overgrowth"));
+    WorkOn("Wild Bougainvillea", "Trim");
+    EXPECT_TRUE(Sees("Your Shears must be level 2 for this."))
+        << "its shoots are too woody for the first shears";
+    EXPECT_TRUE(Shown("Wild Bougainvillea/Shoots"));
 
     Select(8);
     WorkOn("Tired Wall", "Paint", "7.2 0 3.8");
@@ -84,6 +88,15 @@ TEST_P(ToolsPlaythrough, TheToolboxHandsOutEachToolForItsJobInFrontOfTheStall) {
     EXPECT_EQ(Wall().AppliedPaintID(), "mint") << "the roller's coat is saved as the home's walls are";
     EXPECT_FALSE(Shown("Tired Wall/Peeling"));
     EXPECT_EQ(ToolsManager::Instance()->GetToolCurrTier(ToolTypeEnum::Roller), 0);
+}
+
+TEST_P(ToolsPlaythrough, TheSharpShearsTrimTheWildBougainvillea) {
+    StartInTown([](LiveData& save) { save.toolsDataList = {{static_cast<int>(ToolTypeEnum::Gunting), 1}}; });
+    Select(7);
+    EXPECT_TRUE(Sees("Sharp Shears"));
+    WorkOn("Wild Bougainvillea", "Trim");
+    EXPECT_FALSE(Shown("Wild Bougainvillea/Shoots"));
+    EXPECT_FALSE(Sees("must be level"));
 }
 
 TEST_P(ToolsPlaythrough, ABottleThrownIntoTheBasketCompletesItAndTheCountIsKept) {
