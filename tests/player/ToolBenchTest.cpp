@@ -1,7 +1,9 @@
 #include "app/SaveTables.h"
 #include "combat/health/PlayerHealthSystem.h"
+#include "combat/minigames/WrenchMiniGame.h"
 #include "core/save/SaveOrder.h"
 #include "player/hub/PlayerScript.h"
+#include "player/tools/MinigameTool.h"
 #include "player/tools/ObstacleHealthIndicator.h"
 #include "player/tools/TestTools.h"
 #include "support/SavedGameTest.h"
@@ -79,6 +81,17 @@ TEST_F(ToolBenchTest, TheTestToolsFireHealAndTakeAwayTheirTarget) {
     Find<TestTargetInteractPickable>("Test Block").Interacted({});
     RunFrames();
     EXPECT_TRUE(world->FindAll<TestTargetInteractPickable>().empty());
+}
+
+TEST_F(ToolBenchTest, TheQuickWrenchStartsTheRepairOfTheBoltAheadWithItsOwnSpeedAndScore) {
+    Find<InteractablePickableWithRaycastWrench>("Quick Wrench").CheckRaycastAndInteract();
+    // Behind the fade.
+    RunSeconds(1.5f);
+    const auto& game = Find<WrenchMiniGame>("Mini Games/Wrench Minigame");
+    EXPECT_NE(game.miniGameState, MiniGameState::NONE);
+    EXPECT_FLOAT_EQ(game.valueScore, 25);
+    EXPECT_FLOAT_EQ(Find<WrenchRotateOnDrag>("Mini Games/Wrench Minigame/Drag Area").speed, 1);
+    EXPECT_TRUE(Find("Test Bolt/Close-up").IsActive()) << "the view of the bolt";
 }
 
 }  // namespace
