@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/Sight.h"
 
 namespace varuk {
 namespace {
@@ -52,6 +53,7 @@ void Animator::Describe(Type<Animator>& type) {
     type.Field("speed", &Animator::speed);
     type.Field("staggered", &Animator::staggered);
     type.Field("realTime", &Animator::realTime);
+    type.Field("posesOnlyWhenSeen", &Animator::posesOnlyWhenSeen);
     type.Operation("SetFloat", &Animator::SetFloat);
     type.Operation("SetInt", &Animator::SetInt);
     type.Operation("SetBool", &Animator::SetBool);
@@ -203,6 +205,8 @@ void Animator::Animate() {
     for (const Overlaid& each : played) CallEvents(each);
     if (!IsRunning()) return;
 
+    isPosed = !posesOnlyWhenSeen || !rig || MayBeSeen();
+    if (!isPosed) return;
     if (!rig) rig = std::make_unique<Rig>(Root());
     for (LayerPlayer& layer : layers) layer.MixInto(*rig, inputs);
     for (const Overlaid& each : played) {
@@ -210,6 +214,13 @@ void Animator::Animate() {
         rig->EndLayer(each.weight);
     }
     rig->Apply();
+}
+
+bool Animator::MayBeSeen() const {
+    const Object& body = Root();
+    const Vec3 scale = glm::abs(body.Scale());
+    const Vec3 reach(kSeenReach * std::max({scale.x, scale.y, scale.z}));
+    return GetWorld().Get<Sight>().MaySee({body.Position() - reach, body.Position() + reach});
 }
 
 // An event's operation may do anything to this animator, so nothing of it is held across a call.

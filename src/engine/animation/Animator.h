@@ -25,6 +25,9 @@ struct AnimationEvent {
 /// clears its triggers; other parameters stay, and may be set while it is hidden.
 class Animator : public Component {
 public:
+    /// How far from its root a figure's joints and what they hold may reach, in metres at scale 1.
+    static constexpr float kSeenReach = 2.5f;
+
     static void Describe(Type<Animator>& type);
 
     Animator();
@@ -39,6 +42,8 @@ public:
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
     void SetRealTime(bool value) { realTime = value; }
+    /// Whether the last frame set the pose; with `posesOnlyWhenSeen`, not while no drawn frame may show it.
+    bool IsPosed() const { return isPosed; }
 
     // Parameters. One that the graph lacks reads as 0, and setting it is passed over with a warning.
 
@@ -99,6 +104,8 @@ private:
     void Enter(std::string_view state, float fadeSeconds, float phase);
     std::vector<const Clip*> AllClips() const;
     void Animate();
+    /// Whether a drawn frame may show what lies within `kSeenReach` of the root, at its scale.
+    bool MayBeSeen() const;
     void Step(float seconds);
     void CallEvents(const Overlaid& played);
     void Call(const Clip::Occurrence& occurrence);
@@ -112,6 +119,11 @@ private:
     /// Starts part of the way in, by an amount of its own, so that a crowd does not breathe in step.
     bool staggered = false;
     bool realTime = false;
+    /// Its clips and graph run on and call their events, but the joints stay as they are while nothing that
+    /// is drawn may show them: for figures, whose pose only changes how they look. The first pose is set
+    /// in any case.
+    bool posesOnlyWhenSeen = false;
+    bool isPosed = false;
 
     mutable bool isPrepared = false;
     mutable GraphInputs inputs;

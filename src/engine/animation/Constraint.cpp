@@ -27,7 +27,8 @@ bool Constraint::IsResting() const {
 }
 
 void Constraint::Apply() {
-    if (weight > 0 && !IsResting()) Solve();
+    // Nothing to add to a pose that was not set this frame.
+    if (weight > 0 && !IsResting() && (!animator || animator->IsPosed())) Solve();
 }
 
 void Constraint::Turn(Object& joint, Quat localRotation, float share) {

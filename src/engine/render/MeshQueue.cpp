@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/Sight.h"
+
 namespace varuk {
 namespace {
 
@@ -28,13 +30,6 @@ void Extend(std::vector<MeshDraw>& draws, const MeshDraw& draw) {
 Mat4 Shrinking(const Bounds& bounds, float factor) {
     const Vec3 base(bounds.Center().x, bounds.min.y, bounds.Center().z);
     return glm::translate(glm::scale(glm::translate(Mat4(1), base), Vec3(factor)), -base);
-}
-
-/// The box together with its shadow on the ground, which is near y = 0.
-Bounds WithShadow(Bounds bounds, Vec3 toLight) {
-    const Vec3 fall = toLight * (-(std::max(bounds.max.y, 0.0f) + 2) / std::max(toLight.y, 0.1f));
-    bounds.Include(Bounds{bounds.min + fall, bounds.max + fall});
-    return bounds;
 }
 
 /// Pixels behind what is drawn already cost next to nothing, so the ground and the skyline go last.

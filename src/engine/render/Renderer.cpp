@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Display.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/Sight.h"
 #include "engine/render/Studio.h"
 #include "engine/render/detail/WorldPass.h"
 #include "engine/time/Time.h"
@@ -217,6 +218,7 @@ Renderer::Renderer(World& world) {
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
+    state->world.Get<Sight>().BeginFrame(Time::Frame());
     state->BuildAhead();
     state->PaintPictures(kPicturesPerFrame);
     state->gpu.stats = {};

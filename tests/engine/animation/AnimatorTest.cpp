@@ -1,4 +1,5 @@
 #include "engine/animation/AnimationFixture.h"
+#include "engine/render/Sight.h"
 
 namespace varuk {
 namespace {
@@ -215,6 +216,59 @@ TEST_F(AnimatorTest, OnlyRealTimeRunsInAPause) {
     animator->SetSpeed(2);
     Pass(0.25f);
     EXPECT_NEAR(animator->StatePhase(), 0.5f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace varuk
+
+namespace varuk {
+namespace {
+
+/// A doll that poses only where a drawn frame may show it, looked at from 10 m ahead or from 10 m behind.
+class UnseenPoseTest : public AnimationFixture {
+protected:
+    UnseenPoseTest() {
+        std::string yaml = kDoll;
+        const std::string plain = "Animator: {graph: doll}";
+        yaml.replace(yaml.find(plain), plain.size(), "Animator: {graph: doll, posesOnlyWhenSeen: true}");
+        StartDoll(yaml);
+    }
+
+    /// A frame drawn from that side, after a frame of the world.
+    void FrameDrawnFacing(bool facing) {
+        world->Advance(1.0f / 64);
+        Sight& sight = world->Get<Sight>();
+        sight.BeginFrame(Time::Frame());
+        const Viewpoint view{.position = {0, 1, -10},
+                             .rotation = facing ? Quat(1, 0, 0, 0) : AngleAxis(180, kUp)};
+        sight.AddView(Frustum(view.ViewProjection()));
+    }
+};
+
+TEST_F(UnseenPoseTest, OutOfSightTheGraphAndItsEventsRunOnWhileThePoseWaits) {
+    // A world that has never drawn a running frame sees everything, as do pictures and tests.
+    animator->SetFloat("x", 1);
+    RunFrames();
+    EXPECT_EQ(At("Body"), Vec3(4, 0, 0));
+
+    FrameDrawnFacing(false);
+    animator->SetFloat("x", 0);
+    animator->SetTrigger("punch");
+    for (int frame = 0; frame < 40; ++frame) FrameDrawnFacing(false);
+    EXPECT_THAT(recorder->notes, ElementsAre("swing", "hit", "recovered", "done"));
+    EXPECT_EQ(At("Body"), Vec3(4, 0, 0)) << "the pose it had when it went out of sight";
+    EXPECT_FALSE(animator->IsPosed());
+
+    FrameDrawnFacing(true);
+    FrameDrawnFacing(true);
+    EXPECT_TRUE(animator->IsPosed());
+    EXPECT_EQ(At("Body"), Vec3(0, 0, 0));
+
+    // A world that stopped drawing shows nothing once the last frame it drew is past.
+    world->Advance(1.0f / 64);
+    animator->SetFloat("x", 1);
+    for (int frame = 0; frame < 3; ++frame) world->Advance(1.0f / 64);
+    EXPECT_EQ(At("Body"), Vec3(0, 0, 0));
 }
 
 }  // namespace

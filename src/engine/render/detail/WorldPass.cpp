@@ -1,6 +1,7 @@
 #include "engine/render/detail/WorldPass.h"
 
 #include "engine/render/RenderScene.h"
+#include "engine/render/Sight.h"
 #include "engine/render/detail/OutlinePass.h"
 #include "engine/time/Time.h"
 
@@ -70,6 +71,9 @@ void WorldPass::Gather() {
         view.toLight = shot.lighting.lightDirection;
     }
     queue.Gather(scene.meshes.All(), view);
+    Sight& sight = world.Get<Sight>();
+    sight.AddView(Frustum(viewProjection));
+    if (view.shadows) sight.AddShadows(*view.shadows, view.toLight);
     if (view.shadows) shadowMap->Draw(gpu, queue.casters);
 
     const Viewpoint& from = shot.viewpoint;

@@ -1,0 +1,43 @@
+#include "engine/render/Sight.h"
+
+#include <algorithm>
+
+#include "engine/time/Time.h"
+
+namespace varuk {
+
+Bounds WithShadow(Bounds bounds, Vec3 toLight) {
+    const Vec3 fall = toLight * (-(std::max(bounds.max.y, 0.0f) + 2) / std::max(toLight.y, 0.1f));
+    bounds.Include(Bounds{bounds.min + fall, bounds.max + fall});
+    return bounds;
+}
+
+bool Sight::MaySee(const Bounds& bounds) const {
+    if (drawnFrame < 0) return true;
+    // The frame before this one is the last that can have been drawn.
+    if (Time::Frame() - drawnFrame > 1) return false;
+    const auto touches = [](const Bounds& box) {
+        return [&box](const Frustum& view) { return view.Touches(box); };
+    };
+    if (std::ranges::any_of(views, touches(bounds))) return true;
+    return std::ranges::any_of(shadows, [&](const Shadows& cast) {
+        return cast.coverage.Touches(bounds) &&
+               std::ranges::any_of(views, touches(WithShadow(bounds, cast.toLight)));
+    });
+}
+
+void Sight::BeginFrame(std::int64_t frame) {
+    drawnFrame = frame;
+    views.clear();
+    shadows.clear();
+}
+
+void Sight::AddView(const Frustum& frustum) {
+    views.push_back(frustum);
+}
+
+void Sight::AddShadows(const Frustum& coverage, Vec3 toLight) {
+    shadows.push_back({coverage, toLight});
+}
+
+}  // namespace varuk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Viewpoint.h"
+
+namespace varuk {
+
+/// The box together with its shadow on the ground, which is near y = 0, the light falling along `toLight`.
+Bounds WithShadow(Bounds bounds, Vec3 toLight);
+
+/// What the frames that the world draws one after another can show: the spaces of the last frame's views,
+/// and what throws a shadow into them. Work that only changes how a thing looks, such as posing a figure,
+/// may pass over what lies outside. A world that has never drawn a running frame, such as one that only
+/// takes pictures, sees everything; one that has stopped drawing sees nothing.
+class Sight {
+public:
+    bool MaySee(const Bounds& bounds) const;
+
+    /// A running frame begins to be drawn.
+    void BeginFrame(std::int64_t frame);
+    void AddView(const Frustum& frustum);
+    /// Shadows fall this way, away from the light, inside that space.
+    void AddShadows(const Frustum& coverage, Vec3 toLight);
+
+private:
+    struct Shadows {
+        Frustum coverage;
+        Vec3 toLight;
+    };
+
+    std::int64_t drawnFrame = -1;
+    std::vector<Frustum> views;
+    std::vector<Shadows> shadows;
+};
+
+}  // namespace varuk
