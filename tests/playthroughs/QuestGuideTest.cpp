@@ -87,6 +87,20 @@ TEST_P(QuestGuide, TheJournalTracksTheQuestThatThePlayerIsOn) {
     EXPECT_FALSE(IsShown("Indicator Target"));
 }
 
+TEST_P(QuestGuide, AfterTheTutorialTheJournalTellsWhomToTalkToForEachChain) {
+    StartInTown();
+    OpenJournal();
+    ASSERT_TRUE(GameUIScreensManager::Instance()->IsOpen("quest-journal"));
+    EXPECT_TRUE(Sees("Talk to Pak Darto")) << "the story's first quest, before it is taken";
+    Tap("Tabs/Side");
+    Do("wait 0.5");
+    EXPECT_TRUE(Sees("Bring Mei a crate of vegetables"));
+    Tap("Tabs/Friends");
+    Do("wait 0.5");
+    EXPECT_TRUE(Sees("Bring Bu Siti a pack of tombi"));
+    CloseJournal();
+}
+
 TEST_P(QuestGuide, DuringTheTutorialTheJournalRefusesAndThePlayerKeepsTheirControls) {
     PrepareSave(TrackDelivery);
     ReachTown();
