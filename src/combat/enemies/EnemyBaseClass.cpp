@@ -409,7 +409,8 @@ void EnemyBaseClass::InitializeEnemy(bool reset) {
 }
 
 void EnemyBaseClass::TakeDamage(int value) {
-    if (!isCombating) return;
+    // A fallen enemy takes no more, so its death runs once.
+    if (!isCombating || isDead) return;
     health -= value;
     if (stat && stat->isBoss) {
         if (const auto bar = EnemyBossHealthDisplay::Current()) bar->UpdateBossHealthUI(health);

@@ -8,7 +8,10 @@ namespace {
 class TestBoss : public EnemyBaseClass {
 public:
     static void Describe(Type<TestBoss>& type) { type.Base<EnemyBaseClass>(); }
-    void OnDead() override { ++deaths; }
+    void OnDead() override {
+        isDead = true;
+        ++deaths;
+    }
     void Fight() { isCombating = true; }
     void SetStat(EnemyStatConfiguration value) { stat = std::move(value); }
     int deaths = 0;

@@ -9,7 +9,10 @@ namespace {
 class TestEnemy : public EnemyBaseClass {
 public:
     static void Describe(Type<TestEnemy>& type) { type.Base<EnemyBaseClass>(); }
-    void OnDead() override { ++deaths; }
+    void OnDead() override {
+        isDead = true;
+        ++deaths;
+    }
     void Fight() { isCombating = true; }
     void SetStat(std::optional<EnemyStatConfiguration> value) { stat = std::move(value); }
     int deaths = 0;
@@ -34,7 +37,8 @@ TEST_F(EnemyBaseTest, TakesItsStatsAndDiesAtExactlyNothingOnlyWhileFighting) {
     enemy.TakeDamage(5);
     enemy.TakeDamage(50);
     EXPECT_EQ(enemy.Health(), 0);
-    EXPECT_EQ(enemy.deaths, 1);
+    enemy.TakeDamage(5);
+    EXPECT_EQ(enemy.deaths, 1) << "a blow to the fallen";
 }
 
 class BuffManagerTest : public WorldTest {
