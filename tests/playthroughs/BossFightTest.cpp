@@ -1,3 +1,4 @@
+#include "combat/bat/BaseballBat.h"
 #include "combat/bosses/AnimationControllerBoss.h"
 #include "combat/bosses/BossPremanCategoryA.h"
 #include "combat/bosses/BossProjectiles.h"
@@ -5,6 +6,7 @@
 #include "combat/health/PlayerHealthSystem.h"
 #include "core/game/GameInputManager.h"
 #include "core/save/LiveData.h"
+#include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "player/rig/Player.h"
 #include "quests/dialogue/DialogueSceneInstance.h"
@@ -59,9 +61,20 @@ protected:
         WaitUntil([] { return Finale()->IsFightRunning() && !InCutscene(); }, 30);
         Do("wait 2.5");
     }
-    /// Fights with bare fists until one of the two is down, stepping back out of the circle when he winds up
-    /// his jump.
+    void TakeBat() {
+        Do(options.touch ? "tap Hand Slots/Slot 9" : "key 9");
+        WaitUntil(
+            [] {
+                const auto hands = PickupPlaceScript::Current();
+                const auto held = hands->GetCurrHeldItem();
+                return held && held->Get<BaseballBat>() && hands->CanPickupThrowSwitch();
+            },
+            5);
+    }
+    /// Fights with the bat until one of the two is down, stepping aside out of the circle when he winds up
+    /// his jump; or only stands there.
     void Fight(bool hitBack, float seconds) {
+        if (hitBack) TakeBat();
         for (float spent = 0; spent < seconds && !Boss().IsBossDead() && !Health().IsDead(); spent += 0.5f) {
             // He may be in the air.
             Try("face Bang Gondrong/Body/Hips/Spine/Chest");
@@ -73,7 +86,8 @@ protected:
             }
             if (Boss().IsInvincible()) sawPotion = true;
             if (Boss().State() == BossBrawler::BossState::Stunned) sawStun = true;
-            if (hitBack) Do(options.touch ? "tap Punch" : "key mouse/left 0.1");
+            // The last swing may land late, and his fall darkens the screen.
+            if (hitBack && !Boss().IsBossDead()) Do(options.touch ? "tap Buttons/Use" : "key mouse/left 0.1");
             Do("wait 0.4");
         }
     }
@@ -111,6 +125,7 @@ TEST_F(BossFightLong, ADefeatOnTheFieldPutsTheFightBackAndItIsWonOnTheSecondGoBy
     TakeOnTheLastQuest();
     Fight(false, 120);
     ASSERT_TRUE(Health().IsDead());
+    Do("wait 2");
     Tap("To the clinic!");
     WaitUntil([] { return !Health().IsDead(); }, 10);
     Do("wait 3");
