@@ -98,6 +98,7 @@ TEST_P(CallsPlaythrough, PakDartoRingsTheMorningAfterTheFirstNightAndTheCallWait
     const auto phone = SmartphonePhoneScreen::Instance();
     ASSERT_TRUE(phone->IsCallIncoming()) << "the night is over, and Pak Darto rings";
     EXPECT_TRUE(Shown("Phone Button/Call Dot"));
+    Do("shot /tmp/call-dot.png");
 
     Do(GetParam() ? "tap Top Buttons/Phone Button" : "key tab");
     Do("wait 1");
