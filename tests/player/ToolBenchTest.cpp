@@ -2,11 +2,15 @@
 #include "combat/health/PlayerHealthSystem.h"
 #include "combat/minigames/WrenchMiniGame.h"
 #include "core/save/SaveOrder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "player/hub/PlayerScript.h"
+#include "player/rig/InteractReceiver.h"
 #include "player/tools/MinigameTool.h"
 #include "player/tools/ObstacleHealthIndicator.h"
 #include "player/tools/TestTools.h"
 #include "support/SavedGameTest.h"
+#include "world/decor/PaintableSurfaces.h"
 
 namespace varuk {
 namespace {
@@ -92,6 +96,31 @@ TEST_F(ToolBenchTest, TheQuickWrenchStartsTheRepairOfTheBoltAheadWithItsOwnSpeed
     EXPECT_FLOAT_EQ(game.valueScore, 25);
     EXPECT_FLOAT_EQ(Find<WrenchRotateOnDrag>("Mini Games/Wrench Minigame/Drag Area").speed, 1);
     EXPECT_TRUE(Find("Test Bolt/Close-up").IsActive()) << "the view of the bolt";
+}
+
+TEST_F(ToolBenchTest, ThePipePuffsOnItsIntervalTheSwitchAnswersByNameAndTheSwatchesShowTheirPaints) {
+    const auto& puff = Find<ParticleEmitter>("Steam Pipe/Puff");
+    RunSeconds(1);
+    EXPECT_EQ(puff.ParticleCount(), 0) << "not before its two seconds";
+    RunSeconds(0.8f);
+    EXPECT_GT(puff.ParticleCount(), 0);
+
+    const Object& light = Find("Bench Lamp/Light");
+    auto& receiver = Find<InteractReceiver>("Lamp Switch");
+    receiver.InteractRequest();
+    receiver.InteractRequest();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(light.IsActiveSelf()) << "two requests at once are one press";
+    RunSeconds(0.6f);
+    receiver.InteractRequest();
+    RunSeconds(0.3f);
+    EXPECT_FALSE(light.IsActiveSelf());
+
+    const auto& paints = Find<PaintColorManager>("Paints");
+    for (const char* paint : {"mint", "rose"}) {
+        auto& swatch = Find<MeshRenderer>(std::string("Swatches/") + (paint[0] == 'm' ? "Mint" : "Rose"));
+        EXPECT_EQ(swatch.GetSlot("paint").material, paints.GetPaint(paint)->mat) << paint;
+    }
 }
 
 }  // namespace
