@@ -1,5 +1,7 @@
 #include "engine/widgets/Slider.h"
 
+#include <cmath>
+
 #include "engine/widgets/ScrollView.h"
 
 namespace varuk {
@@ -38,7 +40,12 @@ void Bar::SetRange(float newMin, float newMax) {
 
 void Bar::ShowValue() {
     if (!fill) return;
-    Widget::Of(*fill).SetWidth(Extent::Share(Fraction()));
+    // The fill moves by whole units of the track, so that a value that creeps on every frame, such as a
+    // timer's, lays its canvas out again only when that shows.
+    const Widget& track = Widget::Of(GetObject());
+    const float width = track.LaidOutSize().x - track.GetSizing().padding.Sum().x;
+    const float shown = width >= 1 ? std::round(Fraction() * width) / width : Fraction();
+    Widget::Of(*fill).SetWidth(Extent::Share(shown));
     fill->SetActive(Fraction() > 0);
 }
 

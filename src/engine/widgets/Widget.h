@@ -56,6 +56,8 @@ public:
     /// Lays out at once what has changed, also while hidden. All that follows does so by itself.
     void RebuildLayout();
     Vec2 Size();
+    /// What the last layout gave it, without laying out again.
+    Vec2 LaidOutSize() const { return laidOutSize; }
     /// In the object's own space, whose origin is the pivot.
     Rect LocalRect();
     /// The pixels that it covers.

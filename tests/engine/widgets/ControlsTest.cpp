@@ -209,3 +209,33 @@ TEST_F(ControlsTest, AKeyCapFollowsRebindingAndTheDevice) {
 
 }  // namespace
 }  // namespace varuk
+
+namespace varuk {
+namespace {
+
+class BarTest : public WidgetTest {};
+
+TEST_F(BarTest, ItsFillMovesByWholeUnitsSoThatACreepingValueLaysOutOnlyWhenItShows) {
+    Show(R"(
+    - {name: Patience, from: ui/bar, with: {value: 1, max: 1}, Widget: {anchor: Center, size: [206, 30], padding: 3}})");
+    Bar& bar = Find<Bar>("Patience");
+    const Widget& fill = Widget::Of(Find("Patience/Fill"));
+    const auto share = [&] { return fill.GetSizing().size.width.value; };
+    EXPECT_FLOAT_EQ(fill.LaidOutSize().x, 200);
+
+    // A fiftieth of a unit a frame, twenty times, asks for no new layout: the share stays as it was.
+    for (int frame = 1; frame <= 20; ++frame) {
+        bar.SetValue(1 - frame * 0.0001f);
+        EXPECT_EQ(share(), 1) << frame;
+        RunFrames();
+    }
+    EXPECT_FLOAT_EQ(bar.Value(), 0.998f) << "the value itself is kept whole";
+
+    bar.SetValue(0.5026f);
+    RunFrames();
+    EXPECT_FLOAT_EQ(share(), 0.505f);
+    EXPECT_FLOAT_EQ(fill.LaidOutSize().x, 101);
+}
+
+}  // namespace
+}  // namespace varuk
