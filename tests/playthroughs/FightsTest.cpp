@@ -9,6 +9,7 @@
 #include "player/hub/PlayerScript.h"
 #include "quests/dialogue/DialogueSceneInstance.h"
 #include "support/Playthrough.h"
+#include "world/clock/DayNightManager.h"
 
 namespace varuk {
 namespace {
@@ -97,6 +98,16 @@ protected:
         Answer("Not a single coin.");
         Do("face " + At(Chest()));
     }
+    void SleepAtHome() {
+        Do("walk 0.8 0 16");
+        Do("walk 1.2 0 19");
+        Do("walk -2 0 22");
+        Do("face -3.4 0.5 23");
+        Do("wait 0.5");
+        ASSERT_TRUE(Sees("Sleep"));
+        Do(GetParam() ? "tap Interaction 1" : "key " + KeyOf("Sleep"));
+        Do("wait 0.3");
+    }
     void Swing() {
         Do("face " + At(Chest()));
         Do(GetParam() ? "tap Buttons/Use" : "key mouse/left");
@@ -124,6 +135,29 @@ TEST_P(Fights, APaidThugTakesHisDemandAndWalksOffForTheDay) {
     Do("wait 2");
     EXPECT_FALSE(BoxShows());
     EXPECT_EQ(Kp(), 500 - demand);
+}
+
+TEST_P(Fights, APaidThugIsGoneUntilANightHasPassedAndTheNextMorningBringsAnother) {
+    Start();
+    MeetUntil("Fine, take it.");
+    Answer("Fine, take it.");
+    WaitUntil([] { return Spawner().SpawnedEnemy() == nullptr; }, 20);
+    EXPECT_EQ(Spawner().SpawnState(), 0);
+
+    // Slept into the evening: the post is ready again, but nobody comes out by night.
+    SleepAtHome();
+    Do("wait 62");
+    ASSERT_TRUE(DayNightManager::Existing()->IsNight());
+    EXPECT_EQ(Spawner().SpawnState(), -1);
+    EXPECT_FALSE(Spawner().SpawnedEnemy());
+
+    // The next morning brings a thug with a demand of his own.
+    SleepAtHome();
+    Do("wait 6");
+    ASSERT_FALSE(DayNightManager::Existing()->IsNight());
+    WaitUntil([] { return Spawner().SpawnedEnemy() != nullptr; }, 5);
+    EXPECT_EQ(Spawner().SpawnState(), 1);
+    EXPECT_FALSE(Thug().IsCombating());
 }
 
 TEST_P(Fights, ARefusedThugFightsAndFallsToTheBat) {
