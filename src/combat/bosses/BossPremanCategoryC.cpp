@@ -74,7 +74,12 @@ void BossPremanCategoryC::chargingAbilityExit() {
         if (const auto player = PlayerBody()) {
             // Where the player stands may be off the mesh or cut off from it: he runs to the nearest point he
             // can reach, or he would run for ever.
+            // He pulls up just short of the spot, close enough to hurt one who is still on it, but not inside
+            // him, where no swing could reach him.
             Vec3 goal = player->Position();
+            Vec3 run(goal.x - Position().x, 0, goal.z - Position().z);
+            const float length = glm::length(run);
+            if (length > 1e-3f) goal -= run / length * std::min(kStopShort, length);
             if (const auto onMesh = Navigation::Sample(goal, 4)) goal = *onMesh;
             const NavPath path = Navigation::FindPath(Position(), goal);
             if (path && !path.corners.empty()) goal = path.corners.back();

@@ -9,6 +9,9 @@ namespace varuk {
 /// player stood when the wind-up ended, and hurts only one who is still there when he arrives.
 class BossPremanCategoryC : public BossBrawler {
 public:
+    /// How far short of the player's spot a charge ends.
+    static constexpr float kStopShort = 0.6f;
+
     static void Describe(Type<BossPremanCategoryC>& type);
 
     void InitializeEnemy(bool reset) override;
