@@ -14,17 +14,19 @@ protected:
     CallsPlaythrough() { options.touch = GetParam(); }
 
     void Dial(std::string_view number) {
-        if (!Shown("Calls App")) {
-            Do(GetParam() ? "tap Top Buttons/Phone Button" : "key tab");
-            Do("wait 1");
-            Tap("Phone");
-            Do("wait 0.6");
-        }
+        OpenKeypad();
         for (const char digit : number) {
             const std::string key = digit == '*' ? "Star" : digit == '#' ? "Hash" : std::string(1, digit);
             Tap(fmt::format("Keypad/Keys/Key {}", key));
         }
         Tap("Keypad/Dial");
+    }
+    void OpenKeypad() {
+        if (Shown("Calls App")) return;
+        Do(GetParam() ? "tap Top Buttons/Phone Button" : "key tab");
+        Do("wait 1");
+        Tap("Phone");
+        Do("wait 0.6");
     }
     /// Goes on through the conversation of the call until it ends.
     void Listen() {
@@ -73,6 +75,12 @@ TEST_P(CallsPlaythrough, AStrangerDoesNotAnswerAndTheGymsCallCountsOnce) {
     Dial("0856");
     Do("wait 4");
     EXPECT_TRUE(Sees("Can't talk")) << "a claimed call gives way to the next of that number";
+    Listen();
+
+    OpenKeypad();
+    for (int digit = 0; digit < 17; ++digit) Tap("Keypad/Keys/Key 7");
+    EXPECT_EQ(SmartphonePhoneScreen::Instance()->EnteredNumber(), std::string(16, '7'))
+        << "a 17th digit is left out";
 }
 
 TEST_P(CallsPlaythrough, PakDartoRingsTheMorningAfterTheFirstNightAndTheCallWaitsForThePhone) {
