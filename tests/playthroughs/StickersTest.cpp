@@ -1,6 +1,8 @@
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
 #include "core/save/OfflineDataManager.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/widgets/TextLabel.h"
 #include "engine/widgets/Widget.h"
 #include "progression/customize/StickerManager.h"
 #include "support/Playthrough.h"
@@ -83,6 +85,26 @@ TEST_P(Stickers, OnlyAConfirmedPurchaseChargesOnceAndAnAppliedStickerStaysOnTheB
     EXPECT_TRUE(OnBanner(3));
     EXPECT_TRUE(OnBanner(2));
     EXPECT_FALSE(OnBanner(1));
+}
+
+TEST_P(Stickers, TheBannerPreviewReadsTheNameAsTypedAndATriedNameReachesTheStallUnsaved) {
+    StartInTown([](LiveData& save) { save.warungName = "<b>Mbok</b>"; });
+    const auto preview = [this] { return GetDriver().Find("Banner/Window/Preview/Name").Get<TextLabel>(); };
+    const auto stall = [] {
+        return World::Current()
+            .FindObject("Stall/Tent/Stall Name")
+            ->Get<MeshRenderer>()
+            ->Variant()
+            .texts["name"];
+    };
+    OpenBanner();
+    EXPECT_EQ(preview()->Text(), "<b>Mbok</b>");
+    Tap("Banner/Window/Top/Field");
+    Do("type Sri");
+    Tap("Banner/Window/Top/Try Name");
+    EXPECT_EQ(preview()->Text(), "<b>Mbok</b>Sri");
+    EXPECT_EQ(stall(), "<b>Mbok</b>Sri");
+    EXPECT_EQ(OfflineDataManager::Instance()->warungName, "<b>Mbok</b>") << "trying saves nothing";
 }
 
 TEST_P(Stickers, ADraggedStickerStaysOnThePreviewAndGoesWhereItWasLeftOnceApplied) {

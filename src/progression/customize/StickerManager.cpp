@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/TextField.h"
+#include "engine/widgets/TextLabel.h"
 #include "engine/widgets/Widget.h"
 #include "progression/customize/CustomizeSystem.h"
 #include "ui/notices/Notices.h"
@@ -368,6 +369,7 @@ void UICustomizeBanner::Describe(Type<UICustomizeBanner>& type) {
     type.Field("stickerItemEntryTemplate", &UICustomizeBanner::stickerItemEntryTemplate).Required();
     type.Field("stickerItemRoot", &UICustomizeBanner::stickerItemRoot).Required();
     type.Field("previewCanvas", &UICustomizeBanner::previewCanvas).Required();
+    type.Field("previewName", &UICustomizeBanner::previewName);
     type.Field("confirmText", &UICustomizeBanner::confirmText).Required();
     type.Field("confirmPopup", &UICustomizeBanner::confirmPopup).Required();
     type.Field("noMoneyPopup", &UICustomizeBanner::noMoneyPopup).Required();
@@ -389,6 +391,11 @@ void UICustomizeBanner::InitializeUI() {
     const std::string& saved = OfflineDataManager::Instance()->warungName;
     nameInputField->SetText(saved);
     _currentWarungVarukName = saved;
+    ShowPreviewName(saved);
+}
+
+void UICustomizeBanner::ShowPreviewName(const std::string& name) {
+    if (previewName) previewName->SetText(name);
 }
 
 void UICustomizeBanner::LoadStickersEntry() {
@@ -413,7 +420,9 @@ void UICustomizeBanner::PreviewButton() {
     const auto system = CustomizeSystem::Existing();
     if (!system) return;
     const std::string& typed = nameInputField->Text();
-    system->ApplyWarnetNameText(typed.empty() ? _currentWarungVarukName : typed);
+    const std::string& tried = typed.empty() ? _currentWarungVarukName : typed;
+    system->ApplyWarnetNameText(tried);
+    ShowPreviewName(tried);
 }
 
 void UICustomizeBanner::PurchaseSticker(UIStickerEntry* entry) {
@@ -472,6 +481,7 @@ void UICustomizeBanner::ConfirmPurchase() {
     const std::string& typed = nameInputField->Text();
     if (!typed.empty()) save.warungName = typed;
     _currentWarungVarukName = save.warungName;
+    ShowPreviewName(save.warungName);
     if (system) system->ApplyWarnetNameText(save.warungName);
     if (manager) {
         manager->RefreshRemovedSticker();

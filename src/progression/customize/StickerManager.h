@@ -17,6 +17,7 @@ class LanguageText;
 class Sprite;
 class Template;
 class TextField;
+class TextLabel;
 class UIStickerEntry;
 enum class BusinessRoomIDEnum;
 
@@ -162,11 +163,14 @@ protected:
 
 private:
     void OnStickerUnlock(const StickerItemData* sticker);
+    void ShowPreviewName(const std::string& name);
 
     Handle<TextField> nameInputField;
     const Template* stickerItemEntryTemplate = nullptr;
     Handle<Object> stickerItemRoot;
     Handle<Object> previewCanvas;
+    /// The name on the banner's preview: the saved one, or the typed one while it is tried.
+    Handle<TextLabel> previewName;
     Handle<LanguageText> confirmText;
     Handle<OpenClosePopUp> confirmPopup;
     Handle<OpenClosePopUp> noMoneyPopup;
