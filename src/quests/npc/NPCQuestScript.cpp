@@ -7,7 +7,6 @@
 #include "core/audio/AudioManager.h"
 #include "core/game/GameManager.h"
 #include "engine/Engine.h"
-#include "engine/render/Camera.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextLabel.h"
@@ -46,30 +45,16 @@ void NPCQuestMarkerLooks::Show(const Handle<Object>& marker) const {
 
 void NPCQuestCanvasScript::Describe(Type<NPCQuestCanvasScript>& type) {
     using Self = NPCQuestCanvasScript;
+    type.Base<LookAtCamScript>();
     type.Field("looks", &Self::looks);
     type.Field("onProgress", &Self::onProgress);
     type.Field("onProgressImageOnly", &Self::onProgressImageOnly);
     type.Field("icon", &Self::icon);
     type.Field("progressText", &Self::progressText);
     type.Field("progressBar", &Self::progressBar);
-    type.Field("fullSizeDistance", &Self::fullSizeDistance);
-    type.Field("nearestScale", &Self::nearestScale);
     type.State("_questID", &Self::_questID);
 }
 VARUK_REGISTER(NPCQuestCanvasScript);
-
-void NPCQuestCanvasScript::OnStart() {
-    _fullScale = GetObject().LocalScale();
-}
-
-void NPCQuestCanvasScript::OnFrame() {
-    UpdateLookAtPlayer();
-    if (fullSizeDistance <= 0) return;
-    const auto camera = Camera::Main();
-    if (!camera) return;
-    const float distance = glm::distance(camera->Position(), Position());
-    GetObject().SetLocalScale(_fullScale * std::clamp(distance / fullSizeDistance, nearestScale, 1.0f));
-}
 
 void NPCQuestCanvasScript::SetQuestOnProgress(const std::string& id) {
     QuestManager* quests = Quests();

@@ -38,15 +38,7 @@ public:
     void UpdateProgress(const std::string& id);
     void QuestFinished(const std::string& id);
 
-    /// Nearer than this the sign shrinks with the distance, so that it keeps the size on screen that it has
-    /// from here; 0 keeps its size at any distance.
-    float fullSizeDistance = 0;
-    /// The smallest share of its size that the sign shrinks to.
-    float nearestScale = 0.35f;
-
 private:
-    void OnStart() override;
-    void OnFrame() override;
     void OnDestroy() override;
 
     NPCQuestMarkerLooks looks;
@@ -56,7 +48,6 @@ private:
     Handle<TextLabel> progressText;
     Handle<Slider> progressBar;
     std::string _questID;
-    Vec3 _fullScale{1};
 };
 
 /// The giver's icon on the map, which lies flat under the map's camera.

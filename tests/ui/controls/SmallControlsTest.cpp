@@ -7,6 +7,7 @@
 #include "engine/widgets/WidgetTest.h"
 #include "ui/controls/ButtonToggle.h"
 #include "ui/controls/ButtonWithSound.h"
+#include "ui/controls/LookAtCamScript.h"
 #include "ui/controls/NewUpdatePopupManager.h"
 #include "ui/controls/Selectors.h"
 #include "ui/controls/SmallControls.h"
@@ -136,6 +137,24 @@ TEST_F(SmallControlsTest, ACraftingCanvasFacesTheViewerAndFillsItsFirstFreeSlot)
     pot.SetItemSlotContent("salt", nullptr);
     EXPECT_EQ(Find<UIWitchCraftingSlot>("A").Item(), "salt");
     EXPECT_EQ(Find<UIWitchCraftingSlot>("B").Item(), "chili");
+}
+
+TEST_F(SmallControlsTest, AWorldCanvasShrinksNearTheViewerSoThatItKeepsItsSizeOnScreen) {
+    StartWithRealContent(R"(
+- Template: test
+  children:
+    - {name: Eye, at: [10, 0, 0], Camera: {}}
+    - {name: Sign, scale: 0.01, LookAtCamScript: {fullSizeDistance: 4, nearestScale: 0.25}})");
+    Spawn("test");
+    const auto scaleFrom = [&](float distance) {
+        Find("Eye").SetPosition({distance, 0, 0});
+        RunFrames();
+        return Find("Sign").LocalScale().x;
+    };
+    EXPECT_FLOAT_EQ(scaleFrom(10), 0.01f) << "full size from afar";
+    EXPECT_NEAR(scaleFrom(2), 0.005f, 1e-6f) << "half as far, half as large";
+    EXPECT_NEAR(scaleFrom(0.5f), 0.0025f, 1e-6f) << "never below its smallest share";
+    EXPECT_FLOAT_EQ(scaleFrom(6), 0.01f) << "full size again";
 }
 
 TEST_F(SmallControlsTest, ASourceRestsThroughThePauseAndTheSettingsOverIt) {
