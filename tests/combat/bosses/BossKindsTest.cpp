@@ -1,0 +1,126 @@
+#include "combat/bosses/BossPremanCategoryA.h"
+#include "combat/bosses/BossPremanCategoryC.h"
+#include "combat/bosses/BossPremanPopcorn.h"
+#include "combat/health/PlayerHealthSystem.h"
+#include "engine/navigation/Navigation.h"
+#include "player/PlayerTest.h"
+
+namespace varuk {
+namespace {
+
+using State = BossBrawler::BossState;
+
+/// Lets a test throw the boss into a state, as a parry would.
+template <class Kind>
+class Probe : public Kind {
+public:
+    static void Describe(Type<Probe>& type) { type.template Base<Kind>(); }
+    void Flinch() { this->ChangeState(State::Flinched); }
+};
+
+class ProbeA : public Probe<BossPremanCategoryA> {
+public:
+    static void Describe(Type<ProbeA>& type) { type.Base<Probe<BossPremanCategoryA>>(); }
+};
+VARUK_REGISTER(ProbeA);
+
+class ProbePopcorn : public Probe<BossPremanPopcorn> {
+public:
+    static void Describe(Type<ProbePopcorn>& type) { type.Base<Probe<BossPremanPopcorn>>(); }
+};
+VARUK_REGISTER(ProbePopcorn);
+
+/// A boss of the game's content on a bare pitch, with the whole player standing at the origin.
+class BossKindsTest : public PlayerTest {
+protected:
+    /// `component` replaces the kind's own, with the same settings.
+    void Meet(std::string_view boss, std::string_view component = "", Vec3 at = {0, 0, 3}) {
+        const std::string swap = component.empty() ? "" : fmt::format(", {}: {{}}", component);
+        Enter(fmt::format(R"(
+    - {{name: Surface, NavSurface: {{size: [40, 6, 40], settings: {{radius: 0.37, height: 2.05, stepHeight: 0.1}}}}}}
+    - {{name: Boss, from: {}, at: [{}, {}, {}], turn: [0, 180, 0]{}}}
+)",
+                          boss, at.x, at.y, at.z, swap),
+              "", [](LiveData& save) {
+                  save.currMaxHealth = 1000;
+                  save.currHealth = 1000;
+              });
+        brawler = Find("Boss").Get<BossBrawler>();
+        brawler->onDead.Add(brawler, [this] { ++deaths; });
+    }
+    static PlayerHealthSystem& Health() { return *Hub().playerHealth; }
+    /// Until the potion has made him invincible, and then until that is about to end.
+    void WaitForTheEndOfThePotion() {
+        for (int frame = 0; frame < 60 * 30 && !brawler->IsInvincible(); ++frame) RunFrames(1);
+        ASSERT_TRUE(brawler->IsInvincible());
+        // The buff lasts 5 s in the content.
+        RunSeconds(4.8f);
+        ASSERT_TRUE(brawler->IsInvincible());
+    }
+
+    Handle<BossBrawler> brawler;
+    int deaths = 0;
+};
+
+TEST_F(BossKindsTest,
+       APotionThatWearsOffDuringAFlinchStunsPopcornWhenTheFlinchEndsAndBangGondrongOnlyAfterASkill) {
+    Meet("fights/boss-popcorn", "ProbePopcorn");
+    WaitForTheEndOfThePotion();
+    static_cast<ProbePopcorn&>(*brawler).Flinch();
+    RunSeconds(0.3f);
+    EXPECT_FALSE(brawler->IsInvincible());
+    EXPECT_TRUE(brawler->HoldsBuffRemoval()) << "kept while he flinches";
+    RunSeconds(0.6f);
+    EXPECT_EQ(brawler->State(), State::Stunned) << "and run as the flinch ends";
+    EXPECT_FALSE(brawler->HoldsBuffRemoval());
+
+    Meet("fights/boss-a", "ProbeA");
+    WaitForTheEndOfThePotion();
+    static_cast<ProbeA&>(*brawler).Flinch();
+    RunSeconds(0.9f);
+    EXPECT_TRUE(brawler->HoldsBuffRemoval()) << "kept for the end of his next skill";
+    EXPECT_NE(brawler->State(), State::Stunned);
+}
+
+TEST_F(BossKindsTest, AFallenBossTakesNoMoreBlowsAndAResetOneIsWholeAndFightsWhenShownAgain) {
+    Meet("fights/boss-minuman");
+    RunSeconds(0.5f);
+    ASSERT_EQ(brawler->State(), State::Targeting);
+    brawler->TakeDamage(brawler->MaxHealth());
+    ASSERT_TRUE(brawler->IsBossDead());
+    brawler->TakeDamage(5);
+    brawler->TakeDamage(500);
+    RunSeconds(1);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(brawler->State(), State::Dead);
+
+    brawler->InitializeEnemy(true);
+    EXPECT_EQ(brawler->Health(), brawler->MaxHealth());
+    EXPECT_EQ(brawler->State(), State::Idle);
+    Find("Boss").SetActive(false);
+    Find("Boss").SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(brawler->State(), State::Targeting);
+    brawler->TakeDamage(3);
+    EXPECT_EQ(brawler->Health(), brawler->MaxHealth() - 3) << "his hit box is back";
+}
+
+TEST_F(BossKindsTest, BangBantengRunsToJustShortOfWhereThePlayerStoodAndHurtsOnlyOneStillThere) {
+    Meet("fights/boss-c", "", {0, 0, 7});
+    auto& banteng = static_cast<BossPremanCategoryC&>(*brawler);
+    ASSERT_FALSE(banteng.chargeDestinationPin->IsWithin(banteng.GetObject())) << "the pin stays put";
+    const float full = Health().HealthPoint();
+    // He comes, punches and winds up; the player stands still.
+    for (int frame = 0; frame < 60 * 20 && banteng.State() != State::Charging; ++frame) RunFrames(1);
+    ASSERT_EQ(banteng.State(), State::Charging);
+    const Vec3 pin = banteng.chargeDestinationPin->Position();
+    const float beforeCharge = Health().HealthPoint();
+    for (int frame = 0; frame < 60 * 3 && banteng.State() == State::Charging; ++frame) RunFrames(1);
+    EXPECT_NE(banteng.State(), State::Charging) << "the charge arrives";
+    EXPECT_NEAR(glm::length(Vec2(pin.x, pin.z)), BossPremanCategoryC::kStopShort, 0.15f);
+    EXPECT_EQ(beforeCharge - Health().HealthPoint(), banteng.GetSkillConfig(SkillType::Charge)->skillDamage);
+    EXPECT_LT(Health().HealthPoint(), full);
+}
+
+}  // namespace
+}  // namespace varuk
