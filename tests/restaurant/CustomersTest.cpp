@@ -21,6 +21,7 @@ protected:
         StartWithRealContent(R"(
 - Scene: Floor
   objects:
+    - {name: Game Manager, from: Managers/GameManager}
     - {name: Restaurant, from: Managers/RestoVarukTombiManager}
     # Only the test asks for customers.
     - name: Spawner

@@ -20,6 +20,7 @@ protected:
         StartWithRealContent(R"(
 - Scene: Floor
   objects:
+    - {name: Game Manager, from: Managers/GameManager}
     - {name: Restaurant, from: Managers/RestoVarukTombiManager}
     - {name: Dining Floor, from: restaurant/dining-floor, scale: [4, 1, 4]}
 )");

@@ -125,9 +125,14 @@ void SceneRestrictedManager::OnCreate() {
 
 Handle<Manager> PerSceneManager::FindOrMake(Registration& registration) {
     Handle<Manager>& instance = registration.instance;
-    if (!instance) instance = registration.search(Search::IncludeInactive);
-    if (!instance) instance = CopyTemplate(registration, true);
+    if (!Find(registration)) instance = CopyTemplate(registration, true);
     if (!instance) instance = MakeBare(registration, "SceneInstance");
+    return instance;
+}
+
+Handle<Manager> PerSceneManager::Find(Registration& registration) {
+    Handle<Manager>& instance = registration.instance;
+    if (!instance) instance = registration.search(Search::IncludeInactive);
     return instance;
 }
 

@@ -90,6 +90,7 @@ private:
 class PerSceneManager : public Manager {
 protected:
     static Handle<Manager> FindOrMake(Registration& registration);
+    static Handle<Manager> Find(Registration& registration);
 
 private:
     void OnCreate() final;
@@ -107,6 +108,10 @@ public:
     /// The instance if there is one: `if (const auto quests = QuestManager::Existing()) ...`.
     static Handle<T> Existing() { return static_cast<T*>(Kind::template RegistrationOf<T>().instance.Get()); }
     static bool HasInstance() { return Existing() != nullptr; }
+    /// The scene's own, found even before its hooks have run, but never made.
+    static Handle<T> InScene() requires std::is_base_of_v<PerSceneManager, Kind> {
+        return static_cast<T*>(Kind::Find(Kind::template RegistrationOf<T>()).Get());
+    }
 
 private:
     typename Kind::Registration& OwnRegistration() const final { return Kind::template RegistrationOf<T>(); }

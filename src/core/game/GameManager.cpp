@@ -86,8 +86,10 @@ void GameManager::OnFrame() {
 // Waiting
 
 void GameManager::WaitUntilInitialize(const Lifetime* owner, std::function<void()> callback) {
-    const Handle<GameManager> game = Instance();
-    if (!callback) return;
+    // A scene without a game manager, such as the menu, has no save to wait for; making one here would
+    // load the save into it and save over the game.
+    const Handle<GameManager> game = InScene();
+    if (!game || !callback) return;
     if (game->isFinishLoading) return callback();
     game->StartRoutine(CallWhen([game] { return game->isFinishLoading; }, owner, std::move(callback)));
 }

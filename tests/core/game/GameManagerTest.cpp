@@ -41,6 +41,23 @@ TEST_F(GameScene, LoadsWalletsThenManagersAndThenTellsThoseWhoWait) {
     EXPECT_FALSE(Save().IsSaveRequired());
 }
 
+TEST_F(GameScene, ASceneWithoutAGameManagerGetsNoneFromThoseWhoWaitForTheSave) {
+    Store(GameWith(40));
+    Launch("Lobby");
+    bool called = false;
+    GameManager::WaitUntilInitialize(&roles, [&] { called = true; });
+    RunFrames(3);
+    EXPECT_FALSE(GameManager::Existing()) << "one made here would load the save and save over it";
+    EXPECT_FALSE(called);
+
+    Enter("Game");
+    bool calledInGame = false;
+    GameManager::WaitUntilInitialize(&roles, [&] { calledInGame = true; });
+    RunFrames(2);
+    EXPECT_TRUE(calledInGame);
+    EXPECT_EQ(Kp(), 40);
+}
+
 TEST_F(GameScene, PaysWhatTheWalletHolds) {
     Store(GameWith(106));
     Launch("Game");
