@@ -120,7 +120,8 @@ TEST_F(OldTownBossesLong, MasMinumanAtTheCoffeeHouseIsWholeAgainAfterADefeatAndF
     StartWith("old-town-2");
     RideToTheOldTown();
     const std::string minuman = "Encounters/Coffee House/Mas Minuman";
-    Meet("9.5 0 -17", minuman);
+    EXPECT_FALSE(Boss(minuman).GetObject().IsActive()) << "he waits at his door";
+    Meet("11 0 -22", minuman);
     EXPECT_FALSE(EnemyBossHealthDisplay::Current()->IsShown()) << "his bar is over his head";
     Fight(minuman, false, 150);
     ASSERT_TRUE(Health().IsDead());
@@ -132,9 +133,9 @@ TEST_F(OldTownBossesLong, MasMinumanAtTheCoffeeHouseIsWholeAgainAfterADefeatAndF
     Do("wait 2");
     EXPECT_FALSE(Complete("old-town-2"));
 
-    // The place is by the minibus: he is up again, and whole, as the player steps off.
     RideToTheOldTown();
-    Meet("9.5 0 -17", minuman);
+    EXPECT_FALSE(Boss(minuman).GetObject().IsActive()) << "he waits at his door";
+    Meet("11 0 -22", minuman);
     EXPECT_EQ(Boss(minuman).Health(), Boss(minuman).MaxHealth());
     Fight(minuman, true, 150);
     ASSERT_TRUE(Boss(minuman).IsBossDead()) << "health left " << Boss(minuman).Health();
