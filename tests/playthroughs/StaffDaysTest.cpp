@@ -46,6 +46,20 @@ float Kp() {
 /// Ten days of a stall that the four staff run, on one seed: the player only orders stock, puts it away,
 /// opens, and starts the next day from the report, with every wage paid each morning by itself. The test
 /// keeps its own books of the money, the fish and the plates, and watches that nobody stays stuck.
+/// The four hired and paid automatically, with the sambal table and takeaway bought, and the kitchen empty.
+void HireTheFour(LiveData& save, float money, int tier) {
+    save.money = money;
+    save.laundryCurrTierIdx = tier;
+    save.laundryFeatureUnlockedList = {{.featureIdEnum = 0, .currTier = 0},
+                                       {.featureIdEnum = 1, .currTier = 0}};
+    for (const char* id : {"staff-cook", "staff-platter", "staff-server", "staff-sambal"})
+        save.staffDataList.push_back(
+            {.staffID = id, .isUnlocked = true, .remainingDur = 3, .isAutoPay = true});
+    save.cookingSystemData = {};
+    save.storageUpgradeData = {};
+    save.mejaUlekSambelData = {};
+}
+
 class LongStaffDays : public Playthrough, public testing::WithParamInterface<int> {
 protected:
     LongStaffDays() { options.seed = static_cast<std::uint64_t>(GetParam()); }
@@ -291,18 +305,7 @@ protected:
 };
 
 TEST_P(LongStaffDays, TenDaysRunByTheFourAddUpToTheLastKpFishAndPortion) {
-    StartInTown([](LiveData& save) {
-        save.money = 1500;
-        save.laundryCurrTierIdx = 3;
-        save.laundryFeatureUnlockedList = {{.featureIdEnum = 0, .currTier = 0},
-                                           {.featureIdEnum = 1, .currTier = 0}};
-        for (const char* id : {"staff-cook", "staff-platter", "staff-server", "staff-sambal"})
-            save.staffDataList.push_back(
-                {.staffID = id, .isUnlocked = true, .remainingDur = 3, .isAutoPay = true});
-        save.cookingSystemData = {};
-        save.storageUpgradeData = {};
-        save.mejaUlekSambelData = {};
-    });
+    StartInTown([](LiveData& save) { HireTheFour(save, 1500, 3); });
     WatchStaff();
     // Thieves, rats and runaways take their share by design, and have tests of their own: these books count
     // the staff's work alone.
@@ -405,32 +408,6 @@ protected:
         Press("f");
         EXPECT_FALSE(PickupPlaceScript::Current()->GetCurrHeldItem());
     }
-    /// Walks up to the customer, round whoever stands in the way, and hands over the held plate.
-    void HandOver(CustomerVarukTombi& customer) {
-        const Vec3 at = customer.GetObject().Position();
-        const Vec3 eyes = customer.GetObject().Find("Body/Eyes")->Position();
-        const std::string face = fmt::format("face {} {} {}", eyes.x, eyes.y, eyes.z);
-        const auto looksAtIt = [&] {
-            const auto& offered = PlayerInteractScript::Current()->TriggerEventsList();
-            return Sees("Serve") && std::ranges::any_of(offered, [&](const auto& trigger) {
-                       return trigger &&
-                              trigger->GetObject().template GetInParent<CustomerBaseClass>().Get() ==
-                                  &customer;
-                   });
-        };
-        Do(fmt::format("walk {} 0 {}", at.x, at.z));
-        Do(face);
-        Do("wait 0.4");
-        for (int side = 0; side < 8 && !looksAtIt(); ++side) {
-            const float angle = glm::radians(45.0f * static_cast<float>(side));
-            Try(fmt::format("walk {} 0 {}", at.x + 1.1f * std::sin(angle), at.z + 1.1f * std::cos(angle)));
-            Do(face);
-            Do("wait 0.4");
-        }
-        ASSERT_TRUE(looksAtIt());
-        Do("key " + KeyOf("Serve"));
-        Do("wait 0.5");
-    }
     static std::string TablePath() {
         for (const auto& pickable : World::Current().FindAll<PickablesScript>())
             if (pickable->itemToPlace->ItemID() == "dining-table-two") return pickable->GetObject().Path();
@@ -513,18 +490,7 @@ protected:
 };
 
 TEST_P(StaffInterference, TheFourHoldWhileThePlayerTakesAPlateServesFirstEmptiesARackMovesATableAndUpgrades) {
-    StartInTown([](LiveData& save) {
-        save.money = 20000;
-        save.laundryCurrTierIdx = 6;
-        save.laundryFeatureUnlockedList = {{.featureIdEnum = 0, .currTier = 0},
-                                           {.featureIdEnum = 1, .currTier = 0}};
-        for (const char* id : {"staff-cook", "staff-platter", "staff-server", "staff-sambal"})
-            save.staffDataList.push_back(
-                {.staffID = id, .isUnlocked = true, .remainingDur = 3, .isAutoPay = true});
-        save.cookingSystemData = {};
-        save.storageUpgradeData = {};
-        save.mejaUlekSambelData = {};
-    });
+    StartInTown([](LiveData& save) { HireTheFour(save, 20000, 6); });
     WatchStaff();
     GameEventManager::Existing()->DisableAllEventForTheDay(11);
     kp = Kp();
@@ -567,7 +533,7 @@ TEST_P(StaffInterference, TheFourHoldWhileThePlayerTakesAPlateServesFirstEmpties
         const std::string plate = slot->plate->GetItemProperties();
         Use("Assembling Table/Staff Place", "Take the plate", slot->GetObject().Path() + "/Plate");
         ASSERT_EQ(Held().substr(0, 12), "piring-varuk");
-        HandOver(*diner);
+        ServeHeldPlate(*diner);
         EXPECT_EQ(diner->State(), CustomerState::Eat);
         Consume(plate);
     }

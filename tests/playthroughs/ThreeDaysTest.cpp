@@ -273,34 +273,6 @@ protected:
         }
         EXPECT_EQ(Held().substr(0, 12), "piring-varuk");
     }
-    /// Walks up to the customer, round others who stand in the way, and hands over the held plate.
-    void HandOver(CustomerBaseClass& customer) {
-        // By place, as two customers may share a name.
-        const Vec3 at = customer.GetObject().Position();
-        const Vec3 eyes = customer.GetObject().Find("Body/Eyes")->Position();
-        const std::string face = fmt::format("face {} {} {}", eyes.x, eyes.y, eyes.z);
-        // Only the look on that very customer offers to serve it.
-        const auto looksAtIt = [&] {
-            const auto& offered = PlayerInteractScript::Current()->TriggerEventsList();
-            return Sees("Serve") && std::ranges::any_of(offered, [&](const auto& trigger) {
-                       return trigger &&
-                              trigger->GetObject().template GetInParent<CustomerBaseClass>().Get() ==
-                                  &customer;
-                   });
-        };
-        Do(fmt::format("walk {} 0 {}", at.x, at.z));
-        Do(face);
-        Do("wait 0.4");
-        for (int side = 0; side < 8 && !looksAtIt(); ++side) {
-            const float angle = glm::radians(45.0f * static_cast<float>(side));
-            Try(fmt::format("walk {} 0 {}", at.x + 1.1f * std::sin(angle), at.z + 1.1f * std::cos(angle)));
-            Do(face);
-            Do("wait 0.4");
-        }
-        ASSERT_TRUE(looksAtIt());
-        Do(options.touch ? "tap Serve" : "key " + KeyOf("Serve"));
-        Do("wait 0.5");
-    }
     void ServeNext(Plate kind) {
         const auto diner = AwaitWaiting(Spawner().DineInCustomers());
         ASSERT_TRUE(diner);
@@ -309,7 +281,7 @@ protected:
         if (kind == Plate::Wrong) served.nasi = !served.nasi;
         Make(served);
         const float before = Kp();
-        HandOver(*diner);
+        ServeHeldPlate(*diner);
         ASSERT_EQ(diner->State(), CustomerState::Eat);
         WaitUntil([&] { return diner->IsWalkingBack(); }, 60);
         const float price = std::min(Stall().GetVarukPrice(served), Stall().GetVarukPrice(order));
@@ -334,7 +306,7 @@ protected:
         order.takeAway = true;
         Make(order);
         const float before = Kp();
-        HandOver(*customer);
+        ServeHeldPlate(*customer);
         EXPECT_TRUE(customer->IsWalkingBack());
         const float charged =
             Stall().GetVarukPrice(order) + 2 * TakeAwayQueueArea::Existing()->TakeAwayCharge();
@@ -354,7 +326,7 @@ protected:
         Dish package = diner->GetCustomerOrder();
         package.takeAway = true;
         Make(package);
-        HandOver(*diner);
+        ServeHeldPlate(*diner);
         EXPECT_TRUE(Sees("This one eats here"));
         EXPECT_TRUE(diner->IsWaitingToBeServed());
         EXPECT_EQ(Held().substr(0, 12), "piring-varuk") << "the refused package left the hand";

@@ -3,7 +3,10 @@
 #include "core/save/OfflineDataManager.h"
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/widgets/ScreenReport.h"
+#include "player/interaction/PlayerInteractScript.h"
+#include "player/interaction/TriggerEventBaseClass.h"
 #include "quests/manager/QuestManager.h"
+#include "restaurant/customers/CustomerBaseClass.h"
 #include "ui/menu/MainMenuManager.h"
 #include "ui/tutorial/OneTimePopUpManagers.h"
 
@@ -137,6 +140,33 @@ void Playthrough::WaitForScene(std::string_view name) {
 Driver& Playthrough::GetDriver() {
     if (!driver) Restart();
     return *driver;
+}
+
+void Playthrough::ServeHeldPlate(CustomerBaseClass& customer) {
+    // By place, as two customers may share a name.
+    const Vec3 at = customer.GetObject().Position();
+    const Vec3 eyes = customer.GetObject().Find("Body/Eyes")->Position();
+    const std::string face = fmt::format("face {} {} {}", eyes.x, eyes.y, eyes.z);
+    // Only the look on that very customer offers to serve it.
+    const auto looksAtIt = [&] {
+        const auto& offered = PlayerInteractScript::Current()->TriggerEventsList();
+        return Sees("Serve") && std::ranges::any_of(offered, [&](const auto& trigger) {
+                   return trigger &&
+                          trigger->GetObject().template GetInParent<CustomerBaseClass>().Get() == &customer;
+               });
+    };
+    Do(fmt::format("walk {} 0 {}", at.x, at.z));
+    Do(face);
+    Do("wait 0.4");
+    for (int side = 0; side < 8 && !looksAtIt(); ++side) {
+        const float angle = glm::radians(45.0f * static_cast<float>(side));
+        Try(fmt::format("walk {} 0 {}", at.x + 1.1f * std::sin(angle), at.z + 1.1f * std::cos(angle)));
+        Do(face);
+        Do("wait 0.4");
+    }
+    ASSERT_TRUE(looksAtIt());
+    Do(options.touch ? "tap Serve" : "key " + KeyOf("Serve"));
+    Do("wait 0.5");
 }
 
 }  // namespace varuk

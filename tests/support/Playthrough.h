@@ -9,6 +9,8 @@
 
 namespace varuk {
 
+class CustomerBaseClass;
+
 struct LiveData;
 
 /// Plays the real game through the driver, on a data folder of its own. The game starts with the first
@@ -58,6 +60,9 @@ protected:
     void ReachTown();
     /// Until that scene is the active one and the loading screen has gone.
     void WaitForScene(std::string_view name);
+    /// Walks up to the customer, round others who stand in the way, and hands over the held plate: tapped, or
+    /// by the key.
+    void ServeHeldPlate(CustomerBaseClass& customer);
 
     Driver& GetDriver();
 
