@@ -78,19 +78,6 @@ protected:
         }
         FAIL() << "no button " << button;
     }
-    /// Waits for a customer of that kind to wait for its plate, one that is not served yet.
-    template <class T>
-    Handle<T> AwaitWaiting(const std::vector<Handle<T>>& present, float seconds = 90) {
-        Handle<T> found;
-        WaitUntil(
-            [&] {
-                for (const Handle<T>& customer : present)
-                    if (customer && customer->IsWaitingToBeServed()) found = customer;
-                return found != nullptr;
-            },
-            seconds);
-        return found;
-    }
     /// Walks up to the customer with the plate that it asked for, or another, and hands it over.
     void Serve(CustomerBaseClass& customer, const Dish& plate) {
         // What was served before is made again at the table.

@@ -121,17 +121,6 @@ protected:
         Do(options.touch ? "tap Buttons/Punch" : "key mouse/left");
         Do("wait 0.6");
     }
-    Handle<CustomerVarukTombi> AwaitWaitingDiner(float seconds = 90) {
-        Handle<CustomerVarukTombi> found;
-        WaitUntil(
-            [&] {
-                for (const auto& diner : CustomerVarukTombiSpawner::Existing()->DineInCustomers())
-                    if (diner && diner->IsWaitingToBeServed()) found = diner;
-                return found != nullptr;
-            },
-            seconds);
-        return found;
-    }
     /// Hands the one in view the plate it asked for.
     void Serve(CustomerBaseClass& customer) {
         // What was served before is made again at the table.
@@ -154,7 +143,7 @@ protected:
     /// What the diner served the plate it asked for pays beyond its price. Another who sits in the way may
     /// take the plate instead; then that one's order was the same.
     float PaidByADiner() {
-        const auto diner = AwaitWaitingDiner();
+        const auto diner = AwaitWaiting(CustomerVarukTombiSpawner::Existing()->DineInCustomers(), 90);
         EXPECT_TRUE(diner);
         if (!diner) return 0;
         const auto eating = [] {

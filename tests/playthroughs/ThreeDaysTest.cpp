@@ -236,19 +236,6 @@ protected:
         ASSERT_TRUE(Stall().IsRestoOpen());
         EXPECT_EQ(Stall().IsBoostTipOn(), boostByVideo);
     }
-    /// Waits for a customer of that kind to wait for its plate.
-    template <class T>
-    Handle<T> AwaitWaiting(const std::vector<Handle<T>>& present, float seconds = 120) {
-        Handle<T> found;
-        WaitUntil(
-            [&] {
-                for (const Handle<T>& customer : present)
-                    if (customer && customer->IsWaitingToBeServed()) found = customer;
-                return found != nullptr;
-            },
-            seconds);
-        return found;
-    }
     /// Makes the dish at the assembling table up close, takes it and, if it has sambal, adds that.
     void Make(const Dish& dish) {
         // Orders are drawn at random: a batch may run out before they stop asking.

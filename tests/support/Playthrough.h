@@ -63,6 +63,19 @@ protected:
     /// Walks up to the customer, round others who stand in the way, and hands over the held plate: tapped, or
     /// by the key.
     void ServeHeldPlate(CustomerBaseClass& customer);
+    /// Waits for one of these customers to wait for its plate.
+    template <class T>
+    Handle<T> AwaitWaiting(const std::vector<Handle<T>>& present, float seconds = 120) {
+        Handle<T> found;
+        WaitUntil(
+            [&] {
+                for (const Handle<T>& customer : present)
+                    if (customer && customer->IsWaitingToBeServed()) found = customer;
+                return found != nullptr;
+            },
+            seconds);
+        return found;
+    }
 
     Driver& GetDriver();
 
