@@ -177,6 +177,28 @@ TEST_P(Fights, ARefusedThugFightsAndFallsToTheBat) {
     EXPECT_FALSE(GameManager::Existing()->isPremanWild);
 }
 
+TEST_P(Fights, APunchOnHisWayOutMakesHimWildUntilHeFalls) {
+    Start();
+    MeetUntil("Fine, take it.");
+    Answer("Fine, take it.");
+    ASSERT_EQ(Thug().State(), EnemyBaseClass::EnemyState::WalkToDespawn);
+    // Caught from behind with bare hands before he is gone: the money is his, and so is the fight.
+    for (int punch = 0; punch < 6 && !Thug().IsCombating(); ++punch) {
+        Do("face " + At(Chest()));
+        Do(GetParam() ? "tap Buttons/Punch" : "key mouse/left");
+        Do("wait 0.3");
+    }
+    ASSERT_TRUE(Thug().IsCombating());
+    EXPECT_TRUE(Thug().IsWild());
+    EXPECT_TRUE(GameManager::Existing()->isPremanWild);
+    TakeBat();
+    for (int swing = 0; swing < 12 && Spawner().SpawnedEnemy() && !Thug().IsDead(); ++swing) Swing();
+    ASSERT_TRUE(Spawner().SpawnedEnemy());
+    EXPECT_TRUE(Thug().IsDead());
+    EXPECT_FALSE(GameManager::Existing()->isPremanWild) << "his fall ends it";
+    EXPECT_EQ(Kp(), 500 - Thug().RequestedPayAmount()) << "what was paid stays paid";
+}
+
 TEST_P(Fights, LosingToAThugWakesThePlayerAtTheClinicWithTheFinePaid) {
     Start(300);
     MeetUntil("Not a single coin.");
