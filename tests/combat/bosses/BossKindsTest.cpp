@@ -1,6 +1,8 @@
+#include "combat/bat/BaseballBat.h"
 #include "combat/bosses/BossPremanCategoryA.h"
 #include "combat/bosses/BossPremanCategoryC.h"
 #include "combat/bosses/BossPremanPopcorn.h"
+#include "combat/bosses/BossProjectiles.h"
 #include "combat/health/PlayerHealthSystem.h"
 #include "engine/navigation/Navigation.h"
 #include "player/PlayerTest.h"
@@ -120,6 +122,31 @@ TEST_F(BossKindsTest, BangBantengRunsToJustShortOfWhereThePlayerStoodAndHurtsOnl
     EXPECT_NEAR(glm::length(Vec2(pin.x, pin.z)), BossPremanCategoryC::kStopShort, 0.15f);
     EXPECT_EQ(beforeCharge - Health().HealthPoint(), banteng.GetSkillConfig(SkillType::Charge)->skillDamage);
     EXPECT_LT(Health().HealthPoint(), full);
+}
+
+TEST_F(BossKindsTest, TheJumpSmashHurtsInFullThroughARaisedBatAndLandsWhereTheCircleStopped) {
+    Meet("fights/boss-a");
+    InventoryManager::Existing()->ListHandItem.AddItemToSlot({world->GetContent().Find<BuildItem>("bat-0")},
+                                                             8, ItemSourceChangeEnum::System);
+    Key("9");
+    RunSeconds(0.5f);
+    const auto marker = static_cast<BossPremanCategoryA&>(*brawler).AOEMarker();
+    for (int frame = 0; frame < 60 * 20 && !marker->IsCharging(); ++frame) RunFrames(1);
+    ASSERT_TRUE(marker->IsCharging());
+    // A block is held up for two seconds at most: it goes up near the end of the wind-up.
+    for (int frame = 0; frame < 60 * 5 && marker->Fill() < 0.85f; ++frame) RunFrames(1);
+    Send(ControlEvent{"mouse/right", {1, 0}});
+    for (int frame = 0; frame < 60 * 5 && marker->Fill() < 0.97f; ++frame) RunFrames(1);
+    const auto bat = Hands().GetCurrHeldItem()->Get<BaseballBat>();
+    ASSERT_TRUE(bat && bat->IsBlocking());
+    const float before = Health().HealthPoint();
+    const Vec3 circle = marker->Position();
+    for (int frame = 0; frame < 60 * 2 && marker->IsCharging(); ++frame) RunFrames(1);
+    RunFrames(2);
+    Send(ControlEvent{"mouse/right", {0, 0}});
+    EXPECT_EQ(before - Health().HealthPoint(), brawler->GetSkillConfig(SkillType::JumpSmash)->skillDamage);
+    RunSeconds(1);
+    EXPECT_THAT(Vec2(brawler->Position().x, brawler->Position().z), IsNear(Vec2(circle.x, circle.z), 0.3f));
 }
 
 }  // namespace
