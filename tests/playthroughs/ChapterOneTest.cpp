@@ -188,6 +188,18 @@ TEST_P(ChapterOneLong, PakDartosChainIsPlayedToItsLastQuestAndKeptAcrossARestart
     EXPECT_TRUE(Sees("Talk")) << "the last quest is on offer";
 }
 
+TEST_P(ChapterOneLong, TheNextQuestOfAChainSaysToTakeItFromItsGiverUntilItIsTaken) {
+    StartInTown();
+    Talk("Pak Darto", "I'd like that.");
+    Talk("Pak Darto");
+    ASSERT_TRUE(Claimed("Story1-1"));
+    EXPECT_TRUE(Sees("Walk down to the jetty"));
+    EXPECT_TRUE(Sees("Not taken yet")) << "going to the jetty now would count for nothing";
+    Talk("Pak Darto");
+    EXPECT_TRUE(Sees("Walk down to the jetty"));
+    EXPECT_FALSE(Sees("Not taken yet"));
+}
+
 TEST_P(ChapterOneLong, TheTownspeoplesChainsAreEachPlayedToTheirRewardsAndFriendshipsRaiseHealth) {
     StartInTown([](LiveData& save) {
         save.money = 1000;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/texts/LanguageLibraryManager.h"
 #include "engine/Engine.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextLabel.h"
 #include "quests/manager/QuestManager.h"
+#include "quests/npc/NPCQuestScript.h"
 #include "ui/text/LanguageText.h"
 #include "world/clock/DayNightManager.h"
 
@@ -25,6 +27,19 @@ void MarkedQuestHUD::Describe(Type<MarkedQuestHUD>& type) {
     type.State("_questID", &Self::_questID);
 }
 VARUK_REGISTER(MarkedQuestHUD);
+
+namespace {
+
+/// Whether a townsperson in the scene hands out this quest now, so that it is taken by talking to them.
+bool IsOfferedByAGiver(const QuestManager& quests, const std::string& questID) {
+    if (quests.IsInTutorial()) return false;
+    for (const auto& giver : World::Current().FindAll<NPCQuestScript>()) {
+        if (giver->GetCurrQuestID() == questID && !giver->IsQuestStarted()) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void MarkedQuestHUD::SetQuestDisplay(const std::string& questID) {
     _questID = questID;
@@ -52,9 +67,17 @@ void MarkedQuestHUD::RefreshDisplay(bool onlyRefreshProgress) {
     if (!npc || !data) return;
 
     checkList->SetActive(false);
+    // Its place or its night counts only once it is taken, so a quest still on offer says where to go first.
+    const bool notTaken = data->CurrentProgress < 0 && IsOfferedByAGiver(*quests, _questID);
+    if (!onlyRefreshProgress || notTaken != _showsNotTaken) {
+        _showsNotTaken = notTaken;
+        questDescription->SetStringIDText(
+            npc->questDescStringID, quests->HudSubstitutes(*npc), {},
+            notTaken ? "<br><size=90%><color=ui-turmeric>" + Translate("quest-hud-not-taken")
+                     : std::string());
+    }
     if (!onlyRefreshProgress) {
         questName->SetStringIDText(quests->GetQuestChainName(_questID));
-        questDescription->SetStringIDText(npc->questDescStringID, quests->HudSubstitutes(*npc));
         const std::vector<const Sprite*> icons = npc->GetQuestIcons();
         for (std::size_t i = 0; i < objectiveImages.size(); ++i) {
             const bool shown = i < icons.size() && icons[i];
@@ -77,6 +100,7 @@ void MarkedQuestHUD::RefreshDisplay(bool onlyRefreshProgress) {
 
 void MarkedQuestHUD::SetQuestFinish() {
     checkList->SetActive(true);
+    _showsNotTaken = false;
     progressPanel->SetActive(false);
     for (const auto& image : objectiveImages) image->GetObject().SetActive(false);
     for (const auto& background : objectiveBGImages) {

@@ -40,6 +40,8 @@ private:
     Handle<Object> checkList;
     std::string _questID;
     bool listening = false;
+    /// The text says that the quest waits to be taken from a townsperson here.
+    bool _showsNotTaken = false;
 };
 
 }  // namespace varuk
