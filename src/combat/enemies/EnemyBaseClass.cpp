@@ -378,6 +378,11 @@ void EnemyBaseClass::OnCreate() {
     if (nmAgent) nmAgent->SetEnabled(false);
 }
 
+void EnemyBaseClass::OnDisable() {
+    if (!stat || !stat->isBoss || !isCombating) return;
+    if (const auto bar = EnemyBossHealthDisplay::Current(); bar && bar->IsShown()) bar->HideHealth(true);
+}
+
 float EnemyBaseClass::Flat(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }

@@ -279,6 +279,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// A boss that goes with its scene, or is put away mid-fight, takes its bar off the HUD.
+    void OnDisable() override;
     /// Level distance between two points.
     static float Flat(Vec3 a, Vec3 b);
 
