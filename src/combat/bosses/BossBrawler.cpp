@@ -2,6 +2,7 @@
 
 #include "combat/bat/BaseballBat.h"
 #include "combat/bosses/AnimationControllerBoss.h"
+#include "combat/bosses/BossProjectiles.h"
 #include "combat/health/PlayerHealthSystem.h"
 #include "engine/Engine.h"
 #include "engine/navigation/NavAgent.h"
@@ -69,6 +70,9 @@ void BossBrawler::InitializeEnemy(bool reset) {
     _isDead = false;
     // A boss fought again can be hit again.
     if (hitBox) hitBox->SetEnabled(true);
+    // His circle lies on the ground where he aims: carried about with him, it would leap with him.
+    if (AOETarget && AOETarget->GetObject().IsWithin(GetObject()))
+        AOETarget->GetObject().SetParent(GetObject().Parent().Get());
     if (HasBuffEffectKind()) {
         if (buffManager) buffManager->RemoveAllBuff();
         _onBuffCooldown = false;

@@ -145,8 +145,12 @@ TEST_F(BossKindsTest, TheJumpSmashHurtsInFullThroughARaisedBatAndLandsWhereTheCi
     RunFrames(2);
     Send(ControlEvent{"mouse/right", {0, 0}});
     EXPECT_EQ(before - Health().HealthPoint(), brawler->GetSkillConfig(SkillType::JumpSmash)->skillDamage);
-    RunSeconds(1);
+    RunSeconds(0.1f);
+    ASSERT_GT(brawler->Position().y, circle.y + 1) << "he is in the air";
+    EXPECT_THAT(marker->Position(), IsNear(circle, 0.01f)) << "the circle stays on the ground while he leaps";
+    RunSeconds(0.9f);
     EXPECT_THAT(Vec2(brawler->Position().x, brawler->Position().z), IsNear(Vec2(circle.x, circle.z), 0.3f));
+    EXPECT_THAT(marker->Position(), IsNear(circle, 0.01f)) << "nor does his landing push it aside";
 }
 
 }  // namespace
