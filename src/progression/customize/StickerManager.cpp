@@ -11,6 +11,7 @@
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/TextLabel.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetElement.h"
 #include "progression/customize/CustomizeSystem.h"
 #include "ui/notices/Notices.h"
 #include "ui/screens/GameUIScreensManager.h"
@@ -285,6 +286,8 @@ void DraggableSticker::OnPointerClick(const PointerEvent&) {
 
 void DraggableSticker::OnBeginDrag(const PointerEvent&) {
     HideUnequipButton();
+    // Held, it shows through, so that the banner beneath stays in sight.
+    if (const auto group = Get<WidgetGroup>()) group->SetAlpha(0.6f);
 }
 
 void DraggableSticker::OnDrag(const PointerEvent& event) {
@@ -298,6 +301,7 @@ void DraggableSticker::OnDrag(const PointerEvent& event) {
 
 void DraggableSticker::OnEndDrag(const PointerEvent&) {
     Clamp();
+    if (const auto group = Get<WidgetGroup>()) group->SetAlpha(1);
 }
 
 void DraggableSticker::Clamp() {
