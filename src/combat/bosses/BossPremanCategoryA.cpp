@@ -1,5 +1,7 @@
 #include "combat/bosses/BossPremanCategoryA.h"
 
+#include <algorithm>
+
 #include "combat/bosses/AnimationControllerBoss.h"
 #include "combat/bosses/BossProjectiles.h"
 #include "engine/Engine.h"
@@ -61,6 +63,11 @@ void BossPremanCategoryA::chargingAbilityUpdate() {
     if (_timer > 0) return;
     const Vec3 marked = AOETarget ? AOETarget->Position() : Position();
     _landPosition = Vec3(marked.x, Position().y, marked.z);
+    // He comes down in the circle just short of its middle: landing on one who stayed there, he would stand
+    // inside him.
+    const Vec3 leap(_landPosition.x - Position().x, 0, _landPosition.z - Position().z);
+    const float length = glm::length(leap);
+    if (length > 1e-3f) _landPosition -= leap / length * std::min(kLandShort, length);
     _chargeSuccess = true;
     if (bossAnimator) bossAnimator->SetChargingSkill(false);
     CastSkill(skillOnExecute);

@@ -27,6 +27,7 @@ protected:
     bool HasSkills() const override { return true; }
 
 private:
+    static constexpr float kLandShort = 0.9f;
     void Jump();
 
     /// The height of the leap's top above the ground's zero, not above the boss.

@@ -6,6 +6,8 @@
 #include "combat/health/PlayerHealthSystem.h"
 #include "engine/navigation/Navigation.h"
 #include "player/PlayerTest.h"
+#include "player/hub/PlayerScript.h"
+#include "player/rig/Player.h"
 
 namespace varuk {
 namespace {
@@ -149,7 +151,11 @@ TEST_F(BossKindsTest, TheJumpSmashHurtsInFullThroughARaisedBatAndLandsWhereTheCi
     ASSERT_GT(brawler->Position().y, circle.y + 1) << "he is in the air";
     EXPECT_THAT(marker->Position(), IsNear(circle, 0.01f)) << "the circle stays on the ground while he leaps";
     RunSeconds(0.9f);
-    EXPECT_THAT(Vec2(brawler->Position().x, brawler->Position().z), IsNear(Vec2(circle.x, circle.z), 0.3f));
+    const Vec2 landed(brawler->Position().x, brawler->Position().z);
+    EXPECT_LT(glm::distance(landed, Vec2(circle.x, circle.z)), marker->AOERadius) << "he lands in the circle";
+    const Vec3 player = PlayerScript::Instance()->playerMovementScript->GetObject().Position();
+    EXPECT_GT(glm::distance(landed, Vec2(player.x, player.z)), 0.8f)
+        << "but not inside the player who stayed";
     EXPECT_THAT(marker->Position(), IsNear(circle, 0.01f)) << "nor does his landing push it aside";
 }
 
