@@ -74,11 +74,16 @@ protected:
         std::vector<std::string> shown;
         const TextLabel& name = *World::Current().FindObject("Loot Stage/Banner/Card/Name")->Get<TextLabel>();
         const Object& card = *World::Current().FindObject("Loot Stage/Banner/Card");
+        // The phone that opened the shop, like every other screen, keeps out of the stage's view.
+        const Object& phone = *World::Current().FindObject("Screens and HUD/Screens/Phone");
+        bool isPhoneShown = false;
         const auto follow = [&] {
             if (card.IsActive() && std::ssize(shown) == Stage().Index()) shown.push_back(name.Text());
+            isPhoneShown |= Stage().IsRunning() && phone.IsActive();
             return !Stage().IsRunning() || std::ssize(shown) >= skipAfter;
         };
         WaitUntil(follow, 60);
+        EXPECT_FALSE(isPhoneShown) << "the phone stood over the reveal";
         if (Stage().IsRunning()) {
             Do(options.touch ? "tap Skip" : "key escape");
             EXPECT_FALSE(Stage().IsRunning()) << "a skip ends it at once";

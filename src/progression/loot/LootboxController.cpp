@@ -16,6 +16,7 @@
 #include "ui/animation/AnimationOpenClose.h"
 #include "ui/controls/ConfirmationParts.h"
 #include "ui/notices/Notices.h"
+#include "ui/screens/GameUIScreensManager.h"
 #include "ui/text/LanguageText.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
@@ -252,12 +253,15 @@ void LootboxController::SetUpSpinLootboxAmount(int val, bool free) {
     });
     sequence->SetSequenceReal(_selectedItems);
     SetShown(parentCanvas, false);
+    // The phone or store that led here would stand over the stage.
+    if (const auto screens = GameUIScreensManager::Existing()) screens->SetScreensShown(false);
     Time::SetScale(1);
 }
 
 void LootboxController::ReturnBack() {
     isRevealing = false;
     PlaySFX("Claim Reward HP");
+    if (const auto screens = GameUIScreensManager::Existing()) screens->SetScreensShown(true);
     SetShown(parentCanvas, true);
     Time::SetScale(0);
     // The end of the cutscene gave the HUD back; the screen takes it again.

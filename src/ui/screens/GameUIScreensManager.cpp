@@ -212,6 +212,10 @@ void GameUIScreensManager::CloseCurrOpenedScreen() {
     ReturnControl(closed.rules->Id());
 }
 
+void GameUIScreensManager::SetScreensShown(bool shown) {
+    if (screensParent) screensParent->SetActive(shown);
+}
+
 void GameUIScreensManager::CloseAllScreens() {
     for (std::size_t count = openScreens.size(); count > 0; --count) CloseCurrOpenedScreen();
 }

@@ -38,6 +38,8 @@ public:
     void CloseCurrOpenedScreen();
     /// Also closes the screen that the open one would return to.
     void CloseAllScreens();
+    /// Hides every screen, or shows them again, leaving open what is open: for a scene played over them.
+    void SetScreensShown(bool shown);
 
     Handle<IUIScreen> CurrOpenScreen() const;
     /// The screen of that key, open or not; empty when there is none.
