@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Ragdoll.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Slider.h"
@@ -328,6 +329,7 @@ void RagdollController::Describe(Type<RagdollController>& type) {
     type.Field("ragdollCollider", &Self::ragdollCollider);
     type.Field("ragdollRigid", &Self::ragdollRigid);
     type.Field("bodyRigid", &Self::bodyRigid);
+    type.Field("ragdoll", &Self::ragdoll);
 }
 VARUK_REGISTER(RagdollController);
 
@@ -335,8 +337,22 @@ Vec3 RagdollController::RagdollForceDirection(const Object& forceSource, float f
     return (Position() - forceSource.Position()) * force;
 }
 
+void RagdollController::TakeLimbs() {
+    if (!ragdoll || !ragdollRigid.empty() || ragdoll->Bodies().empty()) return;
+    ragdollRigid = ragdoll->Bodies();
+    ragdollCollider = ragdoll->Colliders();
+    bodyRigid = ragdoll->MainBody();
+}
+
+void RagdollController::Knock(Vec3 impulse) {
+    if (bodyRigid && !bodyRigid->IsKinematic()) bodyRigid->AddForce(impulse, ForceMode::Impulse);
+}
+
 void RagdollController::SetRagdoll(bool value, const Object* forceSource, float forceValue) {
+    TakeLimbs();
     if (ragdollCollider.empty() || ragdollRigid.empty()) return;
+    // A figure's own ragdoll also stops it posing while it is loose.
+    if (ragdoll) ragdoll->SetLimp(value);
     for (const auto& collider : ragdollCollider)
         if (collider) collider->SetEnabled(value);
     for (const auto& body : ragdollRigid) {

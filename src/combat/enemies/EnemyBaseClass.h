@@ -18,6 +18,7 @@ class Collider;
 class EnemySpawner;
 class NavAgent;
 class LanguageText;
+class Ragdoll;
 class RigidBody;
 class SpriteRenderer;
 class WidgetGroup;
@@ -179,21 +180,26 @@ private:
     std::vector<Tween> tweenIDs;
 };
 
-/// Lets a body go limp: its colliders on and its bodies loose, with a shove away from what felled it.
+/// Lets a body go limp: its colliders on and its bodies loose, with a shove away from what felled it. The
+/// lists may be left empty and filled from a figure's `Ragdoll`, which then also gives the body its limbs.
 class RagdollController : public Component {
 public:
     static void Describe(Type<RagdollController>& type);
 
     void SetRagdoll(bool value, const Object* forceSource, float forceValue);
     Vec3 RagdollForceDirection(const Object& forceSource, float force) const;
+    /// Shoves the loose main body at once, in newton seconds.
+    void Knock(Vec3 impulse);
     Handle<RigidBody> BodyRigid() const { return bodyRigid; }
 
     std::vector<Handle<Collider>> ragdollCollider;
     std::vector<Handle<RigidBody>> ragdollRigid;
     Handle<RigidBody> bodyRigid;
+    Handle<Ragdoll> ragdoll;
 
 private:
     void OnCreate() override { SetRagdoll(false, nullptr, 0); }
+    void TakeLimbs();
 };
 
 /// The common ground of street enemies: stats, walking and chasing, health and death, bars, buffs.

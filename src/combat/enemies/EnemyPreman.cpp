@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEmitter.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
@@ -52,6 +53,7 @@ void EnemyPreman::Describe(Type<EnemyPreman>& type) {
     type.Field("backToIdleDelay", &Self::backToIdleDelay);
     type.Field("premanModel", &Self::premanModel);
     type.Field("despawnParticle", &Self::despawnParticle);
+    type.Field("knockOnDeath", &Self::knockOnDeath);
     type.Field("payValue", &Self::payValue).Required();
     type.Field("dialogue", &Self::dialogue).Required();
     type.State("timer", &Self::timer);
@@ -230,8 +232,11 @@ void EnemyPreman::BuildStates() {
                   if (healthDisplay) healthDisplay->HideHealth(false);
                   isWaitingForDespawn = true;
                   if (hitBox) hitBox->SetEnabled(false);
-                  if (animator) animator->PlayDeadAnim();
-                  if (ragdollController) ragdollController->SetRagdoll(true, nullptr, 0);
+                  if (animator) animator->SetEnabled(false);
+                  if (ragdollController) {
+                      ragdollController->SetRagdoll(true, nullptr, 0);
+                      KnockOver();
+                  }
                   if (isWild) {
                       isWild = false;
                       SetWild(false);
@@ -514,6 +519,15 @@ void EnemyPreman::OnDead() {
     fsm.ChangeState(EnemyState::Dead);
 }
 
+void EnemyPreman::KnockOver() {
+    // Slapstick: the last blow sends him reeling back from whoever dealt it, off his feet.
+    const Handle<Object> from = target ? target : PlayerBody();
+    Vec3 away = from ? Position() - from->Position() : -GetObject().Forward();
+    away.y = 0;
+    away = glm::length(away) > 1e-3f ? glm::normalize(away) : -GetObject().Forward();
+    ragdollController->Knock((away + Vec3(0, 0.6f, 0)) * knockOnDeath);
+}
+
 void EnemyPreman::DeadUpdate() {
     timer -= Time::Delta();
     if (timer > 0) return;
@@ -521,7 +535,10 @@ void EnemyPreman::DeadUpdate() {
         isWaitingForDespawn = false;
         if (premanModel) premanModel->SetActive(false);
         if (despawnParticle) {
-            despawnParticle->GetObject().SetPosition(premanModel ? premanModel->Position() : Position());
+            const auto body = ragdollController ? ragdollController->BodyRigid() : nullptr;
+            despawnParticle->GetObject().SetPosition(body          ? body->Position()
+                                                     : premanModel ? premanModel->Position()
+                                                                   : Position());
             despawnParticle->Play();
         }
         timer = 1;

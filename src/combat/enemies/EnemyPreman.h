@@ -72,10 +72,13 @@ private:
     Handle<Object> PlayerBody() const;
     void WalkToSpawnUpdate();
     void DeadUpdate();
+    void KnockOver();
 
     float backToIdleDelay = 2;
     Handle<Object> premanModel;
     Handle<ParticleEmitter> despawnParticle;
+    /// The shove that the last blow gives his ragdoll, in newton seconds.
+    float knockOnDeath = 0;
     std::vector<float> payValue;
     Handle<QuestDialogScript> dialogue;
 

@@ -49,6 +49,8 @@ protected:
     void Reshape();
 
 private:
+    friend class Ragdoll;
+
     void OnCreate() override;
     void OnEnable() override { Reshape(); }
     void OnDisable() override { Reshape(); }
@@ -84,6 +86,8 @@ public:
     void SetRadius(float value);
 
 private:
+    friend class Ragdoll;
+
     void Validate(Validation& validation) const override;
     detail::Shape MakeShape(Vec3 scale) const override;
 
@@ -103,6 +107,8 @@ public:
     void SetHeight(float value);
 
 private:
+    friend class Ragdoll;
+
     void Validate(Validation& validation) const override;
     detail::Shape MakeShape(Vec3 scale) const override;
 

@@ -11,6 +11,8 @@ public:
     static void Describe(Type<RagdollJoint>& type);
 
 private:
+    friend class Ragdoll;
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -77,6 +77,8 @@ public:
     bool IsSleeping() const;
 
 private:
+    friend class Ragdoll;
+
     void OnCreate() override;
     void OnEnable() override { Rebuild(); }
     void OnStep() override;
