@@ -23,8 +23,8 @@ namespace {
 
 constexpr float kTweeningDur = 0.25f;
 
-std::string LevelText(int level) {
-    return fmt::format("Lv.{}", level);
+void ShowLevel(LanguageText& label, int level) {
+    label.SetStringIDText("tool-level", {{"{value}", level}});
 }
 
 std::string PriceText(const ItemPrice& price) {
@@ -171,8 +171,8 @@ void UIUpgradeToolEntry::ShowStats(bool tweenBars) {
     const std::string& statID = Container() ? Container()->upgradeAttributeStringID : std::string();
     leftStatText->SetStringIDText(statID, {{"{stat}", StatText(current)}});
     rightStatText->SetStringIDText(statID, {{"{stat}", StatText(next)}});
-    leftLevelText->SetText(LevelText(t + 1));
-    rightLevelText->SetText(LevelText(t + 2));
+    ShowLevel(*leftLevelText, t + 1);
+    ShowLevel(*rightLevelText, t + 2);
     if (tweenBars) {
         UpdateProgressBar(current / 100, next / 100);
     } else {
@@ -181,7 +181,7 @@ void UIUpgradeToolEntry::ShowStats(bool tweenBars) {
     }
     SetBar(singularBarSlider, current / 100);
     singleStatText->SetStringIDText(statID, {{"{stat}", StatText(current)}});
-    singleBarLevelText->SetText(LevelText(t + 1));
+    ShowLevel(*singleBarLevelText, t + 1);
     if (const ItemPrice* price = NextPrice())
         upgradeText->SetStringIDText(upgradeTextID, {{"{price}", PriceText(*price)}});
 }
@@ -338,8 +338,8 @@ void UIAppUpgradeTool::Upgrade() {
 
 void UIAppUpgradeTool::ShowFanfares(int currTier, int nextTier) {
     GameInputManager::Instance()->SetIsEscapeDisabled(true);
-    currLevelText->SetText(LevelText(currTier));
-    nextLevelText->SetText(LevelText(nextTier));
+    ShowLevel(*currLevelText, currTier);
+    ShowLevel(*nextLevelText, nextTier);
     fanFaresPopup->OpenMenu();
     PlaySFX("Upgrade");
     StartRoutine(CallAfterRealSeconds(kFanfareDelay, [this] {

@@ -78,11 +78,11 @@ private:
         upgradeProgressBarFill;
     Handle<Bar> leftBarSlider, rightBarSlider;
     Handle<LanguageText> rightStatText, leftStatText;
-    Handle<TextLabel> leftLevelText, rightLevelText;
+    Handle<LanguageText> leftLevelText, rightLevelText;
     Handle<Bar> singularBarSlider;
     Handle<ImageBox> singleUpgradeIcon, singleProgressBarFill;
     Handle<LanguageText> singleStatText;
-    Handle<TextLabel> singleBarLevelText;
+    Handle<LanguageText> singleBarLevelText;
     Handle<ImageBox> firstPointer, secondPointer;
     Handle<Object> lockIndicator;
     Handle<LanguageText> lockDescription;
@@ -138,8 +138,8 @@ private:
     Handle<OpenClosePopUp> noMoneyPopup;
     float fanfaresDuration = 2.5f;
     Handle<OpenClosePopUp> fanFaresPopup;
-    Handle<TextLabel> currLevelText;
-    Handle<TextLabel> nextLevelText;
+    Handle<LanguageText> currLevelText;
+    Handle<LanguageText> nextLevelText;
     Handle<LanguageText> fanfaresToolName;
     Handle<ImageBox> fanfaresToolIcon;
 

@@ -83,7 +83,7 @@ void AdsUIScreen::VisualSlider() {
         _textSlider->SetPlainText(std::to_string(save.adLevel));
     } else {
         _sliderAd->SetValue(1);
-        _textSlider->SetPlainText("MAX");
+        _textSlider->SetStringID("level-max");
     }
     _textMoneyRewardAds->SetText(TextFormat::CurrencyMoney(
         GetRewardedMoney(), MoneyType::Kp, {.shortened = false, .includeCurrencyName = true}));

@@ -73,7 +73,7 @@ void ClaimPanel::Setup(const RewardData& item, bool isNew, bool showBtn) {
     } else if (item.RewardType != RewardTypeEnum::Kp) {
         if (itemNameText) {
             itemNameText->GetObject().SetActive(true);
-            itemNameText->SetPlainText(Translate("lootbox_reward_duplicate") + " <b>" + item.nameFinal());
+            itemNameText->SetStringIDText("lootbox_reward_duplicate", {{"{name}", item.nameFinal()}});
         }
         SetShown(animationEffect, false);
         const BuildItem* data = item.Item();

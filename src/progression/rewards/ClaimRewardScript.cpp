@@ -60,7 +60,7 @@ void UIClaimRewardCard::SetRewardType(RewardTypeEnum type) {
             background->SetColor(crystalBgColor);
             return SetParticles(particleCrystal, true);
         case RewardTypeEnum::XP:
-            itemText->SetPlainText("XP");
+            itemText->SetStringID("xp-short");
             itemImage->SetSprite(xpIcon);
             background->SetColor(xpBgColor);
             return SetParticles(particleXP, true);

@@ -56,7 +56,7 @@ void SkillUIGrid::Init(SkillUIScreen& owner) {
     const SkillData* data = skills ? skills->GetSkillData(skill) : nullptr;
     if (!data) return GetObject().SetActive(false);
     levelText->GetObject().SetActive(data->skillLevel > 0);
-    levelText->SetPlainText(Translate("skill-level-short") + " " + std::to_string(data->skillLevel));
+    levelText->SetStringIDText("skill-level", {{"{value}", data->skillLevel}});
     priceText->SetPlainText(Price(*data, true));
     minLevelText->SetStringIDText(minLevelTextID, {{"{value}", data->price.levelRequiredToBuy}});
     RefreshUI();
@@ -141,7 +141,7 @@ void SkillUIScreen::RefreshSkillDetailPanel(const SkillData& data) {
     ShowIcon(*detailIcon, data);
     detailTitle->SetStringIDText(Title(data));
     detailLevel->GetObject().SetActive(data.skillLevel > 0);
-    detailLevel->SetPlainText(Translate("skill-level-short") + " " + std::to_string(data.skillLevel));
+    detailLevel->SetStringIDText("skill-level", {{"{value}", data.skillLevel}});
     detailDesc->SetStringIDText(data.skillDesc);
     detailPrice->SetPlainText(Price(data, false));
     const bool previousMet = skills->IsSkillUnlockedRequirementMet(data);

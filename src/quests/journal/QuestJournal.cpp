@@ -74,7 +74,7 @@ void RelationshipQuestBuffListGrid::Describe(Type<RelationshipQuestBuffListGrid>
 VARUK_REGISTER(RelationshipQuestBuffListGrid);
 
 void RelationshipQuestBuffListGrid::SetUI(int idx, const std::vector<QuestStatBuff>& buffs) {
-    lvlText->SetText(fmt::format("Lvl {}", idx + 1));
+    lvlText->SetStringIDText("friendship-level", {{"{value}", idx + 1}});
     if (buffs.empty()) return;
     const QuestStatBuff& buff = buffs.front();
     const bool isPoint = buff.valueType == QuestStatBuffValueType::Point;

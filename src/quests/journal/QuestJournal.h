@@ -42,7 +42,7 @@ public:
     void SetUI(int idx, const std::vector<QuestStatBuff>& buffs);
 
 private:
-    Handle<TextLabel> lvlText;
+    Handle<LanguageText> lvlText;
     Handle<LanguageText> buffText;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/text/LanguageText.h"
 
+#include <cctype>
+
 #include "engine/Engine.h"
 
 namespace varuk {
@@ -13,6 +15,36 @@ void LanguageText::Describe(Type<LanguageText>& type) {
     type.Operation("SetStringID", &LanguageText::SetStringID).Names(TextIds());
 }
 VARUK_REGISTER(LanguageText);
+
+namespace {
+
+/// Two letters in a row, outside tags and tokens: `12`, `+`, `07:00` and `<b>{value}` have none.
+bool HasWord(std::string_view text) {
+    int letters = 0;
+    char closing = 0;
+    for (const char c : text) {
+        if (closing) {
+            if (c == closing) closing = 0;
+        } else if (c == '<' || c == '{') {
+            closing = c == '<' ? '>' : '}';
+            letters = 0;
+        } else if (std::isalpha(static_cast<unsigned char>(c))) {
+            if (++letters == 2) return true;
+        } else {
+            letters = 0;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void LanguageText::Validate(Validation& validation) const {
+    TextLabel::Validate(validation);
+    if (!stringID.empty() || !HasWord(Text())) return;
+    validation.Reject(fmt::format("\"{}\" on {} is a text for the player: give the ID of its row as `textId`",
+                                  Text(), GetObject().Path()));
+}
 
 void LanguageText::OnEnable() {
     TextLabel::OnEnable();

@@ -34,6 +34,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// A word given as `text` in content would stay English in every language: it belongs in the table.
+    void Validate(Validation& validation) const override;
     void OnDisable() override;
 
     LanguageText& Redraw(Refresh refresh = Refresh::Now);

@@ -45,6 +45,24 @@ TEST(TextTable, TheCheckFindsEachMistakeWhereItStands) {
     EXPECT_EQ(LanguageLibraryManager::GetText("half", Language::Melayu), "");
 }
 
+TEST(TextTable, TheCheckTakesAWordWithoutItsRowForAMistake) {
+    const auto content = WithSheets("[]", R"(
+- Template: screen
+  children:
+    - {name: Sentence, LanguageText: {text: Fresh fish}}
+    - {name: Short, LanguageText: {text: "+ XP"}}
+    - {name: Figures, LanguageText: {text: "07:30  1,250  x2  +0"}}
+    - {name: Tokens, LanguageText: {text: "<b><color=ui-chili>{value}</color>"}}
+    - {name: Emoji, LanguageText: {text: "🐟 ♪ A B"}}
+    - {name: Placeholder, LanguageText: {stringID: plates, text: Two plates}}
+    - {name: Plain, TextLabel: {text: ABC}})");
+    EXPECT_THAT(
+        CheckContent(content).problems,
+        testing::UnorderedElementsAre(HasSubstr("c.json:2: broken"),
+                                      AllOf(HasSubstr("\"Fresh fish\""), HasSubstr("screen/Sentence")),
+                                      AllOf(HasSubstr("\"+ XP\""), HasSubstr("screen/Short"))));
+}
+
 class Texts : public WorldTest {
 protected:
     Texts() {
