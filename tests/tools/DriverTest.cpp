@@ -47,13 +47,13 @@ TEST_F(WorldTest, TheDriverTapsByTextNameOrPlaceAndOnlyWhatAPlayerCould) {
     const auto run = [&](std::string_view line) { return FormatJson(Driver(*world).Run(line)); };
     EXPECT_THAT(run("tap Language"), HasSubstr(R"("ok":true)"));
     EXPECT_THAT(run("tap Close"), HasSubstr("covered by"));
-    EXPECT_THAT(run("see"), testing::Not(HasSubstr("Fresh tombi")));
+    EXPECT_THAT(run("see"), testing::Not(HasSubstr("Sack of Rice")));
     EXPECT_THAT(run("tap Bahasa Melayu"), HasSubstr(R"("ok":true)"));
-    EXPECT_THAT(run("see"), testing::AllOf(HasSubstr("Fresh tombi"), HasSubstr("Bahasa Melayu")));
+    EXPECT_THAT(run("see"), testing::AllOf(HasSubstr("Sack of Rice"), HasSubstr("Bahasa Melayu")));
 
     run("tap Language");
     run("tap 5 5");
-    EXPECT_THAT(run("see"), HasSubstr("Fresh tombi"));
+    EXPECT_THAT(run("see"), HasSubstr("Sack of Rice"));
     EXPECT_THAT(run("tap Decor"), HasSubstr("Tabs/tab"));
     EXPECT_THAT(run("tap Popup"), HasSubstr("hidden"));
 }
