@@ -1,5 +1,6 @@
 #include "support/Playthrough.h"
 
+#include "PreparedGames.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/widgets/ScreenReport.h"
@@ -8,7 +9,6 @@
 #include "quests/manager/QuestManager.h"
 #include "restaurant/customers/CustomerBaseClass.h"
 #include "ui/menu/MainMenuManager.h"
-#include "ui/tutorial/OneTimePopUpManagers.h"
 
 namespace varuk {
 namespace {
@@ -88,22 +88,7 @@ void Playthrough::PrepareSave(const std::function<void(LiveData&)>& change) {
 }
 
 void Playthrough::ClaimTutorial(LiveData& save) {
-    // As a player leaves it who played it through: every step full, claimed and paid, every pop-up seen.
-    for (const QuestNPC& step : RealContent()->Get<QuestNPCHolder>("tutorial").questNPCs) {
-        std::erase_if(save.questDataList,
-                      [&](const Quest_Data& saved) { return saved.questID == step.QuestID; });
-        save.questDataList.push_back({step.QuestID, step.MaxProgress, true});
-        if (std::ranges::find(save.redeemedQuestRewardsList, step.QuestID) ==
-            save.redeemedQuestRewardsList.end()) {
-            save.redeemedQuestRewardsList.push_back(step.QuestID);
-        }
-    }
-    save.mainQuestCompleted = std::max(save.mainQuestCompleted, static_cast<int>(kTutorialQuestIDs.size()));
-    save.SetMarker("skipTutorialPopupShown");
-    for (int popup = 0; popup <= static_cast<int>(OneTimePopUpTypeEnum::TutorialCookingGosong); ++popup) {
-        if (std::ranges::count(save.oneTimePopUpShown, popup) == 0) save.oneTimePopUpShown.push_back(popup);
-    }
-    save.isTutorialFinished = true;
+    varuk::ClaimTutorial(save, *RealContent());
 }
 
 void Playthrough::PrepareTownSave(const std::function<void(LiveData&)>& change) {

@@ -10,6 +10,7 @@
 #include "Command.h"
 #include "Hour.h"
 #include "Offscreen.h"
+#include "PreparedGames.h"
 #include "app/Application.h"
 #include "business/rank/BusinessTierSystem.h"
 #include "business/upgrades/BusinessUpgradeManager.h"
@@ -106,80 +107,6 @@ Sample RunFrame(World& world) {
             ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore, 1.0 * renderer.Stats().drawCalls,
             1.0 * renderer.Stats().triangles};
 }
-
-/// A game as a player has it who skipped the tutorial and reached the top rank: every room and station bought
-/// and upgraded to the last tier, the four staff hired, trained to the last level and paid automatically, and
-/// the kitchen stocked to the brim in the morning. All of it is read from the town's own content.
-void PrepareTopRankStall() {
-    if (const auto quests = QuestManager::Existing()) quests->SkipTutorial();
-    OfflineDataManager& save = *OfflineDataManager::Instance();
-    save.SaveAllData({.getAllData = true});
-    save.SetMarker(BusinessTierSystem::kBackPayMarker);
-    save.money = 100000;
-    if (const auto rank = BusinessTierSystem::Existing()) {
-        save.laundryCurrTierIdx =
-            std::max(0, std::min(rank->maxTier, static_cast<int>(rank->tiers.size())) - 1);
-    }
-    if (const auto upgrades = BusinessUpgradeManager::Existing()) {
-        save.laundryUpgradeUnlockedList.clear();
-        for (const auto& room : upgrades->unlockableRooms)
-            save.laundryUpgradeUnlockedList.emplace_back(EnumName(room.roomID));
-        save.laundryFeatureUnlockedList.clear();
-        for (const auto& feature : upgrades->unlockableFeatures) {
-            save.laundryFeatureUnlockedList.push_back(
-                {.featureIdEnum = static_cast<int>(feature.featureID),
-                 .currTier = feature.tiers.empty() ? -1 : static_cast<int>(feature.tiers.size()) - 1});
-        }
-    }
-    if (const auto roster = StaffManager::Existing()) {
-        save.staffDataList.clear();
-        for (const auto& entry : roster->StaffList()) {
-            save.staffDataList.push_back(
-                {.staffID = entry.staffID,
-                 .isUnlocked = true,
-                 .remainingDur = StaffBaseClass::STAFF_MAXIMUM_DURATION,
-                 .basicUpgradeLvl = static_cast<int>(entry.staffNPC->basicUpgradeLevels.size()) - 1,
-                 .isAutoPay = true});
-        }
-    }
-    // Stock for a whole day: the box and the sambal table full, a rice sack on every rack.
-    int boxCapacity = 0;
-    for (const auto& box : World::Current().FindAll<CoolerBox>(Search::IncludeInactive))
-        boxCapacity = std::max(boxCapacity, box->maxCapacity);
-    save.storageUpgradeData.currentStorageBoxCapacity = boxCapacity;
-    int chili = 0;
-    for (const auto& table : World::Current().FindAll<MejaUlekSambal>(Search::IncludeInactive))
-        chili = std::max(chili, table->maxChilliStock);
-    save.mejaUlekSambelData.currentChiliStock = chili;
-    save.generalStorageRackDataList.assign(
-        World::Current().FindAll<GeneralStorageRackScript>(Search::IncludeInactive).size(),
-        {"rice-sack", ""});
-    // And the assembling table's stocks, as far as its first tier holds them.
-    if (const auto kitchen = CookingSystem::Existing(); kitchen && kitchen->GetAsemblingTable()) {
-        const auto full = [&](Ingredient ingredient) {
-            const auto* station = kitchen->GetAsemblingTable()->GetIngredient(ingredient);
-            return station ? station->maxStock : 0;
-        };
-        save.cookingSystemData = {.currentNasi = full(Ingredient::Nasi),
-                                  .currentTombi = full(Ingredient::Tombi),
-                                  .currentLalap = full(Ingredient::Lalapan)};
-    }
-    save.SaveData(false);
-}
-
-/// A folder of its own for the prepared save, removed again at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "varuk-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
 
 class BenchCommand : public Command {
     void AddFlags(CommandLine& flags, Options& options) override {
