@@ -10,6 +10,7 @@
 #include "core/scenes/SceneLoadManager.h"
 #include "drive/Driver.h"
 #include "drive/Fuzzer.h"
+#include "drive/Session.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
@@ -22,76 +23,6 @@ namespace varuk {
 namespace {
 
 constexpr const char* kStarts[] = {"tutorial", "shift", "fight"};
-
-/// One game on a folder of its own, restarted on it when it quits.
-class Session {
-public:
-    Session(Options options, std::shared_ptr<const Content> content)
-        : options(std::move(options)), content(std::move(content)) {}
-
-    Driver& Start(const std::string& scene = "") {
-        driver.reset();
-        application.reset();
-        Options started = options;
-        started.scene = scene;
-        application.emplace(started, content);
-        return driver.emplace(application->GetWorld());
-    }
-    Driver& Get() { return *driver; }
-
-    void Do(std::string_view line) {
-        const Node answer = driver->Run(line);
-        if (const Node* error = answer.Find("error")) throw Fault(fmt::format("{}: {}", line, error->Text()));
-    }
-    void WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view what) {
-        for (int frame = 0; !condition(); ++frame) {
-            if (frame * Driver::kFrame > seconds)
-                throw Fault(fmt::format("waited {} s in vain for {}", seconds, what));
-            driver->RunFrames();
-        }
-    }
-    void WaitForScene(std::string_view name) {
-        WaitUntil([&] { return The<Scenes>().ActiveName() == name && !SceneLoadManager::IsLoading(); }, 60,
-                  name);
-        driver->Wait(0.5f);
-    }
-    bool Sees(std::string_view text) {
-        return std::ranges::any_of(VisibleTexts(), [&](const SeenText& seen) {
-            return !seen.isCovered && seen.text.find(text) != std::string::npos;
-        });
-    }
-    /// From the menu through its buttons, with the offered language if it asks.
-    void PlayFromTheMenu() {
-        WaitForScene("Main Menu");
-        if (driver->Find("Language Pop-up").IsActive()) {
-            Do("tap Confirm Language");
-            driver->Wait(0.5f);
-        }
-        Do("tap Buttons/Play");
-        WaitForScene("Town");
-    }
-    /// Writes the game of a player who has chosen a language and left the tutorial behind, as the game saves
-    /// it, changed by `change`, and starts again on it.
-    void PrepareTownSave(const std::function<void(OfflineDataManager&)>& change) {
-        Start("Town");
-        WaitUntil([] { return GameManager::Loaded() != nullptr; }, 60, "the town");
-        OfflineDataManager& save = *OfflineDataManager::Instance();
-        save.SetMarker(MainMenuManager::kLanguageChosenMarker);
-        save.SetMarker("hasCheckedUnclaimedRankUpRewards");
-        ClaimTutorial(save, *content);
-        change(save);
-        save.SaveData(false);
-        Start();
-    }
-
-    bool touch() const { return options.touch; }
-
-private:
-    Options options;
-    std::shared_ptr<const Content> content;
-    std::optional<Application> application;
-    std::optional<Driver> driver;
-};
 
 void StartTheTutorial(Session& game) {
     game.Start();
@@ -108,7 +39,7 @@ void StartABusyShift(Session& game) {
     game.Do("walk Open Sign");
     game.Do("face Open Sign/Board");
     game.Get().Wait(0.3f);
-    game.Do(game.touch() ? "tap Open or close the stall" : "key e");
+    game.Do(game.GetOptions().touch ? "tap Open or close the stall" : "key e");
     game.Get().Wait(0.5f);
     game.Do("tap Just open");
     game.Get().Wait(0.5f);
@@ -132,7 +63,7 @@ void StartAFight(Session& game) {
     constexpr std::string_view kRefusal = "Not a single coin.";
     for (int line = 0; line < 8 && !game.Sees(kRefusal); ++line) {
         game.Get().Wait(1.5f);
-        if (!game.Sees(kRefusal)) game.Do(game.touch() ? "tap Dialogue/Window" : "key space");
+        if (!game.Sees(kRefusal)) game.Do(game.GetOptions().touch ? "tap Dialogue/Window" : "key space");
     }
     game.Do(fmt::format("tap {}", kRefusal));
     game.Get().Wait(1);

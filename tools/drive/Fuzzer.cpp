@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "core/game/GameInputManager.h"
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
@@ -12,6 +13,7 @@
 #include "engine/widgets/OnScreenControls.h"
 #include "engine/widgets/ScreenReport.h"
 #include "player/rig/Player.h"
+#include "ui/dialogs/UIUtilityManager.h"
 
 namespace varuk {
 namespace {
@@ -65,10 +67,24 @@ std::string Situation() {
         if (target.position && target.object && tappable.size() < 12)
             tappable.push_back(target.object->Path());
     }
-    return fmt::format("in the scene {} at {:.0f} s, {}; time runs at {}; texts [{}]; tappable [{}]",
+    std::vector<std::string> modes;
+    if (const auto input = GameInputManager::Existing()) {
+        for (const auto& [isOn, mode] : {std::pair{input->IsInUIPanel(), "in a panel"},
+                                         {input->IsInDialogueCutscene(), "in a talk"},
+                                         {input->IsInSequenceCutscene(), "in a cutscene"},
+                                         {input->IsHUDDisabled(), "without the HUD"},
+                                         {input->IsEscapeDisabled(), "without escape"},
+                                         {input->IsInClaimRewardPanel(), "claiming a reward"},
+                                         {input->IsInDead(), "fallen"}}) {
+            if (isOn) modes.emplace_back(mode);
+        }
+    }
+    if (const auto windows = UIUtilityManager::Existing(); windows && windows->IsBlocking())
+        modes.emplace_back("behind a window");
+    return fmt::format("in the scene {} at {:.0f} s, {}; time runs at {}; [{}]; texts [{}]; tappable [{}]",
                        The<Scenes>().ActiveName(), Time::RealNow(),
-                       player ? "with a player" : "without a player", Time::Scale(), fmt::join(texts, " | "),
-                       fmt::join(tappable, " | "));
+                       player ? "with a player" : "without a player", Time::Scale(), fmt::join(modes, ", "),
+                       fmt::join(texts, " | "), fmt::join(tappable, " | "));
 }
 
 void PressOnce(Driver& driver, const std::string& control) {
@@ -364,17 +380,24 @@ void CheckThePlayerIsFree(Driver& driver, bool isTouch) {
         }
     }
 
-    if (isTouch) {
-        const Node paused = driver.Run("tap Pause Button");
-        if (paused.Find("error")) throw Fault("there is no way to pause: " + paused["error"].Text());
-    } else {
-        driver.Press("key/escape");
-    }
-    driver.Wait(0.5f);
-    const Node left = driver.Run("tap Window/Main Menu");
-    if (left.Find("error")) {
-        throw Fault(fmt::format("the pause panel offers no way to the main menu: {}; {}",
-                                left["error"].Text(), Situation()));
+    // A fade or a window that is on its way out holds the pause back for a moment.
+    std::string whyNot;
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == 10) {
+            throw Fault(
+                fmt::format("the pause panel offers no way to the main menu: {}; {}", whyNot, Situation()));
+        }
+        if (isTouch) {
+            const Node paused = driver.Run("tap Pause Button");
+            if (const Node* error = paused.Find("error")) whyNot = error->Text();
+        } else {
+            driver.Press("key/escape");
+        }
+        driver.Wait(0.5f);
+        const Node left = driver.Run("tap Window/Main Menu");
+        if (!left.Find("error")) break;
+        if (!isTouch) whyNot = left["error"].Text();
+        driver.Wait(1);
     }
     WaitForTheMenu(driver);
 }
