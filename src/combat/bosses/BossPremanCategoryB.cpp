@@ -82,11 +82,4 @@ void BossPremanCategoryB::EndAttackPose() {
     BossShooter::EndAttackPose();
 }
 
-void BossPremanCategoryB::flinchedUpdate() {
-    const bool wasFlinched = State() == BossState::Flinched;
-    BossShooter::flinchedUpdate();
-    // An end of the invincibility that came during the flinch stuns him once the flinch is over.
-    if (wasFlinched && State() != BossState::Flinched) RunHeldBuffRemoval();
-}
-
 }  // namespace varuk

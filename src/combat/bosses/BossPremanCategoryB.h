@@ -28,7 +28,8 @@ protected:
     bool FireSkillShot() override;
     void TryCastSkill() override;
     void EndAttackPose() override;
-    void flinchedUpdate() override;
+    /// An end of the invincibility that came during the flinch stuns him once the flinch is over.
+    bool EndsHeldBuffAfterFlinch() const override { return true; }
 
 private:
     bool _shotingAOEProjectile = false;
