@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <cstring>
+
 namespace varuk {
 namespace {
 
@@ -221,6 +223,18 @@ void DrawList::AddSheet(Vec3 center, Vec3 right, Vec3 up, Color color, const Tex
               {center + right + up, {1, 0}, pixel},
               {center + right - up, {1, 1}, pixel}}},
             texture);
+}
+
+bool DrawList::HasSameShapes(const DrawList& other) const {
+    const auto sameBytes = [](const auto& a, const auto& b) {
+        return a.size() == b.size() &&
+               (a.empty() || std::memcmp(a.data(), b.data(), std::span(a).size_bytes()) == 0);
+    };
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+        return a.texture == b.texture && a.first == b.first && a.count == b.count;
+    };
+    return std::ranges::equal(batches, other.batches, sameBatch) && sameBytes(indices, other.indices) &&
+           sameBytes(vertices, other.vertices);
 }
 
 void DrawList::AddBox(const Rect& rect, const BoxStyle& style) {

@@ -81,6 +81,9 @@ public:
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
+    bool IsEmpty() const { return batches.empty(); }
+    /// Whether both hold the same shapes, in the same order and with the same textures.
+    bool HasSameShapes(const DrawList& other) const;
 
 private:
     /// Keeps the points p with dot(xy, p) + z >= 0.

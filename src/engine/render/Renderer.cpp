@@ -7,6 +7,7 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/Sight.h"
 #include "engine/render/Studio.h"
+#include "engine/render/detail/ScreenLayer.h"
 #include "engine/render/detail/WorldPass.h"
 #include "engine/time/Time.h"
 
@@ -64,7 +65,7 @@ struct Renderer::State {
     /// The cameras, through whatever the quality asks for on the way to the framebuffer.
     void DrawWorld(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size);
     void DrawCameras(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size);
-    void DrawCanvases(IVec2 size);
+    void DrawCanvases(GLuint framebuffer, IVec2 size);
     /// Has a few more meshes built, so that all are there soon after a load and not only when one is neared.
     void BuildAhead();
     Image Paint(const Picture& picture);
@@ -76,7 +77,9 @@ struct Renderer::State {
     World& world;
     Gpu gpu;
     WorldPass pass;
-    DrawList list;
+    /// Each frame's lists of the screen's canvases, whose storage is used again.
+    std::vector<DrawList> canvasLists;
+    ScreenLayer screenLayer;
     std::size_t nextToBuild = 0;
     std::unique_ptr<Framebuffer> scene;
     std::unique_ptr<Framebuffer> sceneSamples;
@@ -91,7 +94,7 @@ void Renderer::State::DrawScreen(GLuint framebuffer, IVec2 size) {
     std::erase_if(cameras,
                   [](const Camera* camera) { return camera->target || camera->PixelRect().IsEmpty(); });
     DrawWorld(cameras, framebuffer, size);
-    DrawCanvases(size);
+    DrawCanvases(framebuffer, size);
 }
 
 void Renderer::State::DrawTargets(std::span<const Camera* const> cameras) {
@@ -147,7 +150,7 @@ void Renderer::State::DrawCameras(std::span<const Camera* const> cameras, GLuint
     }
 }
 
-void Renderer::State::DrawCanvases(IVec2 size) {
+void Renderer::State::DrawCanvases(GLuint framebuffer, IVec2 size) {
     std::vector<std::pair<int, DrawListSource*>> canvases;
     for (DrawListSource* canvas : world.Get<RenderScene>().canvases.All()) {
         const CanvasPlacement placement = canvas->Placement();
@@ -155,14 +158,15 @@ void Renderer::State::DrawCanvases(IVec2 size) {
     }
     std::ranges::stable_sort(canvases, {}, [](const auto& item) { return item.first; });
 
+    canvasLists.resize(canvases.size());
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        canvasLists[i].Clear();
+        Guarded(nullptr, [&] { canvases[i].second->Draw(canvasLists[i]); });
+    }
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     SetBlend(Blend::Transparent);
-    for (const auto& item : canvases) {
-        list.Clear();
-        Guarded(nullptr, [&] { item.second->Draw(list); });
-        gpu.Draw(list, glm::ortho<float>(0, size.x, 0, size.y));
-    }
+    screenLayer.Draw(gpu, canvasLists, framebuffer, size);
 }
 
 void Renderer::State::BuildAhead() {

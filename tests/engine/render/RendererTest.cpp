@@ -110,6 +110,61 @@ TEST_F(RendererTest, ATargetDrawnAtIntervalsKeepsItsPictureInBetween) {
     EXPECT_THAT(image.At(10, 143), testing::Not(IsMostly(red)));
 }
 
+/// A see-through box on the screen.
+struct TestBadge final : DrawListSource {
+    CanvasPlacement Placement() const override { return {.order = 1}; }
+    void Draw(DrawList& list) override {
+        list.AddBox(area, {.fill = Color(0, 0, 1, 0.5f), .radius = Vec4(6)});
+    }
+
+    Rect area{{30, 30}, {90, 70}};
+};
+
+TEST_F(RendererTest, TheScreensCanvasesAreKeptWhileTheyLookTheSame) {
+    TestBadge badge;
+    The<RenderScene>().canvases.Add(&badge);
+    Find<Camera>("Spy").redrawSeconds = 5;
+    const auto drawCalls = [&] {
+        RunFrames();
+        The<Renderer>().DrawFrame();
+        The<Renderer>().Finish();
+        return The<Renderer>().Stats().drawCalls;
+    };
+    const Image direct = The<Renderer>().Screenshot();
+    for (DrawListSource* canvas : std::initializer_list<DrawListSource*>{&screen, &badge})
+        The<RenderScene>().canvases.Remove(canvas);
+    drawCalls();
+    const int withoutCanvases = drawCalls();
+    for (DrawListSource* canvas : std::initializer_list<DrawListSource*>{&screen, &badge})
+        The<RenderScene>().canvases.Add(canvas);
+    EXPECT_EQ(drawCalls(), withoutCanvases + 2);
+    // From the second frame that looks the same, both lie in one picture, drawn in one call.
+    drawCalls();
+    EXPECT_EQ(drawCalls(), withoutCanvases + 1);
+    Draw();
+    for (const IVec2& pixel : {IVec2(10, 143), IVec2(60, 110), IVec2(31, 129), IVec2(150, 80)}) {
+        const Color kept = image.At(pixel.x, pixel.y).ToColor();
+        const Color drawn = direct.At(pixel.x, pixel.y).ToColor();
+        EXPECT_NEAR(kept.r, drawn.r, 0.02f) << pixel.x << "," << pixel.y;
+        EXPECT_NEAR(kept.g, drawn.g, 0.02f) << pixel.x << "," << pixel.y;
+        EXPECT_NEAR(kept.b, drawn.b, 0.02f) << pixel.x << "," << pixel.y;
+    }
+
+    // A render target that only the kept picture shows goes on being drawn, and the picture follows it.
+    ASSERT_THAT(image.At(10, 143), IsMostly(red));
+    Find("Spy").SetPosition({-3, 200, -0.5f});
+    RunSeconds(5.2f);
+    Draw();
+    EXPECT_THAT(image.At(10, 143), testing::Not(IsMostly(red)));
+    // And a canvas that changes shows at once.
+    badge.area = {{130, 30}, {190, 70}};
+    Draw();
+    // The blue box has left the one pixel for the other.
+    EXPECT_GT(image.At(60, 110).ToColor().r, direct.At(60, 110).ToColor().r + 0.3f);
+    EXPECT_LT(image.At(160, 110).ToColor().r, direct.At(160, 110).ToColor().r - 0.3f);
+    The<RenderScene>().canvases.Remove(&badge);
+}
+
 TEST_F(RendererTest, APartlyEditedTextureShowsTheNewPartAndKeepsTheRest) {
     Draw();
     ASSERT_THAT(At({-4.5f, 4.5f, 0}), IsMostly(red + green));

@@ -48,9 +48,8 @@ GpuTextures::Entry& GpuTextures::EntryOf(const Texture& texture) {
 }
 
 Vec4 GpuTextures::Bind(const Texture& texture, int reduction) {
+    MarkShown(texture);
     Entry& entry = EntryOf(texture);
-    if (texture.IsRenderTarget() && !entry.isShown && !entry.target) hasNewTargets = true;
-    entry.isShown = true;
     if (entry.target) {
         glBindTexture(GL_TEXTURE_2D, entry.target->ColorTexture());
         // OpenGL draws the bottom row first.
@@ -84,6 +83,7 @@ std::vector<const Texture*> GpuTextures::Unpainted() const {
 void GpuTextures::SetPainting(const Texture& texture, const Image& image) {
     Entry& entry = EntryOf(texture);
     entry.isPainted = true;
+    ++entry.changes;
     glBindTexture(GL_TEXTURE_2D, entry.name);
     Upload(image, texture.Options());
 }
@@ -96,7 +96,19 @@ Framebuffer* GpuTextures::TakeIfShown(const Texture& target, double now, float i
     const bool isDue = !entry.drawnAt || *entry.drawnAt == now || now - *entry.drawnAt >= interval;
     if (!isResized && !isDue) return nullptr;
     entry.drawnAt = now;
+    ++entry.changes;
     return &Framebuffer::Fit(entry.target, target.Size());
+}
+
+std::uint64_t GpuTextures::Revision(const Texture& texture) {
+    const Entry& entry = EntryOf(texture);
+    return std::uint64_t{entry.changes} << 32 | static_cast<std::uint32_t>(texture.Version());
+}
+
+void GpuTextures::MarkShown(const Texture& texture) {
+    Entry& entry = EntryOf(texture);
+    if (texture.IsRenderTarget() && !entry.isShown && !entry.target) hasNewTargets = true;
+    entry.isShown = true;
 }
 
 void GpuTextures::Sweep() {

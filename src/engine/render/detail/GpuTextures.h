@@ -27,6 +27,11 @@ public:
     /// Whether a render target has been shown for the first time since the last call.
     bool TakeHasNewTargets() { return std::exchange(hasNewTargets, false); }
 
+    /// Changes whenever what a texture shows may have changed: its image, its painting or a drawing into it.
+    std::uint64_t Revision(const Texture& texture);
+    /// Counts it as shown, as binding it would, for a picture that shows it without drawing it again.
+    void MarkShown(const Texture& texture);
+
     /// Frees the copies of textures that are gone.
     void Sweep();
 
@@ -37,6 +42,8 @@ private:
         GlTexture name;
         std::unique_ptr<Framebuffer> target;
         int version = 0;
+        /// Paintings and drawings into it.
+        std::uint32_t changes = 0;
         int reduction = 0;
         bool isShown = false;
         bool isPainted = false;

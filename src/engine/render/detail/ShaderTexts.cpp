@@ -233,6 +233,11 @@ const vec3 kLuma = vec3(0.3, 0.59, 0.11);
 vec3 At(vec2 offset) { return texture(picture, pictureUv + offset * finish.xy).rgb; }
 
 void main() {
+#ifdef kLayered
+    // A kept picture of the screen's canvases, with its colours already multiplied by alpha.
+    result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+    return;
+#endif
 #ifdef kScaled
     vec3 rgb = At(vec2(0.0));
 #else

@@ -9,8 +9,9 @@ namespace varuk {
 namespace {
 
 std::string Definitions(unsigned features) {
-    constexpr std::array kNames{"kSkinned",  "kTextured", "kShadowed", "kSoftShadowed", "kFogged", "kPooled",
-                                "kPointLit", "kBlended",  "kSmoothed", "kGraded",       "kScaled"};
+    constexpr std::array kNames{"kSkinned",  "kTextured", "kShadowed", "kSoftShadowed",
+                                "kFogged",   "kPooled",   "kPointLit", "kBlended",
+                                "kSmoothed", "kGraded",   "kScaled",   "kLayered"};
     std::string text = fmt::format(
         "#version 300 es\n#define kMaxJoints {}\n#define kLampsPerDraw {}\n#define kHighestPool {:.1f}\n",
         Skin::kMaxJoints, kLampsPerDraw, LightPools::kHighest);

@@ -28,6 +28,7 @@ enum ShaderFeature : unsigned {
     kSmoothed = 1 << 8,
     kGraded = 1 << 9,
     kScaled = 1 << 10,
+    kLayered = 1 << 11,
 };
 
 enum class Uniform { matrix, joints, tint, finish, uvTransform, lampPlaces, lampColors };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/detail/Framebuffer.h"
+
+namespace varuk {
+
+class Gpu;
+
+/// The screen's canvases seldom change, yet on a software driver their thousands of small triangles cost as
+/// much as a part of the world. The lowest of them that look as they did in the frame before are kept in a
+/// picture of their own, which is laid over the world in one draw call; only those above the lowest change
+/// are drawn again.
+class ScreenLayer {
+public:
+    /// Draws the lists, lowest first, over the bound framebuffer, with the present blend state.
+    void Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffer, IVec2 size);
+
+    /// How many of the lowest lists the picture holds.
+    std::size_t Kept() const { return kept; }
+
+private:
+    /// What a list shows, besides its shapes: the state of each texture that it uses.
+    struct Shown {
+        DrawList list;
+        std::vector<std::uint64_t> revisions;
+    };
+
+    std::unique_ptr<Framebuffer> picture;
+    std::vector<Shown> previous;
+    std::size_t kept = 0;
+};
+
+}  // namespace varuk
