@@ -14,6 +14,7 @@
 #include "quests/story/ContohQuestSceneInstance.h"
 #include "quests/story/StoryReferenceManager.h"
 #include "support/Playthrough.h"
+#include "ui/dialogs/UIUtilityManager.h"
 #include "ui/screens/GameUIScreensManager.h"
 
 namespace varuk {
@@ -59,6 +60,9 @@ protected:
             if (BoxShows()) Do(options.touch ? "tap Dialogue/Window" : "key space");
         }
         WaitUntil([] { return Finale()->IsFightRunning() && !InCutscene(); }, 30);
+        // The fade clears on him squaring up, before his first move.
+        WaitUntil([] { return !UIUtilityManager::Instance()->IsBlocking(); }, 5);
+        tauntsOnAClearScreen = Boss().IsTaunting() && Boss().State() == BossBrawler::BossState::Idle;
         Do("wait 2.5");
     }
     void TakeBat() {
@@ -86,12 +90,19 @@ protected:
             }
             if (Boss().IsInvincible()) sawPotion = true;
             if (Boss().State() == BossBrawler::BossState::Stunned) sawStun = true;
+            // Blows are wasted on him while the potion works, and a wear-off during his jump waits for the
+            // landing: hold off until the stars show.
+            if (hitBack && !sawStun && (Boss().IsInvincible() || Boss().HoldsBuffRemoval())) {
+                Do("wait 0.4");
+                continue;
+            }
             // The last swing may land late, and his fall darkens the screen.
             if (hitBack && !Boss().IsBossDead()) Do(options.touch ? "tap Buttons/Use" : "key mouse/left 0.1");
             Do("wait 0.4");
         }
     }
 
+    bool tauntsOnAClearScreen = false;
     bool sawSmash = false;
     bool sawPotion = false;
     bool sawStun = false;
@@ -101,6 +112,7 @@ TEST_F(BossFightLong, BangGondrongIsBeatenOnTheFieldAndTheChapterStaysFinished) 
     StartBeforeTheFinale();
     TakeOnTheLastQuest();
     ASSERT_TRUE(Finale()->IsFightRunning());
+    EXPECT_TRUE(tauntsOnAClearScreen);
     EXPECT_TRUE(Sees("Bang Gondrong")) << "his bar is on the HUD";
     Fight(true, 150);
     ASSERT_TRUE(Boss().IsBossDead()) << "health left " << Boss().Health();
@@ -135,7 +147,9 @@ TEST_F(BossFightLong, ADefeatOnTheFieldPutsTheFightBackAndItIsWonOnTheSecondGoBy
     EXPECT_FALSE(Bar()->IsShown());
     EXPECT_FALSE(Boss().GetObject().IsActive()) << "he waits for the next fight";
 
+    tauntsOnAClearScreen = false;
     TakeOnTheLastQuest();
+    EXPECT_TRUE(tauntsOnAClearScreen) << "and so after a retry";
     EXPECT_TRUE(Bar()->IsShown());
     Fight(true, 150);
     ASSERT_TRUE(Boss().IsBossDead()) << "health left " << Boss().Health();

@@ -69,6 +69,11 @@ void AnimationControllerBoss::SetStunned(bool isStunned) {
     SetBool("isStunned", isStunned);
 }
 
+void AnimationControllerBoss::SetTaunting(bool isTaunting) {
+    taunting = isTaunting;
+    SetBool("Taunting", isTaunting);
+}
+
 void AnimationControllerBoss::UsePostion() {
     CancelTween(MOVE_STATE_TWEEN_ID);
     if (animator) animator->SetTrigger("ApplyPotion");

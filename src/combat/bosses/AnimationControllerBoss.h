@@ -38,6 +38,9 @@ public:
     void SetAttacking(bool isAttacking);
     void SetFlinced();
     void SetStunned(bool isStunned);
+    /// The squaring up before a fight.
+    void SetTaunting(bool isTaunting);
+    bool IsTaunting() const { return taunting; }
     void UsePostion();
     void SetChargingSkill(bool isChargingSkill);
     void SetCastingSkill(bool isCastingSkill);
@@ -75,6 +78,7 @@ private:
 
     std::vector<TweenHandleId> tweenHandles;
     float buffedWeight = 0;
+    bool taunting = false;
     Vec3 restScale{1};
 };
 

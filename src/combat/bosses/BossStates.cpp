@@ -4,10 +4,12 @@
 #include "combat/bosses/AnimationControllerBoss.h"
 #include "combat/bosses/BossProjectiles.h"
 #include "combat/health/PlayerHealthSystem.h"
+#include "core/game/GameInputManager.h"
 #include "engine/Engine.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEmitter.h"
+#include "ui/dialogs/UIUtilityManager.h"
 
 namespace varuk {
 
@@ -16,7 +18,7 @@ void BossStates<E>::InitializeEnemy(bool reset) {
     EnemyBaseClass::InitializeEnemy(reset);
     if (!reset) {
         std::map<E, varuk::State> states{
-            {E::Idle, {}},
+            {E::Idle, {.OnExit = [this] { EndTaunt(); }}},
             {E::Targeting,
              {.OnEnter = [this] { targetingEnter(); }, .OnUpdate = [this] { targetingUpdate(); }}},
             {E::Flinched, {.OnEnter = [this] { flinchedEnter(); }, .OnUpdate = [this] { flinchedUpdate(); }}},
@@ -32,6 +34,7 @@ void BossStates<E>::InitializeEnemy(bool reset) {
         _fsm.Initialize(std::move(states));
     }
     ChangeState(E::Idle);
+    EndTaunt();
     StartSkillTimer();
     _isDead = false;
     // A boss fought again can be hit again.
@@ -59,13 +62,39 @@ void BossStates<E>::AttackTarget() {
     } else if (const auto bar = EnemyBossHealthDisplay::Current()) {
         bar->DisplayHealth();
     }
+    // A new fight gives the player a beat to see it coming.
+    if (tauntDuration > 0 && _fsm.CurrentState() == E::Idle) {
+        _tauntTimer = tauntDuration;
+        if (bossAnimator) bossAnimator->SetTaunting(true);
+        return;
+    }
     ChangeState(E::Targeting);
+}
+
+template <class E>
+void BossStates<E>::Taunt() {
+    if (target) LookAtTarget(*target);
+    const auto screens = UIUtilityManager::Existing();
+    const auto input = GameInputManager::Existing();
+    if ((screens && screens->IsBlocking()) ||
+        (input && (input->IsInDialogueCutscene() || input->IsInSequenceCutscene())))
+        return;
+    _tauntTimer -= Time::Delta();
+    if (_tauntTimer <= 0) ChangeState(E::Targeting);
+}
+
+template <class E>
+void BossStates<E>::EndTaunt() {
+    if (_tauntTimer <= 0 && !(bossAnimator && bossAnimator->IsTaunting())) return;
+    _tauntTimer = 0;
+    if (bossAnimator) bossAnimator->SetTaunting(false);
 }
 
 template <class E>
 void BossStates<E>::OnFrame() {
     _fsm.Update();
     const E state = _fsm.CurrentState();
+    if (state == E::Idle && _tauntTimer > 0) return Taunt();
     // A boss waiting for its fight neither drinks nor casts.
     if (state == E::Dead || state == E::Idle) return;
     Move();

@@ -75,7 +75,10 @@ public:
     E State() const { return _fsm.CurrentState(); }
     bool CanFlinched() const { return _canFlinched; }
     bool HoldsBuffRemoval() const { return static_cast<bool>(_onBuffRemoved); }
+    bool IsTaunting() const { return _tauntTimer > 0; }
 
+    /// Seconds that he squares up and beckons, once the screen is clear, before a fight's first move.
+    float tauntDuration = 1.2f;
     bool hasBuffedBody = true;
     Handle<Object> buffBottle;
     Handle<ParticleEmitter> InvincibleFX;
@@ -86,6 +89,7 @@ protected:
     /// The fields and operations that every kind shows to content.
     template <class Self>
     static void DescribeStates(Type<Self>& type) {
+        type.Field("tauntDuration", &Self::tauntDuration);
         type.Field("hasBuffedBody", &Self::hasBuffedBody);
         type.Field("buffBottle", &Self::buffBottle);
         type.Field("InvincibleFX", &Self::InvincibleFX);
@@ -143,11 +147,15 @@ protected:
     void OnStunnedDone();
     /// Runs an end of the invincibility that waited, once; true when there was one.
     bool RunHeldBuffRemoval();
+    /// One frame of the taunt before the fight: it waits while a fade, a window or a cutscene hides him.
+    void Taunt();
+    void EndTaunt();
 
     simpleFSM<E> _fsm;
     bool _canFlinched = false;
     E _lastState = E::Idle;
     std::function<void()> _onBuffRemoved;
+    float _tauntTimer = 0;
 };
 
 extern template class BossStates<BrawlerState>;
