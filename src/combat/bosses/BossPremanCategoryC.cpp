@@ -10,6 +10,7 @@ void BossPremanCategoryC::Describe(Type<BossPremanCategoryC>& type) {
     using Self = BossPremanCategoryC;
     type.Base<BossBrawler>();
     type.Field("chargeDestinationPin", &Self::chargeDestinationPin).Required();
+    type.Field("chargeMarker", &Self::chargeMarker);
     type.Field("chargeSpeed", &Self::_chargeSpeed);
     type.Field("chargeAngularSpeed", &Self::_chargeAngularSpeed);
     type.Field("chargeHitRadius", &Self::_chargeHitRadius);
@@ -37,6 +38,29 @@ void BossPremanCategoryC::InitializeEnemy(bool reset) {
     // The pin must stay where it was put, not follow him about.
     if (chargeDestinationPin && chargeDestinationPin->IsWithin(GetObject()))
         chargeDestinationPin->SetParent(GetObject().Parent().Get());
+    ShowChargeMarker(false);
+}
+
+Vec3 BossPremanCategoryC::ChargeGoal(const Object& player, bool reachable) const {
+    // He pulls up just short of the spot, close enough to hurt one who is still on it, but not inside him,
+    // where no swing could reach him.
+    Vec3 goal = player.Position();
+    const Vec3 run(goal.x - Position().x, 0, goal.z - Position().z);
+    const float length = glm::length(run);
+    if (length > 1e-3f) goal -= run / length * std::min(kStopShort, length);
+    if (!reachable) return Vec3(goal.x, Position().y, goal.z);
+    // Where the player stands may be off the mesh or cut off from it: he runs to the nearest point he can
+    // reach, or he would run for ever.
+    if (const auto onMesh = Navigation::Sample(goal, 4)) goal = *onMesh;
+    const NavPath path = Navigation::FindPath(Position(), goal);
+    if (path && !path.corners.empty()) goal = path.corners.back();
+    return goal;
+}
+
+void BossPremanCategoryC::ShowChargeMarker(bool shown) {
+    if (!chargeMarker) return;
+    if (shown) chargeMarker->SetLocalScale(Vec3(_chargeHitRadius, 1, _chargeHitRadius));
+    chargeMarker->SetActive(shown);
 }
 
 void BossPremanCategoryC::ChargeSkill() {
@@ -55,11 +79,15 @@ void BossPremanCategoryC::SkillCharge() {
 void BossPremanCategoryC::chargingAbilityEnter() {
     _chargeSuccess = false;
     PausePotion();
+    // The whole wind-up long, the player sees where he is aiming.
+    ShowChargeMarker(true);
 }
 
 void BossPremanCategoryC::chargingAbilityUpdate() {
     if (target) LookAtTarget(*target);
     if (_timer <= 0) return;
+    if (const auto player = PlayerBody(); player && chargeDestinationPin)
+        chargeDestinationPin->SetPosition(ChargeGoal(*player, false));
     _timer -= Time::Delta();
     if (_timer > 0) return;
     _chargeSuccess = true;
@@ -71,21 +99,9 @@ void BossPremanCategoryC::chargingAbilityUpdate() {
 
 void BossPremanCategoryC::chargingAbilityExit() {
     if (chargeDestinationPin) {
-        if (const auto player = PlayerBody()) {
-            // Where the player stands may be off the mesh or cut off from it: he runs to the nearest point he
-            // can reach, or he would run for ever.
-            // He pulls up just short of the spot, close enough to hurt one who is still on it, but not inside
-            // him, where no swing could reach him.
-            Vec3 goal = player->Position();
-            Vec3 run(goal.x - Position().x, 0, goal.z - Position().z);
-            const float length = glm::length(run);
-            if (length > 1e-3f) goal -= run / length * std::min(kStopShort, length);
-            if (const auto onMesh = Navigation::Sample(goal, 4)) goal = *onMesh;
-            const NavPath path = Navigation::FindPath(Position(), goal);
-            if (path && !path.corners.empty()) goal = path.corners.back();
-            chargeDestinationPin->SetPosition(goal);
-        }
+        if (const auto player = PlayerBody()) chargeDestinationPin->SetPosition(ChargeGoal(*player, true));
     }
+    if (_isDead || !_chargeSuccess) ShowChargeMarker(false);
     if (_isDead) {
         if (bossAnimator) bossAnimator->SetChargingSkill(false);
         return;
@@ -125,6 +141,7 @@ void BossPremanCategoryC::ChargingUpdate() {
 }
 
 void BossPremanCategoryC::ChargingExit() {
+    ShowChargeMarker(false);
     target = PlayerBody();
     if (nmAgent && defaultsRecorded) {
         nmAgent->SetSpeed(_defaultSpeed);

@@ -25,6 +25,9 @@ public:
     void ChargingExit();
 
     Handle<Object> chargeDestinationPin;
+    /// The circle on the ground that shows where he will run: it follows the player while he winds up, and
+    /// stays where the charge ends until he is there.
+    Handle<Object> chargeMarker;
 
 protected:
     void AddStates(std::map<BossState, varuk::State>& states) override;
@@ -32,6 +35,10 @@ protected:
     bool IgnoresDamageIn(BossState state) const override { return state == BossState::Charging; }
 
 private:
+    /// Just short of the player, on his side; on the mesh and within his reach when `reachable`.
+    Vec3 ChargeGoal(const Object& player, bool reachable) const;
+    void ShowChargeMarker(bool shown);
+
     float _chargeSpeed = 10;
     float _chargeAngularSpeed = 800;
     float _defaultSpeed = 0;

@@ -89,6 +89,9 @@ TEST_F(BossKindsTest,
 TEST_F(BossKindsTest, AFallenBossTakesNoMoreBlowsAndAResetOneIsWholeAndFightsWhenShownAgain) {
     Meet("fights/boss-minuman");
     RunSeconds(0.5f);
+    EXPECT_TRUE(brawler->IsTaunting()) << "he squares up first";
+    EXPECT_EQ(brawler->State(), State::Idle);
+    RunSeconds(brawler->tauntDuration);
     ASSERT_EQ(brawler->State(), State::Targeting);
     brawler->TakeDamage(brawler->MaxHealth());
     ASSERT_TRUE(brawler->IsBossDead());
@@ -104,6 +107,8 @@ TEST_F(BossKindsTest, AFallenBossTakesNoMoreBlowsAndAResetOneIsWholeAndFightsWhe
     Find("Boss").SetActive(false);
     Find("Boss").SetActive(true);
     RunSeconds(0.5f);
+    EXPECT_TRUE(brawler->IsTaunting()) << "and again when he is fought again";
+    RunSeconds(brawler->tauntDuration);
     EXPECT_EQ(brawler->State(), State::Targeting);
     brawler->TakeDamage(3);
     EXPECT_EQ(brawler->Health(), brawler->MaxHealth() - 3) << "his hit box is back";
@@ -115,12 +120,20 @@ TEST_F(BossKindsTest, BangBantengRunsToJustShortOfWhereThePlayerStoodAndHurtsOnl
     ASSERT_FALSE(banteng.chargeDestinationPin->IsWithin(banteng.GetObject())) << "the pin stays put";
     const float full = Health().HealthPoint();
     // He comes, punches and winds up; the player stands still.
-    for (int frame = 0; frame < 60 * 20 && banteng.State() != State::Charging; ++frame) RunFrames(1);
+    int shownFrames = 0;
+    for (int frame = 0; frame < 60 * 20 && banteng.State() != State::Charging; ++frame) {
+        RunFrames(1);
+        if (banteng.State() == State::ChargingAbility && banteng.chargeMarker->IsActive()) ++shownFrames;
+    }
     ASSERT_EQ(banteng.State(), State::Charging);
+    EXPECT_GE(shownFrames / 60.0f, banteng.GetSkillConfig(SkillType::Charge)->castingDuration - 0.05f)
+        << "the circle shows his aim the whole wind-up";
+    EXPECT_TRUE(banteng.chargeMarker->IsActive());
     const Vec3 pin = banteng.chargeDestinationPin->Position();
     const float beforeCharge = Health().HealthPoint();
     for (int frame = 0; frame < 60 * 3 && banteng.State() == State::Charging; ++frame) RunFrames(1);
     EXPECT_NE(banteng.State(), State::Charging) << "the charge arrives";
+    EXPECT_FALSE(banteng.chargeMarker->IsActive());
     EXPECT_NEAR(glm::length(Vec2(pin.x, pin.z)), BossPremanCategoryC::kStopShort, 0.15f);
     EXPECT_EQ(beforeCharge - Health().HealthPoint(), banteng.GetSkillConfig(SkillType::Charge)->skillDamage);
     EXPECT_LT(Health().HealthPoint(), full);
