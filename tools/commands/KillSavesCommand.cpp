@@ -112,7 +112,9 @@ class KillSavesCommand : public Command {
         int failed = 0;
         int saves = 0;
         for (int kill = 0; kill < kills; ++kill) {
-            const std::string trouble = KillOnce(folder, std::chrono::microseconds(moment(random)), saves);
+            std::string trouble = KillOnce(folder, std::chrono::microseconds(moment(random)), saves);
+            // Now and then the whole game loads it too, and must agree.
+            if (trouble.empty() && kill % 10 == 9) trouble = LoadIntoTheGame(options, folder);
             if (!trouble.empty()) {
                 ++failed;
                 std::cout << FormatJson(Node::Map({Say("kill", kill), Say("error", trouble)})) << std::endl;
@@ -121,6 +123,24 @@ class KillSavesCommand : public Command {
         std::cout << FormatJson(Node::Map({Say("kills", kills), Say("saves", saves), Say("failed", failed)}))
                   << std::endl;
         return failed > 0 ? 1 : 0;
+    }
+
+    static std::string LoadIntoTheGame(Options options, const std::string& folder) {
+        const std::optional<float> expected = Load(folder).money;
+        options.dataDir = folder;
+        options.scene = "Main Menu";
+        std::optional<float> loaded;
+        const auto errors = Driver::ErrorsDuring([&] {
+            Application application(options);
+            for (int frame = 0; frame < 600 && !OfflineDataManager::Instance(); ++frame)
+                application.GetWorld().Advance(1.0f / 60);
+            if (OfflineDataManager::Instance()) loaded = OfflineDataManager::Instance()->money;
+        });
+        if (!errors.empty()) return fmt::to_string(fmt::join(errors, "; "));
+        if (loaded != expected)
+            return fmt::format("the game loaded {} where {} was stored", loaded.value_or(-1),
+                               expected.value_or(-1));
+        return "";
     }
 
     /// Starts the writer, kills it after that long, and tells what is wrong with what it leaves.
