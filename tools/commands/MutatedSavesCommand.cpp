@@ -39,7 +39,13 @@ public:
             root = Change(root, chosen);
         }
         std::string text = FormatJson(root);
-        if (!isGentle && Chance(0.1f)) text.resize(Between(0, static_cast<int>(text.size()) - 1));
+        if (!isGentle && Chance(0.1f)) {
+            // Within the text a cut keeps whole letters: JSON holds no broken UTF-8. The file's bytes are cut
+            // anywhere, below.
+            std::size_t length = Between(0, static_cast<int>(text.size()) - 1);
+            while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+            text.resize(length);
+        }
         return text;
     }
     /// The raw bytes of a file, cut short or with a stray byte.
@@ -138,7 +144,7 @@ private:
     std::string ChangedText(const std::string& text) {
         if (text.find('|') == text.npos || Chance(0.3f)) {
             static const char* kTexts[] = {"no-such-thing", "",         "   ", "Nasi|",    "||||", "-1",
-                                           "True",          "\xff\xfe", "🐟",   "a/../../b"};
+                                           "True",          "\x01\x7f", "🐟",   "a/../../b"};
             if (Chance(0.2f)) return std::string(Between(1, 5000), 'x');
             return kTexts[Between(0, std::size(kTexts) - 1)];
         }
@@ -246,7 +252,19 @@ class MutatedSavesCommand : public Command {
             folder->Write(kPreferences, fileBytes);
             folder->Remove(std::string(kPreferences) + ".last-good");
         }
-        const bool isReadable = !damagesFile && ParseLocalJson(stored).has_value();
+        // What the game will have to set aside: a file that no longer parses, or else the stored game in it.
+        bool isFileUnreadable = false;
+        if (damagesFile) {
+            const auto copy = std::make_shared<MemoryFolder>();
+            copy->files[kPreferences] = fileBytes;
+            KeyValueFile probe(copy, kPreferences);
+            const KeyValueFile::Values values = probe.Read();
+            const auto* found = FindValue<std::string>(values, OfflineDataManager::kLocalDataKey);
+            isFileUnreadable = probe.GetRecovery() != Recovery::None;
+            stored = found ? *found : "";
+        }
+        const std::string& unreadable = isFileUnreadable ? fileBytes : stored;
+        const bool isReadable = !isFileUnreadable && (stored.empty() || ParseLocalJson(stored).has_value());
 
         Session game(options, content);
         std::string stage = "loading";
@@ -266,7 +284,7 @@ class MutatedSavesCommand : public Command {
 
         std::vector<Node::Entry> fields{Say("seed", seed), Say("readable", isReadable)};
         std::vector<std::string> troubles(errors.begin(), errors.end());
-        if (!isReadable && !IsKept(scratch.path, damagesFile ? fileBytes : stored, damagesFile))
+        if (!isReadable && !IsKept(scratch.path, unreadable, isFileUnreadable))
             troubles.push_back("the unreadable save was not kept");
         if (!troubles.empty()) {
             fields.push_back(Say("stage", stage));
