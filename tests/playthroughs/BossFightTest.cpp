@@ -13,6 +13,7 @@
 #include "quests/manager/QuestManager.h"
 #include "quests/story/ContohQuestSceneInstance.h"
 #include "quests/story/StoryReferenceManager.h"
+#include "support/LayoutAudit.h"
 #include "support/Playthrough.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/screens/GameUIScreensManager.h"
@@ -138,6 +139,7 @@ TEST_F(BossFightLong, ADefeatOnTheFieldPutsTheFightBackAndItIsWonOnTheSecondGoBy
     Fight(false, 120);
     ASSERT_TRUE(Health().IsDead());
     Do("wait 2");
+    ExpectFitsEverywhere("the defeat");
     Tap("To the clinic!");
     WaitUntil([] { return !Health().IsDead(); }, 10);
     Do("wait 3");
@@ -151,6 +153,8 @@ TEST_F(BossFightLong, ADefeatOnTheFieldPutsTheFightBackAndItIsWonOnTheSecondGoBy
     TakeOnTheLastQuest();
     EXPECT_TRUE(tauntsOnAClearScreen) << "and so after a retry";
     EXPECT_TRUE(Bar()->IsShown());
+    ExpectFitsEverywhere("the fight with the boss's bar");
+    ExpectControlsApartEverywhere("the controls in a fight");
     Fight(true, 150);
     ASSERT_TRUE(Boss().IsBossDead()) << "health left " << Boss().Health();
     WaitUntil([] { return Claimed("Story1-15"); }, 10);

@@ -1,6 +1,7 @@
 #include "core/save/OfflineDataManager.h"
 #include "engine/content/Json.h"
 #include "progression/stats/StatTrackingSystem.h"
+#include "support/LayoutAudit.h"
 #include "support/Playthrough.h"
 
 namespace varuk {
@@ -45,7 +46,7 @@ TEST_P(DayReport, TheTableShowsTodaysTakingsAndTheyLastAcrossARestart) {
     EXPECT_TRUE(Sees("Finish tonight's shift"));
     EXPECT_FALSE(Sees("Start the next day"));
     EXPECT_FALSE(Sees("Video bonus"));
-    EXPECT_THAT(Do("audit")["findings"].Items(), testing::IsEmpty());
+    ExpectFitsEverywhere("the report by day");
     CloseReport();
     EXPECT_FALSE(Sees("Today's Report"));
 
@@ -70,6 +71,7 @@ TEST_P(DayReport, AtNightItPaysOneVideoAndStartsTheNextDayForGood) {
     ASSERT_TRUE(Sees("Start the next day"));
     // Rank 2 pays 6 per cent of the plates and tips.
     EXPECT_TRUE(Sees("Video bonus: +6% (rank 2)"));
+    ExpectFitsEverywhere("the report at night");
     Tap("Window/Buttons/Video");
     Do("wait 7.5");
     EXPECT_TRUE(Sees("You got"));
