@@ -64,13 +64,25 @@ protected:
         Do(fmt::format("walk {}", where));
         WaitUntil([path] { return Boss(path).GetObject().IsActive() && Boss(path).IsCombating(); }, 10);
     }
-    /// Swings the bat at him, or only stands there, until one of the two is down.
+    /// Swings the bat at him, or only stands there, until one of the two is down. A fighter sidesteps while a
+    /// charge's ring shows, and saves his swings while the potion works.
     void Fight(std::string_view path, bool hitBack, float seconds) {
         BossBrawler& boss = Boss(path);
+        const auto* charger = dynamic_cast<BossPremanCategoryC*>(&boss);
         if (hitBack) TakeBat();
         for (float spent = 0; spent < seconds && !boss.IsBossDead() && !Health().IsDead(); spent += 0.5f) {
             seen.insert(boss.State());
             if (boss.IsInvincible()) sawInvincible = true;
+            // The ring follows the player until the run begins: keep moving until he has gone by.
+            if (hitBack && charger && charger->chargeMarker->IsActive()) {
+                dodged = true;
+                Do(options.touch ? "drag 200 200 330 200" : "key d 0.5");
+                continue;
+            }
+            if (hitBack && boss.IsInvincible()) {
+                Do("wait 0.4");
+                continue;
+            }
             Try(fmt::format("face {}/Body/Hips/Spine/Chest", path));
             if (hitBack && !boss.IsBossDead()) Do(options.touch ? "tap Buttons/Use" : "key mouse/left 0.1");
             for (int glance = 0; glance < 4; ++glance) {
@@ -82,6 +94,7 @@ protected:
 
     std::set<State> seen;
     bool sawInvincible = false;
+    bool dodged = false;
 };
 
 TEST_F(OldTownBossesLong, SiPopcornAtThePictureHouseDrinksHisPotionAndFallsToTheBat) {
@@ -99,7 +112,13 @@ TEST_F(OldTownBossesLong, SiPopcornAtThePictureHouseDrinksHisPotionAndFallsToThe
     EXPECT_TRUE(Complete("old-town-1"));
 }
 
-TEST_F(OldTownBossesLong, BangBantengChargesAcrossTheSquareDrinksHisPotionAndFallsToTheBat) {
+/// Bang Banteng with other draws of his attacks, skills and their timing.
+class BangBantengLong : public OldTownBossesLong, public testing::WithParamInterface<std::uint64_t> {
+protected:
+    BangBantengLong() { options.seed = GetParam(); }
+};
+
+TEST_P(BangBantengLong, ChargesAcrossTheSquareDrinksHisPotionAndFallsToTheBat) {
     StartWith("old-town-4");
     RideToTheOldTown();
     const std::string banteng = "Encounters/Square/Bang Banteng";
@@ -110,10 +129,13 @@ TEST_F(OldTownBossesLong, BangBantengChargesAcrossTheSquareDrinksHisPotionAndFal
         << "health left " << Boss(banteng).Health() << " player " << Health().HealthPoint();
     EXPECT_TRUE(seen.contains(State::ChargingAbility));
     EXPECT_TRUE(seen.contains(State::Charging));
+    EXPECT_TRUE(dodged) << "his ring showed in time to step out of it";
     EXPECT_TRUE(sawInvincible);
     EXPECT_LT(Health().HealthPoint(), before) << "he hit back";
     EXPECT_TRUE(Complete("old-town-4"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BangBantengLong, testing::Values(1, 2, 3, 4, 5));
 
 TEST_F(OldTownBossesLong, MasMinumanAtTheCoffeeHouseIsWholeAgainAfterADefeatAndFallsOnTheSecondGoByTouch) {
     options.touch = true;
