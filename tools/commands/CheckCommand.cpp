@@ -8,7 +8,8 @@ namespace {
 
 class CheckCommand : public Command {
     void AddFlags(CommandLine& flags, Options&) override {
-        flags.Flag("--unused", listsUnused, "Also list the component types that no content uses");
+        flags.Flag("--unused", listsUnused,
+                   "Also list the component types that neither content nor code uses");
     }
 
     int Run(const Options& options) override {
@@ -16,7 +17,8 @@ class CheckCommand : public Command {
         const ContentReport report = CheckContent(content);
         for (const auto& problem : report.problems) fmt::print("{}\n", problem);
         if (listsUnused) {
-            for (const auto& name : report.unusedComponents) fmt::print("unused: {}\n", name);
+            for (const auto& line : report.unusedComponents) fmt::print("unused: {}\n", line);
+            for (const auto& name : report.unwiredComponents) fmt::print("unwired: {}\n", name);
         }
         fmt::print("content files: {}, mistakes: {}\n", content->GetFiles().size(), report.problems.size());
         return report.problems.empty() ? 0 : 1;

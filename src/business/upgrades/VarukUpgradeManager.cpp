@@ -66,6 +66,9 @@ const LaundryFeatureUpgradeTier* LaundryUpgradeFeatureContainer::GetCurrUpgradeT
 
 void VarukUpgradeManager::Describe(Type<VarukUpgradeManager>& type) {
     using Self = VarukUpgradeManager;
+    type.KeptUnplaced(
+        "the older keeper of rooms and features; nothing calls or saves it, and the stall's are the "
+        "business upgrade manager's");
     type.Field("unlockableRooms", &Self::unlockableRooms);
     type.Field("OnRoomUnlocked", &Self::OnRoomUnlocked);
     type.Field("unlockableFeatures", &Self::unlockableFeatures);

@@ -37,6 +37,8 @@ Handle<Manager> Manager::CopyTemplate(const Registration& registration, bool act
 }
 
 Handle<Manager> Manager::MakeBare(const Registration& registration, std::string_view kind) {
+    // The one manager that is meant to be made without a template.
+    static_cast<void>(detail::kAddedByCode<DontDestroy>);
     const std::string& name = registration.type->name;
     if (registration.type != &TypeOf<DontDestroy>()) {
         Log::Error("{} was made bare: it has no template, or is barred from \"{}\"", name,

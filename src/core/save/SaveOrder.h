@@ -1,14 +1,28 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <vector>
+
+#include "engine/content/Type.h"
 
 namespace varuk {
 
 struct LiveData;
 
 /// Moves one manager's state out of the live values, or into them.
-using SaveStep = std::function<void(LiveData&)>;
+struct SaveStep {
+    template <std::invocable<LiveData&> F>
+    SaveStep(F action) : action(std::move(action)) {}
+    SaveStep(const TypeInfo& manager, std::function<void(LiveData&)> action)
+        : manager(&manager), action(std::move(action)) {}
+
+    void operator()(LiveData& data) const { action(data); }
+
+    /// Null for a step that no one manager owns.
+    const TypeInfo* manager = nullptr;
+    std::function<void(LiveData&)> action;
+};
 
 /// The world's slot for the order in which a game scene's managers load, which the application fills.
 struct LoadOrder {
@@ -32,9 +46,9 @@ inline void RunSteps(const std::vector<SaveStep>& steps, LiveData& data) {
 /// A step that calls `action(manager, liveData)`, and is skipped in a scene without that manager.
 template <class M, class F>
 SaveStep StepOf(F action) {
-    return [action](LiveData& data) {
-        if (const auto manager = M::Existing()) action(*manager, data);
-    };
+    return {TypeOf<M>(), [action](LiveData& data) {
+                if (const auto manager = M::Existing()) action(*manager, data);
+            }};
 }
 
 }  // namespace varuk

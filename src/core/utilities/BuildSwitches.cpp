@@ -13,16 +13,19 @@ constexpr int kMale = 0;
 
 void DemoVersionObjectActivator::Describe(Type<DemoVersionObjectActivator>& type) {
     type.Field("objectsInDemo", &DemoVersionObjectActivator::objectsInDemo);
+    type.KeptUnplaced("switches what only a demo build shows, and the game is no demo build");
 }
 VARUK_REGISTER(DemoVersionObjectActivator);
 
 void InternalBuildObjectActivator::Describe(Type<InternalBuildObjectActivator>& type) {
     type.Field("objectsInInternalBuild", &InternalBuildObjectActivator::objectsInInternalBuild);
+    type.KeptUnplaced("switches what only an internal build shows, and the game is no internal build");
 }
 VARUK_REGISTER(InternalBuildObjectActivator);
 
 void EventDemoBuildObjectActivator::Describe(Type<EventDemoBuildObjectActivator>& type) {
     type.Field("objectsInEventDemoBuild", &EventDemoBuildObjectActivator::objectsInEventDemoBuild);
+    type.KeptUnplaced("switches what only a build for shows and fairs shows, and the game is no such build");
 }
 VARUK_REGISTER(EventDemoBuildObjectActivator);
 
@@ -55,6 +58,8 @@ void PlayerGenderObjectActivator::OnStart() {
 
 void CheatsUiScript::Describe(Type<CheatsUiScript>& type) {
     type.Field("cheatsPanel", &CheatsUiScript::cheatsPanel);
+    type.KeptUnplaced(
+        "removes itself and its panel as soon as it is made, so no player ever sees the cheats");
 }
 VARUK_REGISTER(CheatsUiScript);
 

@@ -78,6 +78,11 @@ private:
 };
 
 /// A mark without behaviour.
-class LayersAndTags : public Component {};
+class LayersAndTags : public Component {
+public:
+    static void Describe(Type<LayersAndTags>& type) {
+        type.KeptUnplaced("has no behaviour: the layers and tags it stood for are named in content");
+    }
+};
 
 }  // namespace varuk

@@ -72,6 +72,10 @@ public:
     /// Components of a lower order get each hook first. The game's default is 0; see `kEngineOrder`.
     void Order(int order) { info.order = order; }
 
+    /// For a component that neither content places nor code adds, and that the game keeps all the same:
+    /// says why, so that `varuk-dev check --unused` tells it from one that is missing from play.
+    void KeptUnplaced(std::string_view why) { info.keptUnplaced = why; }
+
 private:
     template <class V>
     static std::shared_ptr<void> Make() {
@@ -142,6 +146,14 @@ const TypeInfo& TypeOf() {
     static const TypeInfo info = detail::MakeTypeInfo<T>();
     return info;
 }
+
+namespace detail {
+
+/// Made for each class that code passes to `Object::Add<T>` or the like, and so noted before `main`.
+template <class T>
+inline const bool kAddedByCode = NoteAddedByCode(&TypeOf<T>);
+
+}  // namespace detail
 
 /// Lets content name a component or asset class. Stands once, in the class's source file.
 #define VARUK_REGISTER(T) [[maybe_unused]] static const bool registered##T = RegisterType(&TypeOf<T>)

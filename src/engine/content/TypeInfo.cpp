@@ -165,4 +165,22 @@ bool RegisterType(const TypeInfo& (*describe)()) {
     return true;
 }
 
+namespace {
+
+std::vector<const TypeInfo& (*)()>& AddedByCode() {
+    static std::vector<const TypeInfo& (*)()> added;
+    return added;
+}
+
+}  // namespace
+
+bool NoteAddedByCode(const TypeInfo& (*describe)()) {
+    AddedByCode().push_back(describe);
+    return true;
+}
+
+bool IsAddedByCode(const TypeInfo& type) {
+    return std::ranges::any_of(AddedByCode(), [&](const auto describe) { return &describe() == &type; });
+}
+
 }  // namespace varuk

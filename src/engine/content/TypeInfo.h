@@ -88,6 +88,8 @@ struct TypeInfo {
     Asset* (*newAsset)() = nullptr;
     /// Set for components with a static `Instance()`.
     Component* (*sharedInstance)() = nullptr;
+    /// Why the game keeps a component class that no content places and no code adds; empty for the rest.
+    std::string_view keptUnplaced;
 
     bool IsA(const TypeInfo& other) const;
     /// Both also search the base classes; `instance` may be null when only the description is wanted.
@@ -109,5 +111,8 @@ std::string PlainTypeName(const std::type_info& type);
 const std::vector<const TypeInfo*>& RegisteredTypes();
 const TypeInfo* FindType(std::string_view name);
 bool RegisterType(const TypeInfo& (*describe)());
+/// Notes a component class that game code adds to objects itself, so that content need not place it.
+bool NoteAddedByCode(const TypeInfo& (*describe)());
+bool IsAddedByCode(const TypeInfo& type);
 
 }  // namespace varuk

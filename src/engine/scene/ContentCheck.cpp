@@ -67,9 +67,23 @@ ContentReport CheckContent(const std::shared_ptr<const Content>& content) {
     checker.Run();
     content->GetProblems().SetLogged(true);
 
+    std::set<const TypeInfo*> used, bases;
+    for (const TypeInfo* type : RegisteredTypes()) {
+        if (type->base) bases.insert(type->base);
+        if (!type->isComponent || !(checker.IsUsed(type) || IsAddedByCode(*type))) continue;
+        for (const TypeInfo* up = type; up; up = up->base) used.insert(up);
+    }
+
     ContentReport report{content->GetProblems().Lines()};
     for (const TypeInfo* type : RegisteredTypes()) {
-        if (type->isComponent && !checker.IsUsed(type)) report.unusedComponents.push_back(type->name);
+        if (!type->isComponent || used.contains(type)) continue;
+        if (bases.contains(type) || !type->newComponent) {
+            report.unusedComponents.push_back(type->name + ": a base of others");
+        } else if (!type->keptUnplaced.empty()) {
+            report.unusedComponents.push_back(fmt::format("{}: {}", type->name, type->keptUnplaced));
+        } else {
+            report.unwiredComponents.push_back(type->name);
+        }
     }
     return report;
 }

@@ -106,6 +106,7 @@ public:
     /// `prepare` is called before them.
     template <class T, class Prepare>
     T& Add(Prepare&& prepare) {
+        static_cast<void>(detail::kAddedByCode<T>);
         T& component = static_cast<T&>(Attach(TypeOf<T>()));
         prepare(component);
         Awaken(component);

@@ -41,6 +41,12 @@ private:
 
 /// For trying out a collider while building a scene.
 class OnTriggerTesting : public TriggerEventBaseClass {
+public:
+    static void Describe(Type<OnTriggerTesting>& type) {
+        type.Base<TriggerEventBaseClass>();
+        type.KeptUnplaced("only writes to the log, to try out a collider while a scene is built");
+    }
+
 private:
     void OnInteract() override { Log::Info("TESTING ON TRIGGER INTERACTION"); }
 };

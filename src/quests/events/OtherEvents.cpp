@@ -35,6 +35,7 @@ void EventCustomerRunAwayNotPaying::EventStart() {
 
 void TestNPC::Describe(Type<TestNPC>& type) {
     type.Base<NPCEventBaseClass>();
+    type.KeptUnplaced("the walker of the developers' trial event, which is no part of play");
     type.State("currentState", &TestNPC::currentState);
 }
 VARUK_REGISTER(TestNPC);
@@ -70,6 +71,7 @@ void TestNPC::OnFrame() {
 void TestingEventObstacle::Describe(Type<TestingEventObstacle>& type) {
     using Self = TestingEventObstacle;
     type.Base<GameEvent>();
+    type.KeptUnplaced("a trial run through every state of an event, for developers, and no part of play");
     type.Field("npc", &Self::npc).Required();
     type.Field("spawnPos", &Self::spawnPos).Required();
     type.Field("idlePos", &Self::idlePos).Required();

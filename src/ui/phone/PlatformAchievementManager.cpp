@@ -10,6 +10,9 @@ void PlatformStatsContainer::Describe(Type<PlatformStatsContainer>& type) {
 }
 
 void PlatformAchievementManager::Describe(Type<PlatformAchievementManager>& type) {
+    type.KeptUnplaced(
+        "where a platform's own achievement service would be told; the game has none, so no scene "
+        "needs one");
     type.Field("runInEditor", &PlatformAchievementManager::runInEditor);
     type.Field("statsList", &PlatformAchievementManager::statsList);
     type.Field("storeStatsRequired", &PlatformAchievementManager::storeStatsRequired);

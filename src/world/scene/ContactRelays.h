@@ -65,27 +65,73 @@ class CollisionExitRelay : public ExitRelay<const Collision&>, public CollisionL
     void OnCollisionExit(const Collision& collision) override { onExit.Raise(collision); }
 };
 
+/// Why the flat relays are kept though nothing places them.
+inline constexpr std::string_view kNoFlatPhysics =
+    "the game has no flat physics, so no contact reaches it; kept beside its solid twin";
+
 class TriggerEnter2DRelay : public EnterRelay<Collider2D&>, public TriggerListener2D {
+public:
+    static void Describe(Type<TriggerEnter2DRelay>& type) {
+        type.Base<EnterRelay<Collider2D&>>();
+        type.KeptUnplaced(kNoFlatPhysics);
+    }
+
+private:
     void OnTriggerEnter2D(Collider2D& other) override { onEnter.Raise(other); }
 };
 
 class TriggerStay2DRelay : public StayRelay<Collider2D&>, public TriggerListener2D {
+public:
+    static void Describe(Type<TriggerStay2DRelay>& type) {
+        type.Base<StayRelay<Collider2D&>>();
+        type.KeptUnplaced(kNoFlatPhysics);
+    }
+
+private:
     void OnTriggerStay2D(Collider2D& other) override { onStay.Raise(other); }
 };
 
 class TriggerExit2DRelay : public ExitRelay<Collider2D&>, public TriggerListener2D {
+public:
+    static void Describe(Type<TriggerExit2DRelay>& type) {
+        type.Base<ExitRelay<Collider2D&>>();
+        type.KeptUnplaced(kNoFlatPhysics);
+    }
+
+private:
     void OnTriggerExit2D(Collider2D& other) override { onExit.Raise(other); }
 };
 
 class CollisionEnter2DRelay : public EnterRelay<const Collision2D&>, public CollisionListener2D {
+public:
+    static void Describe(Type<CollisionEnter2DRelay>& type) {
+        type.Base<EnterRelay<const Collision2D&>>();
+        type.KeptUnplaced(kNoFlatPhysics);
+    }
+
+private:
     void OnCollisionEnter2D(const Collision2D& collision) override { onEnter.Raise(collision); }
 };
 
 class CollisionStay2DRelay : public StayRelay<const Collision2D&>, public CollisionListener2D {
+public:
+    static void Describe(Type<CollisionStay2DRelay>& type) {
+        type.Base<StayRelay<const Collision2D&>>();
+        type.KeptUnplaced(kNoFlatPhysics);
+    }
+
+private:
     void OnCollisionStay2D(const Collision2D& collision) override { onStay.Raise(collision); }
 };
 
 class CollisionExit2DRelay : public ExitRelay<const Collision2D&>, public CollisionListener2D {
+public:
+    static void Describe(Type<CollisionExit2DRelay>& type) {
+        type.Base<ExitRelay<const Collision2D&>>();
+        type.KeptUnplaced(kNoFlatPhysics);
+    }
+
+private:
     void OnCollisionExit2D(const Collision2D& collision) override { onExit.Raise(collision); }
 };
 

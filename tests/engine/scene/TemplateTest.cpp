@@ -97,9 +97,44 @@ TEST(ContentCheckTest, ABaseTemplateMayBeIncompleteUnlessItIsAlsoSpawnedByItself
     EXPECT_THAT(check(yaml).problems, testing::IsEmpty());
     EXPECT_THAT(check(yaml + "- {Template: maker, Probe: {offspring: lonely}}").problems,
                 ElementsAre("a.yaml:2: there is no object \"Friend\""));
+}
 
-    EXPECT_THAT(check(yaml).unusedComponents, testing::Not(Contains("Probe")));
-    EXPECT_THAT(check("").unusedComponents, Contains("Probe"));
+class CheckedBase : public Component {
+public:
+    static void Describe(Type<CheckedBase>&) {}
+};
+VARUK_REGISTER(CheckedBase);
+
+class CheckedLeaf : public CheckedBase {};
+VARUK_REGISTER(CheckedLeaf);
+
+class CheckedKept : public Component {
+public:
+    static void Describe(Type<CheckedKept>& type) { type.KeptUnplaced("only the workshop shows it"); }
+};
+VARUK_REGISTER(CheckedKept);
+
+class CheckedMadeByCode : public Component {};
+VARUK_REGISTER(CheckedMadeByCode);
+
+TEST(ContentCheckTest, AComponentThatNothingPlacesIsABaseKeptForAReasonOrMissingFromPlay) {
+    // Code that adds a class counts as using it, whether or not it has run.
+    [[maybe_unused]] const auto maker = [](Object& object) { object.Add<CheckedMadeByCode>(); };
+    const auto check = [](const std::string& text) {
+        return CheckContent(std::make_shared<Content>(Content::Files{{"a.yaml", text}}));
+    };
+
+    const ContentReport empty = check("");
+    EXPECT_THAT(empty.unusedComponents, Contains("CheckedBase: a base of others"));
+    EXPECT_THAT(empty.unusedComponents, Contains("CheckedKept: only the workshop shows it"));
+    EXPECT_THAT(empty.unwiredComponents, Contains("CheckedLeaf"));
+    for (const auto& list : {empty.unusedComponents, empty.unwiredComponents}) {
+        EXPECT_THAT(list, testing::Not(Contains(HasSubstr("CheckedMadeByCode"))));
+    }
+
+    const ContentReport placed = check("- {Scene: Room, objects: [{name: Leaf, CheckedLeaf: {}}]}");
+    EXPECT_THAT(placed.unusedComponents, testing::Not(Contains(HasSubstr("CheckedBase"))));
+    EXPECT_THAT(placed.unwiredComponents, testing::Not(Contains("CheckedLeaf")));
 }
 
 }  // namespace
