@@ -46,7 +46,8 @@ protected:
 TEST_P(DayAndNight, SleepsToTheNightAndOnToTheMorningAcrossARestart) {
     StartInTown();
     GoHome();
-    EXPECT_TRUE(Sees("07:00") && Sees("Monday") && Hears("Day Theme"));
+    // By day the house has a tune of its own; at night the night's carries indoors.
+    EXPECT_TRUE(Sees("07:00") && Sees("Monday") && Hears("Home Theme"));
     EXPECT_FALSE(IsHomeLit());
 
     std::vector<bool> sleptIntoNight;
@@ -82,8 +83,21 @@ TEST_P(DayAndNight, SleepsToTheNightAndOnToTheMorningAcrossARestart) {
     GoHome();
     Sleep();
     Do("wait 6");
-    EXPECT_TRUE(Sees("07:00") && Sees("Tuesday") && Hears("Day Theme"));
+    EXPECT_TRUE(Sees("07:00") && Sees("Tuesday") && Hears("Home Theme"));
     EXPECT_EQ(Environment::Active()->GetLighting().lamps, 0);
+}
+
+TEST_P(DayAndNight, TheHousesTuneGivesWayToTheStreetsAtTheDoor) {
+    StartInTown();
+    GoHome();
+    Do("wait 3");
+    EXPECT_TRUE(Hears("Home Theme"));
+    EXPECT_FALSE(Hears("Day Theme"));
+    Do("walk 0.8 0 16");
+    Do("walk 0.8 0 13");
+    Do("wait 3");
+    EXPECT_TRUE(Hears("Day Theme"));
+    EXPECT_FALSE(Hears("Home Theme"));
 }
 
 TEST_P(DayAndNight, NobodySleepsInTheTutorialOrOutsideASleepArea) {
