@@ -3,6 +3,7 @@
 #include "ui/notices/PlayerProgressionUI.h"
 #include "ui/notices/PopupTextManager.h"
 #include "ui/notices/TopPopupNotifier.h"
+#include "world/pickables/PickablesScript.h"
 
 namespace varuk {
 namespace {
@@ -92,6 +93,21 @@ TEST_F(PlayerLevel, AKindOfMultiplierItemCountsOnceAndIsToldOnce) {
     Level().RemoveXPMultiplierItem("radio", 1);
     EXPECT_FLOAT_EQ(Level().XPMultiplier(), 1.1f);
     Level().RemoveXPMultiplierItem("radio", 2);
+    EXPECT_FLOAT_EQ(Level().XPMultiplier(), 1);
+}
+
+TEST_F(PlayerLevel, TheLuckyCatAddsATenthWhileItStandsPlaced) {
+    LaunchLoaded(std::string(kSmallTable) + "    - {name: Cat, from: items/cat-statue}\n",
+                 [](PlayerData_Storage&) {});
+    PickablesScript& cat = *World::Current().FindObject("Cat")->Get<PickablesScript>();
+    EXPECT_FLOAT_EQ(Level().XPMultiplier(), 1);
+    cat.OnPlaced.Raise();
+    EXPECT_FLOAT_EQ(Level().XPMultiplier(), 1.1f);
+    cat.onItemPickedUp.Raise();
+    EXPECT_FLOAT_EQ(Level().XPMultiplier(), 1);
+    cat.OnLoadedAsPlacedItem.Raise();
+    EXPECT_FLOAT_EQ(Level().XPMultiplier(), 1.1f);
+    cat.OnDestroyed.Raise();
     EXPECT_FLOAT_EQ(Level().XPMultiplier(), 1);
 }
 
