@@ -1,5 +1,8 @@
 #include "engine/physics/detail/ContactLedger.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/physics/Contacts.h"
 
 namespace varuk::detail {
@@ -12,6 +15,16 @@ constexpr std::array kCollisionCalls{&CollisionListener::OnCollisionEnter,
                                      &CollisionListener::OnCollisionStay,
                                      &CollisionListener::OnCollisionExit};
 
+/// The component as that kind of listener, or null. Contacts are told in every frame, and most components are
+/// no listeners, so each type is looked into once.
+template <class Listener>
+Listener* AsListener(Component* component) {
+    static std::unordered_map<const std::type_info*, bool> isListener;
+    const auto [known, isNew] = isListener.try_emplace(&typeid(*component));
+    if (isNew) known->second = dynamic_cast<Listener*>(component) != nullptr;
+    return known->second ? dynamic_cast<Listener*>(component) : nullptr;
+}
+
 /// Calls each listener on the collider's object, then on its body's. Tells whether there was one.
 template <class Listener, class F>
 bool TellSide(const Collider& collider, Object* bodyObject, F call) {
@@ -21,7 +34,7 @@ bool TellSide(const Collider& collider, Object* bodyObject, F call) {
         // By index, because a listener may add components.
         for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
             Component* component = object->Components()[i];
-            auto* listener = dynamic_cast<Listener*>(component);
+            auto* listener = AsListener<Listener>(component);
             if (!listener) continue;
             isHeard = true;
             if (object->IsActive() && !object->IsBeingDestroyed())
