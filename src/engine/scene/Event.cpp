@@ -1,5 +1,7 @@
 #include "engine/scene/Event.h"
 
+#include <atomic>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 
@@ -133,6 +135,20 @@ Node BoundCall::Write() const {
     return Node::Scalar(Node::Kind::Text, receiver + "." + operation);
 }
 
+namespace {
+
+std::atomic<std::size_t> heldListeners = 0;
+
+/// Counts the listeners held, so that a long run can tell whether they pile up.
+struct Tally {
+    Tally() { ++heldListeners; }
+    Tally(const Tally&) { ++heldListeners; }
+    Tally& operator=(const Tally&) = default;
+    ~Tally() { --heldListeners; }
+};
+
+}  // namespace
+
 struct EventBase::Listener {
     ListenerId id;
     const Lifetime* owner;
@@ -140,7 +156,12 @@ struct EventBase::Listener {
     MethodBytes method;
     Call call;
     bool isRemoved = false;
+    Tally tally{};
 };
+
+std::size_t EventBase::HeldListeners() {
+    return heldListeners;
+}
 
 EventBase& EventBase::operator=(EventBase other) noexcept {
     std::swap(bound, other.bound);

@@ -59,6 +59,9 @@ public:
     void RemoveAll();
     /// Whether a raise would call nothing.
     bool IsEmpty() const;
+    /// The listeners that all events hold now, those of owners that have gone and not yet been dropped
+    /// included.
+    static std::size_t HeldListeners();
 
     void ReadBound(const Node& node, Reader& reader, std::span<const std::type_info* const> offered);
     Node WriteBound() const;

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/time/Random.h"
@@ -149,6 +150,20 @@ std::vector<void*> World::CollectAnywhere(Object::Cast cast, Search search) cons
 void World::Later(const Lifetime* owner, std::function<void()> work) {
     if (!owner) throw Fault("Deferred work needs an owner");
     deferred.push_back({owner->LifetimeKey(), owner, std::move(work)});
+}
+
+WorldCensus World::TakeCensus() const {
+    WorldCensus census{
+        .listeners = EventBase::HeldListeners(), .services = services.size(), .deferred = deferred.size()};
+    std::vector<const Object*> open(roots.begin(), roots.end());
+    while (!open.empty()) {
+        const Object* object = open.back();
+        open.pop_back();
+        ++census.objects;
+        census.components += object->Components().size();
+        open.insert(open.end(), object->Children().begin(), object->Children().end());
+    }
+    return census;
 }
 
 }  // namespace varuk

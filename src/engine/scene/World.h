@@ -32,6 +32,18 @@ public:
     virtual void Run(Phase) {}
 };
 
+/// How much a world holds, for finding what piles up over a long run.
+struct WorldCensus {
+    /// Hidden ones and pooled ones included.
+    std::size_t objects = 0;
+    std::size_t components = 0;
+    /// Of all events, in every world.
+    std::size_t listeners = 0;
+    std::size_t services = 0;
+    /// Work waiting for the next frame.
+    std::size_t deferred = 0;
+};
+
 /// Owns objects, time, services and every singleton. The newest world is the current one, through which all
 /// static accessors resolve; dropping it makes the one before current again and leaves nothing behind.
 class World {
@@ -96,6 +108,8 @@ public:
 
     /// Completes work "on demand": runs it early in the next frame, unless the owner is gone by then.
     void Later(const Lifetime* owner, std::function<void()> work);
+
+    WorldCensus TakeCensus() const;
 
 private:
     friend class Component;

@@ -9,6 +9,8 @@
 #include "player/hands/PickupPlaceScript.h"
 #include "progression/cosmetics/CosmeticSystem.h"
 #include "quests/story/QuestStoryTutorialSceneInstance.h"
+#include "restaurant/cooking/CookingSystem.h"
+#include "restaurant/cooking/Utensils.h"
 #include "restaurant/kitchen/ItemStock.h"
 #include "restaurant/kitchen/KitchenChecks.h"
 #include "restaurant/staff/CookStaff.h"
@@ -251,7 +253,20 @@ void StorageSystem::CheckForFeatureUpgrade(BusinessFeatureIDEnum feature) {
 StorageUpgradeData StorageSystem::Save() const {
     if (!IsInitialize) return {.currentStorageBoxCapacity = savedBoxContent};
     const auto box = GetCollerBox();
-    return {.currentStorageBoxCapacity = box ? box->CurrentCapacity() : 0};
+    if (!box) return {};
+    // A fish on its way from the box or in a pan is kept in the box, since neither pans nor hands are saved.
+    int outOfTheBox = 0;
+    if (const auto kitchen = CookingSystem::Existing()) {
+        for (const auto& pan : kitchen->FryingPans()) {
+            const FryingPanState state = pan ? pan->CurrState() : FryingPanState::Idle;
+            if (state == FryingPanState::Cooking || state == FryingPanState::DoneCooking) ++outOfTheBox;
+        }
+    }
+    if (const auto staff = StaffManager::Existing()) {
+        for (const auto& cook : staff->GetUnlockedStaffList<CookStaff>(StaffTypeEnum::Cook))
+            if (cook && box->content && cook->HeldItem() == box->content) ++outOfTheBox;
+    }
+    return {.currentStorageBoxCapacity = std::min(box->CurrentCapacity() + outOfTheBox, box->maxCapacity)};
 }
 
 Handle<CoolerBox> StorageSystem::GetCollerBox() const {

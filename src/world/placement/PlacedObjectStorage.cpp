@@ -73,8 +73,10 @@ std::vector<Handle<PickablesScript>> PlacedObjectStorage::Items() const {
 void PlacedObjectStorage::AddRecord(const PickablesScript& pickable, std::vector<Record>& records) const {
     if (pickable.itemToPlace->dontSaveObject || pickable.Position().y < kLowestHeight) return;
     Object& object = pickable.GetObject();
-    records.push_back({pickable.itemToPlace->ItemID(), object.LocalPosition(), object.LocalEuler(),
-                       ItemPropertiesOf(object)});
+    // To a thousandth of a degree, so that a turn read back and saved again stays the same number.
+    const Vec3 turn = glm::round(object.LocalEuler() * 1000.0f) / 1000.0f;
+    records.push_back(
+        {pickable.itemToPlace->ItemID(), object.LocalPosition(), turn, ItemPropertiesOf(object)});
 }
 
 void PlacedObjectStorage::SaveListGroundedItem(LiveData& data) const {

@@ -1,0 +1,689 @@
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "Command.h"
+#include "app/Application.h"
+#include "business/delivery/DeliveryCrate.h"
+#include "business/delivery/DeliverySystem.h"
+#include "business/rank/BusinessTierSystem.h"
+#include "business/upgrades/BusinessUpgradeManager.h"
+#include "core/game/GameManager.h"
+#include "drive/DrivenGame.h"
+#include "engine/content/Json.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+#include "player/hands/PickupPlaceScript.h"
+#include "player/interaction/PlayerInteractScript.h"
+#include "player/interaction/TriggerEventBaseClass.h"
+#include "progression/level/LevelXPManager.h"
+#include "progression/stats/StatTrackingSystem.h"
+#include "restaurant/assembling/FoodAssemblingTable.h"
+#include "restaurant/cooking/CookingSystem.h"
+#include "restaurant/cooking/Utensils.h"
+#include "restaurant/customers/CustomerVarukTombi.h"
+#include "restaurant/customers/CustomerVarukTombiSpawner.h"
+#include "restaurant/customers/TakeAwayQueueArea.h"
+#include "restaurant/sambal/MejaUlekSambal.h"
+#include "restaurant/sambal/MinigameSambal.h"
+#include "restaurant/shift/RestoVarukTombiManager.h"
+#include "restaurant/staff/StaffBaseClass.h"
+#include "restaurant/staff/StaffManager.h"
+#include "restaurant/storage/StorageSystem.h"
+#include "ui/text/LanguageText.h"
+#include "world/inventory/InventoryManager.h"
+#include "world/items/BuildItem.h"
+#include "world/storage/GeneralStorageRackManager.h"
+#include "world/storage/GeneralStorageRackScript.h"
+
+namespace varuk {
+namespace {
+
+float Kp() {
+    return GameManager::Existing()->GetCurrency(MoneyType::Kp);
+}
+CookingSystem& Kitchen() {
+    return *CookingSystem::Existing();
+}
+FoodAssemblingTable& Table() {
+    return *Kitchen().GetAsemblingTable();
+}
+RestoVarukTombiManager& Stall() {
+    return *RestoVarukTombiManager::Existing();
+}
+BusinessTierSystem& Rank() {
+    return *BusinessTierSystem::Existing();
+}
+CoolerBox& Box() {
+    return *StorageSystem::Existing()->GetCollerBox();
+}
+Handle<MejaUlekSambal> SambalTable() {
+    const auto manager = MejaUlekSambalManager::Existing();
+    return manager ? manager->CurrentMejaUlek() : nullptr;
+}
+bool Owns(BusinessFeatureIDEnum feature) {
+    return BusinessUpgradeManager::Existing()->IsFeatureUnlocked(feature);
+}
+int Day() {
+    return static_cast<int>(StatTrackingSystem::Existing()->GetTotalStatValue(StatTypeEnum::CurrentDay));
+}
+
+/// Resident memory now, in MB.
+double MemoryMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+Node Number(double value, int decimals = 0) {
+    return Node::Scalar(Node::Kind::Number, fmt::format("{:.{}f}", value, decimals));
+}
+
+/// The staff in the order in which a newcomer can afford and needs them.
+struct Hire {
+    const char* id;
+    const char* nameText;
+};
+constexpr Hire kHires[] = {
+    {"staff-cook", "staff-cook-name"},
+    {"staff-platter", "staff-platter-name"},
+    {"staff-sambal", "staff-sambal-name"},
+    {"staff-server", "staff-server-name"},
+};
+
+/// One game from an empty data folder, played as an attentive player plays it: through the keyboard and the
+/// mouse, or by touch, with the driver's commands alone. It reads the game's state only to choose what to do.
+class Campaign {
+public:
+    Campaign(Options options, std::shared_ptr<const Content> content, int days, int restartEvery)
+        : game(std::move(options), std::move(content)), lastDay(days), restartEvery(restartEvery) {}
+
+    void Play() {
+        StartNewGame();
+        for (int played = 0; played < lastDay && !IsDone(); ++played) {
+            const int day = Day();
+            Step(fmt::format("day {}", day));
+            TakeRanks();
+            HireAndBuy();
+            StockUp();
+            PrepareFood();
+            OpenStall();
+            RunShift();
+            EndTheDay();
+            Record(day);
+            if (restartEvery > 0 && (played + 1) % restartEvery == 0) {
+                Step("restart");
+                game.Restart();
+                ReachTown();
+            }
+        }
+        TakeRanks();
+    }
+
+    bool IsDone() const { return Rank().IsMaxLevel(); }
+
+    Node Report() const {
+        std::vector<Node::Entry> ranks, hires;
+        for (const auto& [rank, day] : rankDays) ranks.push_back({fmt::format("{}", rank), Number(day)});
+        for (const auto& [id, day] : hireDays) hires.push_back({id, Number(day)});
+        std::vector<Node> days;
+        for (const Node& day : dayFigures) days.push_back(day);
+        return Node::Map({
+            {"days", Number(static_cast<double>(dayFigures.size()))},
+            {"topRankReached", Node::Scalar(Node::Kind::Bool, IsDone() ? "true" : "false")},
+            {"rankDays", Node::Map(std::move(ranks))},
+            {"hireDays", Node::Map(std::move(hires))},
+            {"restarts", Number(restarts)},
+            {"totalKp", Number(dayFigures.empty() ? 0 : finalKp, 2)},
+            {"earnedKp", Number(earned, 2)},
+            {"served", Number(served)},
+            {"byDay", Node::List(std::move(days))},
+        });
+    }
+
+    /// What was being done, for a failure's message.
+    const std::string& Doing() const { return doing; }
+
+private:
+    void Step(std::string what) { doing = std::move(what); }
+
+    Node Do(std::string_view command) { return game.Do(command); }
+    void Wait(float seconds) { Do(fmt::format("wait {}", seconds)); }
+    bool Touch() const { return game.GetOptions().touch; }
+    /// The key, or the button that does the same on a touch screen.
+    void Press(std::string_view key, std::string_view button) {
+        Do(Touch() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
+        Wait(0.6f);
+    }
+
+    void ReachTown() {
+        game.WaitForScene("Main Menu");
+        if (game.GetDriver().Find("Language Pop-up").IsActive()) game.Tap("Confirm Language");
+        game.Tap("Buttons/Play");
+        game.WaitForScene("Town");
+        ++restarts;
+    }
+
+    /// A new game from the menu, and the tutorial skipped by its hidden button, as a player who knows the
+    /// stall does.
+    void StartNewGame() {
+        Step("new game");
+        ReachTown();
+        restarts = 0;
+        game.Tap("Navigation/Next");
+        game.Tap("Buttons/OK");
+        game.Tap("Buttons/OK");
+        if (Touch()) {
+            game.Tap("Plate/Dial");
+        } else {
+            if (!game.Sees("Take your time")) {
+                Do("key escape");
+                Wait(0.5f);
+            }
+            game.Tap("Window/Secret");
+        }
+        Wait(0.5f);
+        game.Tap("OK");
+        ReachTown();
+        restarts = 0;
+        startKp = Kp();
+        rankDays[Rank().CurrRank()] = Day();
+    }
+
+    /// Walks up to the place, looks at it or at what is named, and uses the interaction of that label.
+    void Use(std::string_view place, std::string_view label, std::string_view lookAt = {}) {
+        const std::string target(lookAt.empty() ? place : lookAt);
+        Do(fmt::format("walk {}", place));
+        Do(fmt::format("face {}", target));
+        Wait(0.4f);
+        for (int tries = 0; tries < 3 && !game.Sees(label); ++tries) Wait(0.3f);
+        // Someone or something may stand in the look: then from round about.
+        if (!game.Sees(label)) {
+            const Vec3 at = game.GetDriver().Find(target).Position();
+            for (int side = 0; side < 8 && !game.Sees(label); ++side) {
+                const float angle = glm::radians(45.0f * static_cast<float>(side));
+                game.Try(fmt::format("walk {} 0 {}", at.x + 1.2f * std::sin(angle),
+                                     at.z + 1.2f * std::cos(angle)));
+                Do(fmt::format("face {}", target));
+                Wait(0.5f);
+            }
+        }
+        if (!game.Sees(label)) throw Fault(fmt::format("{} offers no \"{}\"", target, label));
+        Do(Touch() ? fmt::format("tap {}", label) : "key " + game.KeyOf(label));
+        Wait(0.5f);
+    }
+
+    // The phone.
+
+    void TakeOutPhone() { Press("tab", "Phone Button"); }
+    void PutAwayPhone() { Press("tab", "Phone/Put Away"); }
+
+    /// Claims each rank that its XP and challenges have earned, from the phone's challenges.
+    void TakeRanks() {
+        if (!Rank().IsTierUpReady()) return;
+        Step("rank up");
+        TakeOutPhone();
+        game.Tap("Icons/Challenges");
+        while (Rank().IsTierUpReady()) {
+            const int before = Rank().CurrRank();
+            game.Tap(fmt::format("Rank {}", before));
+            game.Tap("Claim");
+            Wait(1);
+            if (Rank().CurrRank() == before) throw Fault("the rank was not claimed");
+            rankDays[Rank().CurrRank()] = Day();
+            game.Tap("Great!");
+        }
+        game.Tap("Header/Back");
+        PutAwayPhone();
+    }
+
+    /// Buys the sambal table and hires the staff as soon as the rank allows and the money lasts, keeping
+    /// enough for a day's stock.
+    void HireAndBuy() {
+        constexpr float kReserve = 250;
+        if (!Owns(BusinessFeatureIDEnum::Sambel) && Rank().CurrRank() >= 2 && Kp() >= 400 + kReserve) {
+            Step("buy the sambal table");
+            TakeOutPhone();
+            game.Tap("Icons/Blueprint");
+            game.Tap("Tabs/Stations");
+            game.Tap("Sambel/Face/Layout/Texts/Buy");
+            game.Tap("Confirm/Card/Body/Buttons/Yes");
+            Wait(3);
+            if (!Owns(BusinessFeatureIDEnum::Sambel)) throw Fault("the sambal table was not bought");
+        }
+        StaffManager& roster = *StaffManager::Existing();
+        for (const Hire& hire : kHires) {
+            if (roster.IsStaffUnlocked(std::string(hire.id))) continue;
+            const auto staff = roster.GetStaff(std::string(hire.id));
+            if (!staff->IsAllUnlockRequirementFulfilled() || Kp() < staff->unlockPrice + kReserve) break;
+            Step(fmt::format("hire {}", hire.id));
+            TakeOutPhone();
+            game.Tap("Icons/Staff");
+            game.Tap(Translate(hire.nameText));
+            game.Tap("Content/Hire/Hire");
+            game.Tap("Confirm/Card/Body/Buttons/Yes");
+            if (!roster.IsStaffUnlocked(std::string(hire.id))) throw Fault("not hired");
+            game.Tap("Auto/Switch/Off");
+            game.Tap("Detail/Card/Close");
+            PutAwayPhone();
+            hireDays[hire.id] = Day();
+        }
+    }
+
+    /// Puts one of each item in the groceries' cart and pays for it.
+    void Order(const std::vector<std::pair<std::string, std::string>>& items) {
+        if (items.empty()) return;
+        TakeOutPhone();
+        game.Tap("Groceries");
+        for (const auto& [tab, itemID] : items) {
+            game.Tap(tab);
+            Do(fmt::format("tap {}/Stepper/Buttons/More", itemID));
+        }
+        game.Tap("Header/Right/Cart");
+        game.Tap("Pay");
+        if (!game.Sees("Buy it")) throw Fault("the order cannot be paid");
+        game.Tap("Buy it");
+        PutAwayPhone();
+    }
+    /// Whether the look rests on something that offers to be used.
+    bool LooksAtSomethingToUse() {
+        const auto& offered = PlayerInteractScript::Current()->TriggerEventsList();
+        return std::ranges::any_of(offered, [](const auto& trigger) { return trigger != nullptr; });
+    }
+    /// Walks up to the object from whichever side is free, until it can be used.
+    void Approach(const Object& object) {
+        const Vec3 at = object.Position();
+        const std::string face = fmt::format("face {} {} {}", at.x, at.y + 0.2f, at.z);
+        for (int side = 0; side < 9; ++side) {
+            const float angle = glm::radians(90.0f + 45.0f * static_cast<float>(side));
+            game.Try(
+                fmt::format("walk {} 0 {}", at.x + 1.3f * std::sin(angle), at.z + 1.3f * std::cos(angle)));
+            Do(face);
+            Wait(0.4f);
+            if (LooksAtSomethingToUse()) return;
+        }
+        throw Fault(fmt::format("{} cannot be reached", object.Path()));
+    }
+    /// Lifts what lies there with a held press.
+    void Lift(std::string_view object) {
+        Do(fmt::format("walk {}", object));
+        Do(fmt::format("face {}", object));
+        Wait(0.5f);
+        if (Touch()) {
+            const Vec2 at = ButtonCentre("Pick Up");
+            Do(fmt::format("finger 1 down {} {}", at.x, at.y));
+            Wait(1);
+            Do(fmt::format("finger 1 up {} {}", at.x, at.y));
+        } else {
+            Do("key f 1");
+        }
+        Wait(0.5f);
+    }
+    /// Opens every crate that has come, one at a time, and puts away what comes out.
+    void UnpackAll() {
+        for (int crates = 0; crates < 12; ++crates) {
+            Handle<DeliveryCrate> crate;
+            for (const auto& each : World::Current().FindAll<DeliveryCrate>())
+                if (each->Content() && !each->IsEmptied()) crate = each;
+            if (!crate) return;
+            const std::string itemID = crate->Content()->ItemID();
+            Step(fmt::format("unpack {}", itemID));
+            EmptyHand();
+            for (int tries = 0; tries < 3 && crate && !crate->IsEmptied(); ++tries) {
+                Approach(crate->GetObject());
+                Press("e", "Interaction 1");
+                Wait(1.5f);
+            }
+            if (crate && !crate->IsEmptied()) throw Fault(fmt::format("the crate of {} stays shut", itemID));
+            Lift(fmt::format("Placed Items/{}", itemID));
+            if (!PickupPlaceScript::Current()->GetCurrHeldItem())
+                throw Fault(fmt::format("{} not lifted", itemID));
+            PutAway(itemID);
+        }
+    }
+    /// Puts the held crate, sack or pack where it belongs.
+    void PutAway(const std::string& itemID) {
+        Step(fmt::format("put away {}", itemID));
+        if (itemID == "fish-pack") {
+            Use("Storage/Cooler 1", "Put the fish on ice", "Storage/Cooler 1/Full");
+        } else if (itemID == "rice-sack") {
+            const auto rack = EmptyRack();
+            if (!rack) throw Fault("no room on the racks");
+            const std::string name = rack->GetObject().Name();
+            Use(name + "/Staff Place", "Put on rack", name + "/Put");
+        } else if (itemID == "vegetable-crate") {
+            Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
+        } else if (itemID == "chili-crate") {
+            Use("Sambal/Tier 1", "Pour in the chilies", "Sambal/Tier 1/Mortar");
+        }
+        // Anything else stays in its slot of the hand.
+    }
+    Vec2 ButtonCentre(std::string_view button) {
+        const Node seen = Do("see");
+        for (const Node& target : seen["tappable"].Items()) {
+            if (!target["name"].Text().ends_with(button)) continue;
+            const auto at = target["at"].Items();
+            return {std::stof(at[0].Text()), std::stof(at[1].Text())};
+        }
+        throw Fault(fmt::format("no button {}", button));
+    }
+    Handle<GeneralStorageRackScript> EmptyRack() const {
+        for (const auto& rack : GeneralStorageRackManager::Existing()->ActiveRacks())
+            if (rack->IsEmpty() && !rack->reservedStaff) return rack;
+        return nullptr;
+    }
+    int FullRacks() const {
+        int full = 0;
+        for (const auto& rack : GeneralStorageRackManager::Existing()->ActiveRacks())
+            full += rack->IsEmpty() ? 0 : 1;
+        return full;
+    }
+    bool HasStaff(const char* id) const { return StaffManager::Existing()->IsStaffUnlocked(std::string(id)); }
+
+    /// The morning: what is short is ordered and put away, one crate at a time so that none lies on
+    /// another. The platter fetches the vegetables herself.
+    void StockUp() {
+        Step("stock up");
+        UnpackAll();
+        std::vector<std::pair<std::string, std::string>> order;
+        if (Box().CurrentCapacity() + 10 <= Box().maxCapacity) order.push_back({"Tabs/Tombi", "fish-pack"});
+        if (FullRacks() < 2 && EmptyRack()) order.push_back({"Tabs/Beras", "rice-sack"});
+        if (const auto sambal = SambalTable(); sambal && Owns(BusinessFeatureIDEnum::Sambel) &&
+                                               sambal->currentChiliStock + 10 <= sambal->maxChilliStock)
+            order.push_back({"Tabs/Cabe", "chili-crate"});
+        // The platter fetches the vegetables from their crate herself.
+        const auto* vegetables = Table().GetIngredient(Ingredient::Lalapan);
+        const bool platter = HasStaff("staff-platter");
+        if (vegetables->currentStock + 10 <= vegetables->maxStock && !platter)
+            order.push_back({"Tabs/Lalapan", "vegetable-crate"});
+        Order(order);
+        UnpackAll();
+        const bool coming = std::ranges::any_of(
+            DeliverySystem::Existing()->Orders(),
+            [](const auto& delivery) { return delivery->item->ItemID() == "vegetable-crate"; });
+        if (platter && !coming && vegetables->currentStock + 10 <= vegetables->maxStock)
+            Order({{"Tabs/Lalapan", "vegetable-crate"}});
+    }
+
+    // The kitchen, by hand.
+
+    void Fry() {
+        if (Box().CurrentCapacity() == 0) return;
+        Step("fry");
+        EmptyHand();
+        Use("Storage/Cooler 1", "Take a fish", "Storage/Cooler 1/Full");
+        Use("Pan Place 1", "Fry the fish");
+        const auto& pan = Kitchen().FryingPans().front();
+        game.WaitUntil([&] { return pan->CurrState() == FryingPanState::DoneCooking; }, 60);
+        Use("Pan Place 1", "Take the fish");
+        Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
+    }
+    void CookRice() {
+        if (FullRacks() == 0) return;
+        Step("cook rice");
+        EmptyHand();
+        Use("Rack 1/Staff Place", "Take from rack", "Rack 1/Take");
+        Use("Cooker Place 1", "Cook the rice");
+        const auto& cooker = Kitchen().RiceCookers().front();
+        game.WaitUntil([&] { return cooker->CurrState() == RiceCookerState::DoneCooking; }, 90);
+        Use("Cooker Place 1", "Take the rice");
+        Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
+    }
+    void Swipe(float degrees) {
+        const Vec2 from{640, 300};
+        const Vec2 to =
+            from + 160.0f * Vec2(-std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
+        if (Touch()) {
+            Do(fmt::format("finger 1 down {} {}", from.x, from.y));
+            Do(fmt::format("finger 1 move {} {}", to.x, to.y));
+            Do(fmt::format("finger 1 up {} {}", to.x, to.y));
+        } else {
+            Do(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
+        }
+        Wait(0.2f);
+    }
+    void GrindSambal() {
+        const auto sambal = SambalTable();
+        if (!sambal || sambal->currentChiliStock == 0) return;
+        Step("grind sambal");
+        EmptyHand();
+        Use("Sambal/Tier 1", "Grind sambal", "Sambal/Tier 1/Mortar");
+        Wait(1.5f);
+        auto& minigame = *World::Current().FindFirst<MinigameSambal>();
+        for (int swipe = 0; swipe < 8; ++swipe) Swipe(minigame.targetAngle);
+        Wait(2.5f);
+    }
+    /// Takes a slot that holds nothing.
+    void EmptyHand() {
+        ItemSlots& hand = InventoryManager::Existing()->ListHandItem;
+        for (int slot = 0; slot < 8; ++slot) {
+            if (hand.GetItemRuntime(slot)->ItemData) continue;
+            if (PickupPlaceScript::Current()->CurrSelectedItemIdx() == slot) return;
+            Press(fmt::format("{}", slot + 1), fmt::format("Hand Slots/Slot {}", slot + 1));
+            return;
+        }
+        throw Fault("the hand is full");
+    }
+
+    /// Before opening: the table stocked with what the day's first plates need.
+    void PrepareFood() {
+        if (!HasStaff("staff-cook")) {
+            if (Table().CurrentNasiStock() < 5) CookRice();
+            if (Table().CurrentTombiStock() < 3) Fry();
+        }
+        if (!HasStaff("staff-sambal") && Owns(BusinessFeatureIDEnum::Sambel) && SambalTable() &&
+            SambalTable()->currentSambalStock == 0)
+            GrindSambal();
+    }
+
+    void OpenStall() {
+        Step("open");
+        Use("Open Sign", "Open or close the stall", "Open Sign/Board");
+        game.Tap("Just open");
+        Wait(0.5f);
+        if (!Stall().IsRestoOpen()) throw Fault("the stall did not open");
+    }
+
+    /// One customer waiting for a plate that nobody else is making.
+    Handle<CustomerBaseClass> NextWaiting() const {
+        const auto& spawner = *CustomerVarukTombiSpawner::Existing();
+        const bool serverWorks = HasStaff("staff-server");
+        if (!serverWorks) {
+            for (const auto& diner : spawner.DineInCustomers())
+                if (diner && diner->IsWaitingToBeServed()) return diner;
+        }
+        for (const auto& customer : spawner.TakeAwayCustomers())
+            if (customer && customer->IsWaitingToBeServed() && !serverWorks) return customer;
+        return nullptr;
+    }
+
+    /// Makes the dish at the assembling table and takes it; adds sambal if it has some.
+    void Make(Dish dish) {
+        if (Table().CurrentTombiStock() == 0) Fry();
+        if (dish.nasi && Table().CurrentNasiStock() == 0) CookRice();
+        if (dish.nasi && Table().CurrentNasiStock() == 0) dish.nasi = false;
+        if (dish.lalap && Table().CurrentLalapStock() == 0) dish.lalap = false;
+        if (Table().CurrentTombiStock() == 0) throw Fault("no fish left to fry");
+        const auto sambal = SambalTable();
+        if (dish.sambal && sambal && sambal->currentSambalStock == 0) GrindSambal();
+        Step("make a plate");
+        EmptyHand();
+        Use("Assembling Table/Staff Place", "Make a plate", "Assembling Table/Plate");
+        game.Tap("Fish Station");
+        if (dish.nasi) game.Tap("Rice Station");
+        if (dish.lalap) game.Tap("Vegetable Station");
+        game.Tap(dish.takeAway ? "Wrap to go" : "Serve here");
+        game.Tap("Done");
+        Wait(1);
+        Handle<ReadyVarukOrderVisual> ready;
+        for (const auto& slot : World::Current().FindAll<ReadyVarukOrderVisual>())
+            if (!slot->IsFree()) ready = slot;
+        if (!ready) throw Fault("no plate was made");
+        Use("Assembling Table/Staff Place", "Take the plate", ready->GetObject().Path() + "/Plate");
+        if (dish.sambal && sambal && sambal->currentSambalStock > 0)
+            Use("Sambal/Tier 1", "Add sambal", "Sambal/Tier 1/Mortar");
+    }
+
+    /// Walks up to the customer and hands over the held plate.
+    bool Serve(CustomerBaseClass& customer) {
+        Step("serve");
+        const Vec3 at = customer.GetObject().Position();
+        const Vec3 eyes = customer.GetObject().Find("Body/Eyes")->Position();
+        const std::string face = fmt::format("face {} {} {}", eyes.x, eyes.y, eyes.z);
+        game.Try(fmt::format("walk {} 0 {}", at.x, at.z));
+        Do(face);
+        Wait(0.4f);
+        for (int side = 0; side < 8 && !game.Sees("Serve"); ++side) {
+            const float angle = glm::radians(45.0f * static_cast<float>(side));
+            game.Try(
+                fmt::format("walk {} 0 {}", at.x + 1.1f * std::sin(angle), at.z + 1.1f * std::cos(angle)));
+            Do(face);
+            Wait(0.4f);
+        }
+        if (!game.Sees("Serve")) return false;
+        Do(Touch() ? "tap Serve" : "key " + game.KeyOf("Serve"));
+        Wait(0.5f);
+        return true;
+    }
+
+    /// Serves until the stall closes at nightfall, and keeps the table stocked in the quiet moments.
+    void RunShift() {
+        Step("shift");
+        while (Stall().IsRestoOpen()) {
+            const auto customer = NextWaiting();
+            if (!customer) {
+                if (!HasStaff("staff-cook") && Table().CurrentTombiStock() < 3 &&
+                    Box().CurrentCapacity() > 0) {
+                    Fry();
+                } else if (!HasStaff("staff-cook") && Table().CurrentNasiStock() < 3 && FullRacks() > 0) {
+                    CookRice();
+                } else {
+                    Wait(1);
+                }
+                continue;
+            }
+            Dish order = customer->GetCustomerOrder();
+            order.takeAway = !dynamic_cast<CustomerVarukTombi*>(customer.Get());
+            if (Table().CurrentTombiStock() == 0 && Box().CurrentCapacity() == 0) {
+                // Out of fish: more is ordered, and the customer waits or leaves meanwhile.
+                Step("more fish");
+                Order({{"Tabs/Tombi", "fish-pack"}});
+                UnpackAll();
+                continue;
+            }
+            Make(order);
+            if (customer && customer->IsWaitingToBeServed()) {
+                Serve(*customer);
+            }
+            // A plate that nobody took waits in the hand for the next one who wants it; clear it if the
+            // hand fills.
+        }
+    }
+
+    /// Once those who were served have gone, reads the report and starts the next day.
+    void EndTheDay() {
+        Step("end of the day");
+        const auto& spawner = *CustomerVarukTombiSpawner::Existing();
+        game.WaitUntil(
+            [&] { return spawner.DineInCustomers().empty() && spawner.TakeAwayCustomers().empty(); }, 240);
+        using enum StatTypeEnum;
+        StatTrackingSystem& stats = *StatTrackingSystem::Existing();
+        dayEarned = stats.GetDailyStatValue(MoneyGained) + stats.GetDailyStatValue(TakeawayMoneyGained) +
+                    stats.GetDailyStatValue(TipGained);
+        dayServed = static_cast<int>(stats.GetDailyStatValue(CustomersServed) +
+                                     stats.GetDailyStatValue(TakeawayCustomersServed));
+        Use("Report Table", "Read the report");
+        game.Tap("Window/Buttons/Next Day");
+        Wait(4);
+    }
+
+    /// The next rank's challenges, such as "12/15 15/15".
+    static std::string Challenges() {
+        const BusinessTierContainer* next = Rank().GetNextTierProgression();
+        if (!next) return "";
+        std::string text;
+        for (const BusinessTierChallengeContainer& challenge : next->challenges)
+            text += fmt::format("{}{:.0f}/{}", text.empty() ? "" : " ", challenge.currProgress,
+                                challenge.maxProgress);
+        return text;
+    }
+
+    void Record(int day) {
+        const WorldCensus census = World::Current().TakeCensus();
+        earned += dayEarned;
+        served += dayServed;
+        finalKp = Kp();
+        dayFigures.push_back(Node::Map({
+            {"day", Number(day)},
+            {"kp", Number(Kp(), 2)},
+            {"earned", Number(dayEarned, 2)},
+            {"served", Number(dayServed)},
+            {"rank", Number(Rank().CurrRank())},
+            {"rankXp", Number(Rank().CurrXp())},
+            {"challenges", Node::Scalar(Node::Kind::Text, Challenges())},
+            {"level", Number(LevelXPManager::Existing()->Level())},
+            {"objects", Number(static_cast<double>(census.objects))},
+            {"components", Number(static_cast<double>(census.components))},
+            {"listeners", Number(static_cast<double>(census.listeners))},
+            {"deferred", Number(static_cast<double>(census.deferred))},
+            {"memoryMb", Number(MemoryMb(), 1)},
+        }));
+        std::cerr << FormatJson(dayFigures.back()) << std::endl;
+    }
+
+    DrivenGame game;
+    int lastDay;
+    int restartEvery;
+    std::string doing;
+    std::map<int, int> rankDays;
+    std::map<std::string, int> hireDays;
+    std::vector<Node> dayFigures;
+    float startKp = 0;
+    float finalKp = 0;
+    float earned = 0;
+    float dayEarned = 0;
+    int served = 0;
+    int dayServed = 0;
+    int restarts = 0;
+};
+
+class CampaignCommand : public Command {
+    void AddFlags(CommandLine& flags, Options& options) override {
+        flags.Option("--seed", options.seed, "The seed of all randomness");
+        flags.Option("--days", days, "Stop after this many days, or at the top rank");
+        flags.Option("--restart-every", restartEvery, "Quit and start again after this many days; 0 never");
+    }
+
+    int Run(const Options& given) override {
+        Options options = given;
+        if (options.dataDir.empty()) throw Fault("campaign needs an empty --data-dir");
+        if (std::filesystem::exists(options.dataDir) && !std::filesystem::is_empty(options.dataDir))
+            throw Fault(fmt::format("{} is not empty", options.dataDir));
+        options.now = options.now.value_or(DateTime::FromIso("2026-03-02T08:00:00").value());
+        Campaign campaign(options, Application::LoadContent(options), days, restartEvery);
+        std::string failure;
+        const auto errors = Driver::ErrorsDuring([&] { campaign.Play(); });
+        Node report = campaign.Report();
+        std::vector<Node::Entry> entries(report.Entries().begin(), report.Entries().end());
+        if (!errors.empty()) {
+            std::vector<Node> list;
+            for (const std::string& error : errors) list.push_back(Node::Scalar(Node::Kind::Text, error));
+            entries.push_back({"failedAt", Node::Scalar(Node::Kind::Text, campaign.Doing())});
+            entries.push_back({"errors", Node::List(std::move(list))});
+        }
+        std::cout << FormatJson(Node::Map(std::move(entries))) << std::endl;
+        return errors.empty() ? 0 : 1;
+    }
+
+    int days = 40;
+    int restartEvery = 3;
+};
+
+VARUK_COMMAND(CampaignCommand, "campaign",
+              "Play one game from an empty data folder to the top rank through input, and print its pace");
+
+}  // namespace
+}  // namespace varuk

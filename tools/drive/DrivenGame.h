@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/Application.h"
+#include "drive/Driver.h"
+
+namespace varuk {
+
+/// The real game on its folders, played through the driver's commands: what a playthrough or a long run
+/// needs to start it, act on it, look at it and start it again. A failed command is a `Fault`.
+class DrivenGame {
+public:
+    DrivenGame(Options options, std::shared_ptr<const Content> content)
+        : options(std::move(options)), content(std::move(content)) {}
+
+    /// Runs one of the driver's commands and gives its answer; a `Fault` when it fails.
+    Node Do(std::string_view command);
+    /// The same, but a failure is only reported in the answer.
+    Node Try(std::string_view command) { return GetDriver().Run(command); }
+    /// Taps the text or object, and lets what that opens or closes settle.
+    void Tap(std::string_view what);
+    /// Whether a text that is in sight and not covered contains this.
+    bool Sees(std::string_view text);
+    /// The key that uses the shown interaction whose label contains this: "e" for the first, then "t", "y"
+    /// and "h"; "e" when none does.
+    std::string KeyOf(std::string_view label);
+    /// Runs frames until the condition holds; a `Fault` if that takes longer.
+    void WaitUntil(const std::function<bool()>& condition, float seconds = 30);
+    /// Until that scene is the active one and the loading screen has gone.
+    void WaitForScene(std::string_view name);
+
+    /// Ends the game without a chance to save, and starts it again on the same folders.
+    void Restart();
+    /// Ends the game without a chance to save.
+    void Stop();
+    bool IsRunning() const { return driver.has_value(); }
+
+    /// Starts the game at the first command.
+    Driver& GetDriver();
+    const Options& GetOptions() const { return options; }
+    Options& ChangeOptions() { return options; }
+
+private:
+    Options options;
+    std::shared_ptr<const Content> content;
+    std::optional<Application> application;
+    std::optional<Driver> driver;
+};
+
+}  // namespace varuk
