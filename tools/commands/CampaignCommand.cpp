@@ -112,6 +112,7 @@ public:
             PrepareFood();
             OpenStall();
             RunShift();
+            TakeRanks();
             EndTheDay();
             Record(day);
             if (restartEvery > 0 && (played + 1) % restartEvery == 0) {
@@ -262,7 +263,9 @@ private:
             Step(fmt::format("hire {}", hire.id));
             TakeOutPhone();
             game.Tap("Icons/Staff");
-            game.Tap(Translate(hire.nameText));
+            const std::string name = Translate(hire.nameText);
+            for (int scrolls = 0; scrolls < 3 && !game.Sees(name); ++scrolls) Scroll();
+            game.Tap(name);
             game.Tap("Content/Hire/Hire");
             game.Tap("Confirm/Card/Body/Buttons/Yes");
             if (!roster.IsStaffUnlocked(std::string(hire.id))) throw Fault("not hired");
@@ -297,30 +300,58 @@ private:
     void Approach(const Object& object) {
         const Vec3 at = object.Position();
         const std::string face = fmt::format("face {} {} {}", at.x, at.y + 0.2f, at.z);
-        for (int side = 0; side < 9; ++side) {
+        game.Try(fmt::format("walk {}", object.Path()));
+        Do(face);
+        Wait(0.4f);
+        for (int side = 0; side < 16 && !LooksAtSomethingToUse(); ++side) {
             const float angle = glm::radians(90.0f + 45.0f * static_cast<float>(side));
-            game.Try(
-                fmt::format("walk {} 0 {}", at.x + 1.3f * std::sin(angle), at.z + 1.3f * std::cos(angle)));
+            const float distance = side < 8 ? 1.3f : 0.9f;
+            game.Try(fmt::format("walk {} 0 {}", at.x + distance * std::sin(angle),
+                                 at.z + distance * std::cos(angle)));
             Do(face);
             Wait(0.4f);
-            if (LooksAtSomethingToUse()) return;
         }
-        throw Fault(fmt::format("{} cannot be reached", object.Path()));
+        if (!LooksAtSomethingToUse())
+            throw Fault(fmt::format("{} at {} {} {} cannot be reached", object.Path(), at.x, at.y, at.z));
     }
-    /// Lifts what lies there with a held press.
-    void Lift(std::string_view object) {
-        Do(fmt::format("walk {}", object));
-        Do(fmt::format("face {}", object));
-        Wait(0.5f);
-        if (Touch()) {
-            const Vec2 at = ButtonCentre("Pick Up");
-            Do(fmt::format("finger 1 down {} {}", at.x, at.y));
-            Wait(1);
-            Do(fmt::format("finger 1 up {} {}", at.x, at.y));
-        } else {
-            Do("key f 1");
+    /// Lifts what lies there with a held press, from whichever side it can be reached.
+    void Lift(std::string_view name) {
+        const std::string path = fmt::format("Placed Items/{}", name);
+        const Vec3 at = game.GetDriver().Find(path).Position();
+        const auto holds = [] { return PickupPlaceScript::Current()->GetCurrHeldItem() != nullptr; };
+        for (int side = -1; side < 8 && !holds(); ++side) {
+            if (side < 0) {
+                game.Try(fmt::format("walk {}", path));
+            } else {
+                const float angle = glm::radians(90.0f + 45.0f * static_cast<float>(side));
+                game.Try(fmt::format("walk {} 0 {}", at.x + 1.2f * std::sin(angle),
+                                     at.z + 1.2f * std::cos(angle)));
+            }
+            Do(fmt::format("face {} {} {}", at.x, at.y + 0.1f, at.z));
+            Wait(0.5f);
+            if (Touch()) {
+                const auto button = TryButtonCentre("Pick Up");
+                if (!button) continue;
+                Do(fmt::format("finger 1 down {} {}", button->x, button->y));
+                Wait(1);
+                Do(fmt::format("finger 1 up {} {}", button->x, button->y));
+            } else {
+                Do("key f 1");
+            }
+            Wait(0.5f);
         }
-        Wait(0.5f);
+    }
+    /// Drags a list up by a screen's third.
+    void Scroll() {
+        if (Touch()) {
+            Do("finger 1 down 640 200");
+            Do("finger 1 move 640 350");
+            Do("finger 1 move 640 500");
+            Do("finger 1 up 640 500");
+        } else {
+            Do("drag 640 200 640 500");
+        }
+        Wait(0.3f);
     }
     /// Opens every crate that has come, one at a time, and puts away what comes out.
     void UnpackAll() {
@@ -338,7 +369,7 @@ private:
                 Wait(1.5f);
             }
             if (crate && !crate->IsEmptied()) throw Fault(fmt::format("the crate of {} stays shut", itemID));
-            Lift(fmt::format("Placed Items/{}", itemID));
+            Lift(itemID);
             if (!PickupPlaceScript::Current()->GetCurrHeldItem())
                 throw Fault(fmt::format("{} not lifted", itemID));
             PutAway(itemID);
@@ -360,6 +391,15 @@ private:
             Use("Sambal/Tier 1", "Pour in the chilies", "Sambal/Tier 1/Mortar");
         }
         // Anything else stays in its slot of the hand.
+    }
+    std::optional<Vec2> TryButtonCentre(std::string_view button) {
+        const Node seen = Do("see");
+        for (const Node& target : seen["tappable"].Items()) {
+            if (!target["name"].Text().ends_with(button)) continue;
+            const auto at = target["at"].Items();
+            return Vec2{std::stof(at[0].Text()), std::stof(at[1].Text())};
+        }
+        return std::nullopt;
     }
     Vec2 ButtonCentre(std::string_view button) {
         const Node seen = Do("see");

@@ -266,7 +266,7 @@ StorageUpgradeData StorageSystem::Save() const {
         for (const auto& cook : staff->GetUnlockedStaffList<CookStaff>(StaffTypeEnum::Cook))
             if (cook && box->content && cook->HeldItem() == box->content) ++outOfTheBox;
     }
-    return {.currentStorageBoxCapacity = std::min(box->CurrentCapacity() + outOfTheBox, box->maxCapacity)};
+    return {.currentStorageBoxCapacity = box->CurrentCapacity() + outOfTheBox};
 }
 
 Handle<CoolerBox> StorageSystem::GetCollerBox() const {
