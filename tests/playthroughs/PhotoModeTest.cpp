@@ -123,6 +123,26 @@ TEST_P(PhotoMode, AnAlbumThatCannotBeWrittenSaysSoAndPhotoModeGoesOn) {
     Close();
 }
 
+TEST_P(PhotoMode, ClosedDuringTheFlashItTakesNoPictureAndStaysClosed) {
+    options.picturesDir = folder / "pictures";
+    StartInTown();
+    Open();
+    Do(GetParam() ? "tap Controls/Capture" : "key space");
+    // The phone's back key, as the buttons hide while the flash plays.
+    Do("key escape");
+    Do("wait 1.5");
+    EXPECT_FALSE(GameUIScreensManager::Instance()->IsAnyOpen());
+    EXPECT_TRUE(Album(options.picturesDir).empty());
+    EXPECT_FALSE(World::Current().FindAll<PhotoModeScript>(Search::IncludeInactive).at(0)->IsMoving());
+    EXPECT_FALSE(PhotoCamera().IsActive());
+
+    // And the next visit takes its picture as ever.
+    Open();
+    Snap();
+    EXPECT_EQ(Album(options.picturesDir).size(), 1U);
+    Close();
+}
+
 INSTANTIATE_TEST_SUITE_P(ByTouchAndMouse, PhotoMode, testing::Bool());
 
 }  // namespace

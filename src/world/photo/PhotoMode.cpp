@@ -197,6 +197,7 @@ void PhotoModeUI::OnOpen() {
 }
 
 void PhotoModeUI::OnClose() {
+    isCapturing = false;
     SetUIElements(false);
     photoModeScript->EndPhotoMode();
 }
@@ -215,7 +216,8 @@ void PhotoModeUI::OnClickCapture() {
     SetUIElements(false);
     PlaySFX("Camera Snapshot");
     PlayFlashAnim([this] {
-        isCapturing = false;
+        // Closed during the flash: no picture, and nothing comes back on the closed screen.
+        if (!std::exchange(isCapturing, false) || !IsOpen()) return;
         photoModeScript->Capture();
     });
 }
