@@ -283,7 +283,13 @@ class MutatedSavesCommand : public Command {
         });
 
         std::vector<Node::Entry> fields{Say("seed", seed), Say("readable", isReadable)};
-        std::vector<std::string> troubles(errors.begin(), errors.end());
+        // What the game logs by design about a value that it then passes over.
+        static constexpr std::string_view kToldOfBrokenValues[] = {
+            "!!LAST VERSION NUMBER INCLUDES NON NUMBERS!!"};
+        std::vector<std::string> troubles;
+        for (const std::string& error : errors) {
+            if (std::ranges::count(kToldOfBrokenValues, error) == 0) troubles.push_back(error);
+        }
         if (!isReadable && !IsKept(scratch.path, unreadable, isFileUnreadable))
             troubles.push_back("the unreadable save was not kept");
         if (!troubles.empty()) {
