@@ -7,6 +7,7 @@
 #include "quests/dialogue/DialogueSceneInstance.h"
 #include "quests/manager/QuestManager.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
+#include "support/LayoutAudit.h"
 #include "support/StallPlaythrough.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
@@ -92,6 +93,8 @@ TEST_P(OldTown, TheMinibusGoesThereAndBackWithTheMoneyAndTheBag) {
     RideToTheOldTown();
     EXPECT_EQ(Money(), 480);
     EXPECT_EQ(Belongings(), packed);
+    ExpectFitsEverywhere("the old town");
+    ExpectControlsApartEverywhere("the old town");
     Do("walk 0 0 -5");
     EXPECT_FALSE(Sees("Ride"));
     RideBack();
