@@ -9,8 +9,8 @@ namespace varuk {
 /// player stood when the wind-up ended, and hurts only one who is still there when he arrives.
 class BossPremanCategoryC : public BossBrawler {
 public:
-    /// How far short of the player's spot a charge ends.
-    static constexpr float kStopShort = 0.6f;
+    /// How far short of the player's spot a charge ends: clear of the player, within the hit radius.
+    static constexpr float kStopShort = 0.85f;
 
     static void Describe(Type<BossPremanCategoryC>& type);
 
