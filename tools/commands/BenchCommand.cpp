@@ -115,6 +115,7 @@ class BenchCommand : public Command {
         AddHourFlag(flags, hour, "The time of day");
         flags.Option("--quality", onlyPreset, "Measure this graphics preset alone");
         flags.Flag("--views", listsViews, "Also give the figures of each viewpoint");
+        flags.Flag("--simulation", simulationOnly, "Measure only the simulation, without drawing");
     }
 
     int Run(const Options& given) override {
@@ -147,7 +148,7 @@ class BenchCommand : public Command {
 
         std::vector<Node::Entry> presets;
         for (const QualityPreset* preset : content.All<QualityPreset>()) {
-            if (!onlyPreset.empty() && preset->Id() != onlyPreset) continue;
+            if (simulationOnly || (!onlyPreset.empty() && preset->Id() != onlyPreset)) continue;
             world.Get<Quality>() = preset->Get();
             // A player runs one preset, so each is measured from what the one before it left.
             ResetPeakMemory();
@@ -238,6 +239,7 @@ class BenchCommand : public Command {
     float hour = 10;
     std::string onlyPreset;
     bool listsViews = false;
+    bool simulationOnly = false;
 };
 
 VARUK_COMMAND(BenchCommand, "bench", "Measure the town with a crowd in it, and print the figures as JSON");

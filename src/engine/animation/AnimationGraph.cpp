@@ -36,6 +36,13 @@ public:
             Link(layer.transitions[i], layer);
         }
         std::erase_if(layer.transitions, [](const Transition& each) { return each.target == kNone; });
+        layer.leaving.assign(layer.states.size(), {});
+        for (std::size_t state = 0; state < layer.states.size(); ++state) {
+            for (std::size_t i = 0; i < layer.transitions.size(); ++i) {
+                if (layer.transitions[i].Leaves(static_cast<int>(state)))
+                    layer.leaving[state].push_back(static_cast<int>(i));
+            }
+        }
     }
 
     /// A lone map may stand for a list of one.

@@ -73,6 +73,8 @@ public:
         /// It starts in the first.
         std::vector<State> states;
         std::vector<Transition> transitions;
+        /// For each state, the transitions that leave it, from any state too, in the order of `transitions`.
+        std::vector<std::vector<int>> leaving;
 
         int FindState(std::string_view stateName) const;
     };

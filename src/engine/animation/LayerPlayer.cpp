@@ -76,7 +76,8 @@ void LayerPlayer::Step(float seconds, GraphInputs& inputs, std::vector<Clip::Occ
 
 void LayerPlayer::TakeTransition(GraphInputs& inputs) {
     bool isHeld = false;
-    for (const AnimationGraph::Transition& transition : layer->transitions) {
+    for (const int index : layer->leaving[playing.back().state]) {
+        const AnimationGraph::Transition& transition = layer->transitions[index];
         const bool isFromAny = transition.sources.empty();
         if ((isFromAny && isHeld) || !IsReady(transition, inputs)) continue;
         if (isFromAny && transition.target == playing.back().state && !transition.restart) {
@@ -111,8 +112,9 @@ bool LayerPlayer::IsReady(const AnimationGraph::Transition& transition, const Gr
 
 double LayerPlayer::NextExit() const {
     double next = kInfinity;
-    for (const AnimationGraph::Transition& transition : layer->transitions) {
-        if (!transition.exit || !transition.Leaves(playing.back().state)) continue;
+    for (const int index : layer->leaving[playing.back().state]) {
+        const AnimationGraph::Transition& transition = layer->transitions[index];
+        if (!transition.exit) continue;
         double exit = *transition.exit;
         if (exit <= Phase() && playing.back().Loops()) exit += std::floor(Phase() - exit + kSamePhase) + 1;
         if (exit > Phase()) next = std::min(next, exit);

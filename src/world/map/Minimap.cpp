@@ -90,7 +90,8 @@ void RenderTextureRescaler::OnLateFrame() {
         aspect = 0;
     }
     if (!rawImage) return;
-    const Vec2 size = Widget::Of(GetObject()).Size();
+    // As laid out last, which forces no layout of the whole screen in every frame.
+    const Vec2 size = Widget::Of(GetObject()).LaidOutSize();
     if (size.y <= 0) return;
     const float a = size.x / size.y;
     if (a == aspect) return;

@@ -148,6 +148,26 @@ TEST_F(NavigationTest, AgentChasesAMovingGoalWithItsFeetOnTheGround) {
     EXPECT_THAT(Flat(agent.Position()), IsNear(Flat(goal), 0.3f));
 }
 
+TEST_F(NavigationTest, AgentsFeetFollowGroundThatMovesUnderTheirPath) {
+    StageYard("  - {name: Mat, at: [0, 0.03, 9], BoxCollider: {size: [3, 0.06, 2]}}");
+    NavAgent& agent = AddAgent({-8, 0, 0});
+    const auto walk = [&](Vec3 goal) {
+        ASSERT_TRUE(agent.SetDestination(goal));
+        for (int frame = 0; frame < 480 && glm::distance(Flat(agent.Position()), Flat(goal)) > 0.1f;
+             ++frame) {
+            RunFrames();
+            ASSERT_NEAR(Physics::Raycast({agent.Position() + kUp, -kUp}).distance, 1, 1e-3f)
+                << agent.Position().x;
+        }
+    };
+    walk({8, 0, 0});
+    // The same path again, over a mat that now lies across it.
+    Find("Mat").SetPosition({0, 0.03f, 0});
+    walk({-8, 0, 0});
+    Find("Mat").SetPosition({0, 0.03f, 9});
+    walk({8, 0, 0});
+}
+
 TEST_F(NavigationTest, AgentsPassEachOtherAndTheLesserMakesWay) {
     for (const int priority : {50, 10}) {
         StageYard();

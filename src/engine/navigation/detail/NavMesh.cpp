@@ -150,16 +150,73 @@ float NavMesh::RoughHeight(const Spot& spot) const {
     return spot.point.y;
 }
 
-Vec3 NavMesh::OnGround(const Spot& spot) const {
-    const float step = bake->settings.stepHeight + 2 * NavBake::kCellHeight;
-    const Vec3 rough(spot.point.x, RoughHeight(spot), spot.point.z);
+std::size_t NavMesh::GroundCellHash::operator()(const GroundCell& cell) const {
+    const std::uint64_t place =
+        std::uint64_t{static_cast<std::uint32_t>(cell.x)} << 32 | static_cast<std::uint32_t>(cell.z);
+    return std::hash<std::uint64_t>()(place * 0x9e3779b97f4a7c15ull ^ cell.polygon);
+}
+
+std::optional<float> NavMesh::CastGround(Vec3 point, float step) const {
     const btSphereShape dot(0);
     const auto hits = The<PhysicsWorld>().Index().Cast(
-        {&dot, btTransform(btQuaternion::getIdentity(), ToBullet(rough + kUp * step / 2.0f))}, ToBullet(-kUp),
+        {&dot, btTransform(btQuaternion::getIdentity(), ToBullet(point + kUp * step / 2.0f))}, ToBullet(-kUp),
         1.5f * step, [&](const ColliderProxy& proxy) {
             return !proxy.isTrigger && !proxy.body && ground.Contains(proxy.layer);
         });
-    return hits.empty() ? rough : Vec3(rough.x, hits.front().point.y(), rough.z);
+    if (hits.empty()) return std::nullopt;
+    return static_cast<float>(hits.front().point.y());
+}
+
+Vec3 NavMesh::OnGround(const Spot& spot) const {
+    // Walkers tread the same few paths in every frame. Where a cell lies on one face, its height follows from
+    // the face, which its four corners found.
+    constexpr float kCell = 0.1f;
+    constexpr float kSame = 1e-4f;
+    constexpr std::size_t kMostCells = 1 << 16;
+    const ColliderIndex& index = The<PhysicsWorld>().Index();
+    if (const std::uint64_t revision = index.FixedRevision(ground);
+        revision != groundRevision || version != groundVersion || groundFaces.size() > kMostCells) {
+        groundFaces.clear();
+        groundRevision = revision;
+        groundVersion = version;
+    }
+    const float step = bake->settings.stepHeight + 2 * NavBake::kCellHeight;
+    const Vec3 rough(spot.point.x, RoughHeight(spot), spot.point.z);
+    const GroundCell cell{spot.polygon, static_cast<std::int32_t>(std::floor(rough.x / kCell)),
+                          static_cast<std::int32_t>(std::floor(rough.z / kCell))};
+    auto [entry, isNew] = groundFaces.try_emplace(cell);
+    GroundFace& face = entry->second;
+    if (isNew) {
+        const btSphereShape dot(0);
+        std::vector<ColliderIndex::Hit> corners;
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+            const Vec3 from((cell.x + corner.x) * kCell, rough.y + step / 2, (cell.z + corner.y) * kCell);
+            auto hits = index.Cast({&dot, btTransform(btQuaternion::getIdentity(), ToBullet(from))},
+                                   ToBullet(-kUp), 1.5f * step, [&](const ColliderProxy& proxy) {
+                                       return !proxy.isTrigger && !proxy.body && ground.Contains(proxy.layer);
+                                   });
+            if (hits.empty()) break;
+            corners.push_back(hits.front());
+        }
+        if (corners.size() == 4) {
+            face.point = FromBullet(corners[0].point);
+            face.normal = FromBullet(corners[0].normal);
+            face.isFlat =
+                face.normal.y > 0.1f && std::ranges::all_of(corners, [&](const ColliderIndex::Hit& hit) {
+                    const Vec3 point = FromBullet(hit.point);
+                    return hit.proxy == corners[0].proxy &&
+                           glm::distance(FromBullet(hit.normal), face.normal) < kSame &&
+                           std::abs(glm::dot(point - face.point, face.normal)) < kSame;
+                });
+        }
+    }
+    if (face.isFlat) {
+        const Vec3 offset = rough - face.point;
+        return {rough.x, face.point.y - (face.normal.x * offset.x + face.normal.z * offset.z) / face.normal.y,
+                rough.z};
+    }
+    const std::optional<float> height = CastGround(rough, step);
+    return height ? Vec3(rough.x, *height, rough.z) : rough;
 }
 
 NavMesh::Route NavMesh::FindRoute(const Spot& start, Vec3 goal) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include <DetourNavMeshQuery.h>
 
 #include "engine/navigation/NavObstacle.h"
@@ -39,6 +41,7 @@ public:
     Route FindRoute(const Spot& start, Vec3 goal);
     /// From `start` to `end` through these polygons.
     std::vector<Vec3> Corners(Vec3 start, Vec3 end, std::span<const dtPolyRef> polygons) const;
+    /// The true height under the spot, from the colliders of the ground layers.
     Vec3 OnGround(const Spot& spot) const;
 
     dtNavMeshQuery& Query() { return query; }
@@ -62,6 +65,30 @@ private:
     dtNavMeshQuery query;
     dtQueryFilter filter;
     int version = 1;
+
+    /// The height under a point of the ground's colliders, the first of them from above.
+    std::optional<float> CastGround(Vec3 point, float step) const;
+
+    /// For `OnGround`, the face under each cell of the ground that lies all on one plane, by polygon and
+    /// cell, kept while the ground's colliders stay where they are. Elsewhere, as over an edge, it casts each
+    /// time.
+    struct GroundFace {
+        bool isFlat = false;
+        Vec3 point;
+        Vec3 normal;
+    };
+    struct GroundCell {
+        dtPolyRef polygon;
+        std::int32_t x;
+        std::int32_t z;
+        bool operator==(const GroundCell&) const = default;
+    };
+    struct GroundCellHash {
+        std::size_t operator()(const GroundCell& cell) const;
+    };
+    mutable std::unordered_map<GroundCell, GroundFace, GroundCellHash> groundFaces;
+    mutable std::uint64_t groundRevision = 0;
+    mutable int groundVersion = 0;
 
     /// By tile and polygon, filled in on demand. Numbers below `firstIsland` are from before the last change.
     std::vector<std::vector<int>> islands;

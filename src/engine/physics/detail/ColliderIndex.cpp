@@ -26,7 +26,20 @@ struct Collector : btDbvt::ICollide {
 
 }  // namespace
 
+void ColliderIndex::NoteChange(const ColliderProxy& proxy) {
+    if (!proxy.isTrigger && !proxy.body) ++fixedChanges.at(proxy.layer.index);
+}
+
+std::uint64_t ColliderIndex::FixedRevision(LayerMask layers) const {
+    std::uint64_t sum = 0;
+    for (std::size_t layer = 0; layer < fixedChanges.size(); ++layer) {
+        if (layers.bits >> layer & 1u) sum += fixedChanges[layer];
+    }
+    return sum;
+}
+
 void ColliderIndex::Put(ColliderProxy& proxy) {
+    NoteChange(proxy);
     proxy.bounds = proxy.GetPlaced().GetBounds();
     btDbvtVolume volume = VolumeOf(proxy.bounds);
     if (proxy.leaf) {
@@ -39,6 +52,7 @@ void ColliderIndex::Put(ColliderProxy& proxy) {
 }
 
 void ColliderIndex::Remove(ColliderProxy& proxy) {
+    NoteChange(proxy);
     tree.remove(std::exchange(proxy.leaf, nullptr));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/physics/detail/ColliderProxy.h"
@@ -22,6 +23,10 @@ public:
     /// Evens out the tree if much was added, as by a scene.
     void Tidy();
 
+    /// Rises whenever a solid collider without a body on one of the layers is added, moved or removed: what
+    /// stands still there can have changed only then.
+    std::uint64_t FixedRevision(LayerMask layers) const;
+
     /// The nearest first.
     std::vector<Hit> Cast(const Placed& mover, const btVector3& direction, double distance,
                           const Accept& accept) const;
@@ -30,8 +35,11 @@ public:
     std::vector<ColliderProxy*> Overlapping(const Placed& placed, const Accept& accept) const;
 
 private:
+    void NoteChange(const ColliderProxy& proxy);
+
     btDbvt tree;
     int added = 0;
+    std::array<std::uint64_t, 32> fixedChanges{};
 };
 
 }  // namespace varuk::detail
