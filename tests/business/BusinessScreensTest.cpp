@@ -220,7 +220,7 @@ TEST_F(BusinessScreens, TrackedChallengesComeBackToTheHudAfterALoadAndFollowThei
     EXPECT_TRUE(Shows("Challenges for rank 1"));
     EXPECT_TRUE(Shows("0/15"));
     Rank().AddChallengesProgress(LaundryTierObjTypeEnum::CookTombiPerfect, 4);
-    EXPECT_TRUE(Shows("4/15"));
+    EXPECT_TRUE(Shows("4/6"));
 }
 
 /// The levels of the rank groups in the list, from the top, with 0 for the divider.

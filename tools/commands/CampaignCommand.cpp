@@ -194,10 +194,25 @@ private:
         rankDays[Rank().CurrRank()] = Day();
     }
 
+    /// Walks there; one who is stuck, such as on a crate, steps back and tries again. Tells whether they
+    /// arrived.
+    bool TryWalk(const std::string& where) {
+        for (int tries = 0; tries < 3; ++tries) {
+            const Node answer = game.Try("walk " + where);
+            if (!answer.Find("error")) return true;
+            if (answer["error"].Text().find("stuck") == std::string::npos) return false;
+            Do("key s 0.6");
+            Do("key a 0.4");
+        }
+        return false;
+    }
+    void Walk(std::string_view where) {
+        if (!TryWalk(std::string(where))) Do(fmt::format("walk {}", where));
+    }
     /// Walks up to the place, looks at it or at what is named, and uses the interaction of that label.
     void Use(std::string_view place, std::string_view label, std::string_view lookAt = {}) {
         const std::string target(lookAt.empty() ? place : lookAt);
-        Do(fmt::format("walk {}", place));
+        Walk(place);
         Do(fmt::format("face {}", target));
         Wait(0.4f);
         for (int tries = 0; tries < 3 && !game.Sees(label); ++tries) Wait(0.3f);
@@ -206,13 +221,16 @@ private:
             const Vec3 at = game.GetDriver().Find(target).Position();
             for (int side = 0; side < 8 && !game.Sees(label); ++side) {
                 const float angle = glm::radians(45.0f * static_cast<float>(side));
-                game.Try(fmt::format("walk {} 0 {}", at.x + 1.2f * std::sin(angle),
-                                     at.z + 1.2f * std::cos(angle)));
+                TryWalk(fmt::format("{} 0 {}", at.x + 1.2f * std::sin(angle), at.z + 1.2f * std::cos(angle)));
                 Do(fmt::format("face {}", target));
                 Wait(0.5f);
             }
         }
-        if (!game.Sees(label)) throw Fault(fmt::format("{} offers no \"{}\"", target, label));
+        if (!game.Sees(label)) {
+            const auto* held = PickupPlaceScript::Current()->GetCurrHeldItemData();
+            throw Fault(fmt::format("{} offers no \"{}\" to one who holds {}", target, label,
+                                    held ? held->ItemID() : "nothing"));
+        }
         Do(Touch() ? fmt::format("tap {}", label) : "key " + game.KeyOf(label));
         Wait(0.5f);
     }
@@ -300,14 +318,14 @@ private:
     void Approach(const Object& object) {
         const Vec3 at = object.Position();
         const std::string face = fmt::format("face {} {} {}", at.x, at.y + 0.2f, at.z);
-        game.Try(fmt::format("walk {}", object.Path()));
+        TryWalk(fmt::format("{}", object.Path()));
         Do(face);
         Wait(0.4f);
         for (int side = 0; side < 16 && !LooksAtSomethingToUse(); ++side) {
             const float angle = glm::radians(90.0f + 45.0f * static_cast<float>(side));
             const float distance = side < 8 ? 1.3f : 0.9f;
-            game.Try(fmt::format("walk {} 0 {}", at.x + distance * std::sin(angle),
-                                 at.z + distance * std::cos(angle)));
+            TryWalk(
+                fmt::format("{} 0 {}", at.x + distance * std::sin(angle), at.z + distance * std::cos(angle)));
             Do(face);
             Wait(0.4f);
         }
@@ -318,16 +336,24 @@ private:
     void Lift(std::string_view name) {
         const std::string path = fmt::format("Placed Items/{}", name);
         const Vec3 at = game.GetDriver().Find(path).Position();
-        const auto holds = [] { return PickupPlaceScript::Current()->GetCurrHeldItem() != nullptr; };
+        const auto held = [] {
+            const auto* item = PickupPlaceScript::Current()->GetCurrHeldItemData();
+            return item ? item->ItemID() : std::string();
+        };
+        const auto holds = [&] { return held() == name; };
         for (int side = -1; side < 8 && !holds(); ++side) {
+            // Something else that was lifted by mistake goes down where it was.
+            if (!held().empty()) {
+                Press("f", "Buttons/Place");
+                if (!held().empty()) throw Fault(fmt::format("{} cannot be put down", held()));
+            }
             if (side < 0) {
-                game.Try(fmt::format("walk {}", path));
+                TryWalk(fmt::format("{}", path));
             } else {
                 const float angle = glm::radians(90.0f + 45.0f * static_cast<float>(side));
-                game.Try(fmt::format("walk {} 0 {}", at.x + 1.2f * std::sin(angle),
-                                     at.z + 1.2f * std::cos(angle)));
+                TryWalk(fmt::format("{} 0 {}", at.x + 1.2f * std::sin(angle), at.z + 1.2f * std::cos(angle)));
             }
-            Do(fmt::format("face {} {} {}", at.x, at.y + 0.1f, at.z));
+            Do(fmt::format("face {} {} {}", at.x, at.y + 0.25f, at.z));
             Wait(0.5f);
             if (Touch()) {
                 const auto button = TryButtonCentre("Pick Up");
@@ -357,8 +383,11 @@ private:
     void UnpackAll() {
         for (int crates = 0; crates < 12; ++crates) {
             Handle<DeliveryCrate> crate;
+            // The lowest first, as one may have landed on another.
             for (const auto& each : World::Current().FindAll<DeliveryCrate>())
-                if (each->Content() && !each->IsEmptied()) crate = each;
+                if (each->Content() && !each->IsEmptied() && Fits(each->Content()->ItemID()) &&
+                    (!crate || each->GetObject().Position().y < crate->GetObject().Position().y))
+                    crate = each;
             if (!crate) return;
             const std::string itemID = crate->Content()->ItemID();
             Step(fmt::format("unpack {}", itemID));
@@ -374,6 +403,21 @@ private:
                 throw Fault(fmt::format("{} not lifted", itemID));
             PutAway(itemID);
         }
+    }
+    /// Whether there is room for what the crate holds; one that has none waits for later.
+    bool Fits(const std::string& itemID) const {
+        if (itemID == "fish-pack") return Box().CurrentCapacity() < Box().maxCapacity;
+        if (itemID == "rice-sack") return EmptyRack() != nullptr;
+        if (itemID == "vegetable-crate") {
+            const auto* vegetables = Table().GetIngredient(Ingredient::Lalapan);
+            return vegetables->currentStock < vegetables->maxStock;
+        }
+        if (itemID == "chili-crate") {
+            const auto sambal = SambalTable();
+            return sambal && Owns(BusinessFeatureIDEnum::Sambel) &&
+                   sambal->currentChiliStock < sambal->maxChilliStock;
+        }
+        return true;
     }
     /// Puts the held crate, sack or pack where it belongs.
     void PutAway(const std::string& itemID) {
@@ -439,8 +483,11 @@ private:
         const bool platter = HasStaff("staff-platter");
         if (vegetables->currentStock + 10 <= vegetables->maxStock && !platter)
             order.push_back({"Tabs/Lalapan", "vegetable-crate"});
-        Order(order);
-        UnpackAll();
+        // One at a time, so that no crate lands on another.
+        for (const auto& item : order) {
+            Order({item});
+            UnpackAll();
+        }
         const bool coming = std::ranges::any_of(
             DeliverySystem::Existing()->Orders(),
             [](const auto& delivery) { return delivery->item->ItemID() == "vegetable-crate"; });
@@ -573,7 +620,7 @@ private:
         const Vec3 at = customer.GetObject().Position();
         const Vec3 eyes = customer.GetObject().Find("Body/Eyes")->Position();
         const std::string face = fmt::format("face {} {} {}", eyes.x, eyes.y, eyes.z);
-        game.Try(fmt::format("walk {} 0 {}", at.x, at.z));
+        TryWalk(fmt::format("{} 0 {}", at.x, at.z));
         Do(face);
         Wait(0.4f);
         for (int side = 0; side < 8 && !game.Sees("Serve"); ++side) {
