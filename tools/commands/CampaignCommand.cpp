@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 
 #include "Command.h"
 #include "app/Application.h"
@@ -25,6 +26,7 @@
 #include "restaurant/customers/CustomerVarukTombi.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/customers/TakeAwayQueueArea.h"
+#include "restaurant/kitchen/PiringVaruk.h"
 #include "restaurant/sambal/MejaUlekSambal.h"
 #include "restaurant/sambal/MinigameSambal.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
@@ -141,6 +143,7 @@ public:
             {"totalKp", Number(dayFigures.empty() ? 0 : finalKp, 2)},
             {"earnedKp", Number(earned, 2)},
             {"served", Number(served)},
+            {"cratesLeftLying", Number(leftLying)},
             {"byDay", Node::List(std::move(days))},
         });
     }
@@ -315,7 +318,7 @@ private:
         return std::ranges::any_of(offered, [](const auto& trigger) { return trigger != nullptr; });
     }
     /// Walks up to the object from whichever side is free, until it can be used.
-    void Approach(const Object& object) {
+    bool Approach(const Object& object) {
         const Vec3 at = object.Position();
         const std::string face = fmt::format("face {} {} {}", at.x, at.y + 0.2f, at.z);
         TryWalk(fmt::format("{}", object.Path()));
@@ -329,8 +332,7 @@ private:
             Do(face);
             Wait(0.4f);
         }
-        if (!LooksAtSomethingToUse())
-            throw Fault(fmt::format("{} at {} {} {} cannot be reached", object.Path(), at.x, at.y, at.z));
+        return LooksAtSomethingToUse();
     }
     /// Lifts what lies there with a held press, from whichever side it can be reached.
     void Lift(std::string_view name) {
@@ -381,11 +383,13 @@ private:
     }
     /// Opens every crate that has come, one at a time, and puts away what comes out.
     void UnpackAll() {
+        std::set<const DeliveryCrate*> passedOver;
         for (int crates = 0; crates < 12; ++crates) {
             Handle<DeliveryCrate> crate;
             // The lowest first, as one may have landed on another.
             for (const auto& each : World::Current().FindAll<DeliveryCrate>())
                 if (each->Content() && !each->IsEmptied() && Fits(each->Content()->ItemID()) &&
+                    !passedOver.contains(each.Get()) &&
                     (!crate || each->GetObject().Position().y < crate->GetObject().Position().y))
                     crate = each;
             if (!crate) return;
@@ -393,14 +397,22 @@ private:
             Step(fmt::format("unpack {}", itemID));
             EmptyHand();
             for (int tries = 0; tries < 3 && crate && !crate->IsEmptied(); ++tries) {
-                Approach(crate->GetObject());
+                if (!Approach(crate->GetObject())) break;
                 Press("e", "Interaction 1");
                 Wait(1.5f);
             }
-            if (crate && !crate->IsEmptied()) throw Fault(fmt::format("the crate of {} stays shut", itemID));
+            if (crate && !crate->IsEmptied()) {
+                // One that lies out of reach, such as on another, waits for a later morning.
+                passedOver.insert(crate.Get());
+                ++leftLying;
+                continue;
+            }
             Lift(itemID);
-            if (!PickupPlaceScript::Current()->GetCurrHeldItem())
-                throw Fault(fmt::format("{} not lifted", itemID));
+            if (!PickupPlaceScript::Current()->GetCurrHeldItem()) {
+                // Left lying for another morning; the books note it.
+                ++leftLying;
+                return;
+            }
             PutAway(itemID);
         }
     }
@@ -637,9 +649,46 @@ private:
     }
 
     /// Serves until the stall closes at nightfall, and keeps the table stocked in the quiet moments.
+    /// With the platter making the plates and nobody to carry them: takes one that she put ready, and
+    /// hands it to a customer who ordered just that.
+    void CarryReadyPlate() {
+        Handle<ReadyVarukOrderVisual> ready;
+        for (const auto& slot : World::Current().FindAll<ReadyVarukOrderVisual>())
+            if (!slot->IsFree() && slot->plate) ready = slot;
+        if (!ready) return Wait(1);
+        const Dish dish = ready->plate->GetDish();
+        Handle<CustomerBaseClass> wanting;
+        const auto& spawner = *CustomerVarukTombiSpawner::Existing();
+        const auto wants = [&](const CustomerBaseClass& customer, bool takeAway) {
+            const Dish order = customer.GetCustomerOrder();
+            return customer.IsWaitingToBeServed() && order.lalap == dish.lalap && order.nasi == dish.nasi &&
+                   takeAway == dish.takeAway;
+        };
+        for (const auto& diner : spawner.DineInCustomers())
+            if (diner && wants(*diner, false)) wanting = diner;
+        for (const auto& customer : spawner.TakeAwayCustomers())
+            if (customer && wants(*customer, true)) wanting = customer;
+        if (!wanting) return Wait(1);
+        Step("carry a plate");
+        EmptyHand();
+        Use("Assembling Table/Staff Place", "Take the plate", ready->GetObject().Path() + "/Plate");
+        const auto sambal = SambalTable();
+        if (wanting && wanting->GetCustomerOrder().sambal && sambal && sambal->currentSambalStock > 0)
+            Use("Sambal/Tier 1", "Add sambal", "Sambal/Tier 1/Mortar");
+        if (wanting && wanting->IsWaitingToBeServed()) Serve(*wanting);
+    }
+
     void RunShift() {
         Step("shift");
         while (Stall().IsRestoOpen()) {
+            if (HasStaff("staff-server")) {
+                Wait(2);
+                continue;
+            }
+            if (HasStaff("staff-platter")) {
+                CarryReadyPlate();
+                continue;
+            }
             const auto customer = NextWaiting();
             if (!customer) {
                 if (!HasStaff("staff-cook") && Table().CurrentTombiStock() < 3 &&
@@ -657,8 +706,13 @@ private:
             if (Table().CurrentTombiStock() == 0 && Box().CurrentCapacity() == 0) {
                 // Out of fish: more is ordered, and the customer waits or leaves meanwhile.
                 Step("more fish");
-                Order({{"Tabs/Tombi", "fish-pack"}});
+                const auto crates = World::Current().FindAll<DeliveryCrate>();
+                if (std::ranges::none_of(crates, [](const auto& crate) {
+                        return crate->Content() && crate->Content()->ItemID() == "fish-pack";
+                    }))
+                    Order({{"Tabs/Tombi", "fish-pack"}});
                 UnpackAll();
+                if (Box().CurrentCapacity() == 0) Wait(5);
                 continue;
             }
             Make(order);
@@ -735,6 +789,7 @@ private:
     int served = 0;
     int dayServed = 0;
     int restarts = 0;
+    int leftLying = 0;
 };
 
 class CampaignCommand : public Command {
