@@ -2,6 +2,7 @@
 #include "core/save/LiveData.h"
 #include "core/save/OfflineDataManager.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/widgets/Canvas.h"
 #include "progression/customize/CustomizeSystem.h"
 #include "support/Playthrough.h"
 
@@ -18,6 +19,11 @@ protected:
     static std::string ShownName() {
         const auto name = World::Current().FindObject("Stall/Tent/Stall Name")->Get<MeshRenderer>();
         return name->Variant().texts["name"];
+    }
+    /// Whether the phone is drawn, even where a screen's see-through backdrop lies over it.
+    static bool PhoneDrawn() {
+        const Object* phone = World::Current().FindObject("Screens/Phone");
+        return phone && phone->IsActive() && phone->Get<Canvas>()->IsEnabled();
     }
     static bool Shown(std::string_view path) {
         const Object* object = World::Current().FindObject(path);
@@ -94,6 +100,24 @@ TEST_P(Customize, ASignForExactlyItsPriceIsPutUpAndOutlastsARestartAndAPreviewEn
     EXPECT_FALSE(Shown("Stall/Sign Place/Default Sign"));
     EXPECT_EQ(CustomizeSystem::Instance()->EquippedSignID(), "neon-sign");
     EXPECT_EQ(Save().unlockedSignId, std::vector<std::string>{"neon-sign"});
+}
+
+TEST_P(Customize, TheStallsWindowShowsAloneAndGoingBackBringsThePhoneBack) {
+    StartInTown();
+    Do(GetParam() ? "tap Phone Button" : "key tab");
+    Do("wait 0.8");
+    ASSERT_TRUE(PhoneDrawn() && Sees("Groceries"));
+    Tap("Icons/My Stall");
+    Do("wait 0.5");
+    EXPECT_TRUE(Sees("Make It Yours"));
+    EXPECT_FALSE(PhoneDrawn()) << "the phone shows through the stall's window";
+    Tap("Customize/Window/Close");
+    Do("wait 0.5");
+    EXPECT_TRUE(PhoneDrawn() && Sees("Groceries"));
+    Tap("Icons/My Stall");
+    Do("key escape");
+    Do("wait 0.5");
+    EXPECT_TRUE(PhoneDrawn() && Sees("Groceries")) << "escape goes back to the phone";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Customize, testing::Bool(),

@@ -64,6 +64,25 @@ TEST_F(MainMenu, AResetTakesTheExactWordAndLeadsBackToTheFirstRun) {
     EXPECT_FALSE(Save().HasMarker("progress"));
 }
 
+TEST_F(MainMenu, EscapeClosesThePopUpsAsTheirButtonsDo) {
+    PrepareSave();
+    ReachMenu();
+    // The reset's field has the keys when it opens, and gives them up to close it.
+    Tap("Corner/Reset");
+    ASSERT_TRUE(Sees("Start over?"));
+    Do("key escape");
+    Do("wait 0.6");
+    EXPECT_FALSE(Sees("Start over?"));
+
+    Tap("Sign in");
+    Do("wait 1");
+    ASSERT_TRUE(Sees("Not signed in"));
+    Do("key escape");
+    Do("wait 0.6");
+    EXPECT_FALSE(Sees("Not signed in"));
+    EXPECT_TRUE(Sees("Play"));
+}
+
 TEST_F(MainMenu, NewsAreReadAndTheGameIsLeftOnlyAfterAQuestion) {
     PrepareSave();
     ReachMenu();

@@ -25,6 +25,7 @@ void TextField::Describe(Type<TextField>& type) {
     type.Field("whenFocused", &TextField::whenFocused);
     type.Field("onChanged", &TextField::onChanged);
     type.Field("onSubmit", &TextField::onSubmit);
+    type.Field("onCancel", &TextField::onCancel);
     type.Field("onEditEnded", &TextField::onEditEnded);
     type.Operation("SetText", &TextField::SetText);
     type.Operation("Focus", &TextField::Focus);
@@ -97,7 +98,11 @@ void TextField::Apply(const TextEdit& edit) {
     using enum TextEdit::Kind;
     if (edit.kind == Submit || edit.kind == Cancel) {
         Unfocus();
-        if (edit.kind == Submit) onSubmit.Raise(text);
+        if (edit.kind == Submit) {
+            onSubmit.Raise(text);
+        } else {
+            onCancel.Raise();
+        }
         return;
     }
     std::u32string characters = Utf8::Decode(text);

@@ -29,6 +29,8 @@ public:
     Event<std::string> onChanged;
     /// On Enter.
     Event<std::string> onSubmit;
+    /// Escape while typing: the field lets go of the keys, and raises this for what it lies in to close.
+    Event<> onCancel;
     /// Whenever it gives up the keyboard.
     Event<std::string> onEditEnded;
 

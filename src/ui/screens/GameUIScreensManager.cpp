@@ -40,6 +40,12 @@ CameraBlend BlendOf(UICamTweenDurEnum value) {
     return kBlends[static_cast<int>(value)];
 }
 
+/// A screen under another is hidden, so that one whose backdrop lets the world through shows alone; it keeps
+/// its state and shows again when the one above closes.
+void SetShown(IUIScreen& screen, bool shown) {
+    if (const auto canvas = dynamic_cast<Component&>(screen).Get<Canvas>()) canvas->SetEnabled(shown);
+}
+
 void PlayIfNamed(const std::string& sound) {
     if (!sound.empty()) PlaySFX(sound);
 }
@@ -160,6 +166,7 @@ bool GameUIScreensManager::OpenScreen(std::string_view key, const OpenScreenOpti
     PlayIfNamed(entry.rules->sound);
     if (options.prepare) options.prepare();
     GameInputManager::Instance()->SetIsInUIPanel(true);
+    if (IsAnyOpen()) SetShown(*openScreens.back().screen, false);
     openScreens.push_back(entry);
     if (const auto canvas = dynamic_cast<Component&>(*entry.screen).Get<Canvas>()) {
         canvas->SetSortOrder(kSortOrderStep * static_cast<int>(openScreens.size()));
@@ -204,7 +211,10 @@ void GameUIScreensManager::CloseCurrOpenedScreen() {
     if (!closed.screen->MayClose()) return;
     Guarded(this, [&] { closed.screen->CloseMenu(); });
     std::erase_if(openScreens, [&](const Entry& entry) { return entry.rules == closed.rules; });
-    if (IsAnyOpen()) return OnScreenClosed.Raise(closed.rules->Id());
+    if (IsAnyOpen()) {
+        SetShown(*openScreens.back().screen, true);
+        return OnScreenClosed.Raise(closed.rules->Id());
+    }
 
     Time::SetScale(1);
     OnUnpaused.Raise();
