@@ -91,6 +91,8 @@ class FuzzCommand : public Command {
             const std::uint64_t seed = firstSeed + run;
             const std::string from = start == "each" ? kStarts[seed % 3] : start;
             const bool touch = by == "each" ? (seed / 3) % 2 == 1 : by == "touch";
+            // Should the run crash, this names its seed.
+            fmt::print(stderr, "fuzz: seed {} from the {} by {}\n", seed, from, touch ? "touch" : "mouse");
             const Node result = RunOnce(given, content, seed, from, touch);
             failed += result.Find("error") ? 1 : 0;
             std::cout << FormatJson(result) << std::endl;

@@ -204,6 +204,7 @@ class MutatedSavesCommand : public Command {
         int unreadable = 0;
         for (int run = 0; run < runs; ++run) {
             runningSeed = firstSeed + run;
+            fmt::print(stderr, "mutated-saves: seed {}\n", runningSeed);
             alarm(runLimit);
             const Node result = RunOnce(given, content, original, runningSeed);
             alarm(0);
