@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -180,11 +181,11 @@ private:
 
 /// Seconds that one run may take before it counts as a hang.
 int runLimit = 300;
-int runningSeed = 0;
+/// Written before each run, as the handler may not format.
+std::array<char, 128> hangMessage{};
 
 void OnHang(int) {
-    const std::string message = fmt::format("{{\"seed\":{},\"error\":\"the run hung\"}}\n", runningSeed);
-    static_cast<void>(write(STDOUT_FILENO, message.data(), message.size()));
+    static_cast<void>(write(STDOUT_FILENO, hangMessage.data(), std::strlen(hangMessage.data())));
     _exit(3);
 }
 
@@ -203,7 +204,9 @@ class MutatedSavesCommand : public Command {
         int failed = 0;
         int unreadable = 0;
         for (int run = 0; run < runs; ++run) {
-            runningSeed = firstSeed + run;
+            const int runningSeed = firstSeed + run;
+            fmt::format_to_n(hangMessage.data(), hangMessage.size() - 1,
+                             "{{\"seed\":{},\"error\":\"the run hung\"}}\n", runningSeed);
             fmt::print(stderr, "mutated-saves: seed {}\n", runningSeed);
             alarm(runLimit);
             const Node result = RunOnce(given, content, original, runningSeed);
