@@ -344,10 +344,11 @@ private:
         };
         const auto holds = [&] { return held() == name; };
         for (int side = -1; side < 8 && !holds(); ++side) {
-            // Something else that was lifted by mistake goes down where it was.
+            // Something else that was lifted by mistake goes down where it was, or stays in its slot while
+            // an empty one is taken.
             if (!held().empty()) {
                 Press("f", "Buttons/Place");
-                if (!held().empty()) throw Fault(fmt::format("{} cannot be put down", held()));
+                if (!held().empty()) EmptyHand();
             }
             if (side < 0) {
                 TryWalk(fmt::format("{}", path));
