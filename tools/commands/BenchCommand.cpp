@@ -29,6 +29,7 @@
 #include "restaurant/staff/StaffManager.h"
 #include "restaurant/storage/StorageSystem.h"
 #include "world/clock/DayNightManager.h"
+#include "world/placement/PlacedObjectStorage.h"
 #include "world/storage/GeneralStorageRackScript.h"
 
 namespace varuk {
@@ -116,6 +117,7 @@ class BenchCommand : public Command {
         flags.Option("--quality", onlyPreset, "Measure this graphics preset alone");
         flags.Flag("--views", listsViews, "Also give the figures of each viewpoint");
         flags.Flag("--simulation", simulationOnly, "Measure only the simulation, without drawing");
+        flags.Option("--placed", placed, "Stand this many more items on the football field first");
     }
 
     int Run(const Options& given) override {
@@ -130,6 +132,7 @@ class BenchCommand : public Command {
             for (int frame = 0; frame < 600 && !GameManager::Loaded(); ++frame)
                 application->GetWorld().Advance(kFrame);
             PrepareTopRankStall();
+            PlaceOnTheField(placed);
             application.reset();
         }
         const double loading = MillisecondsOf([&] { application.emplace(options); });
@@ -175,6 +178,28 @@ class BenchCommand : public Command {
         return 0;
     }
 
+    /// Rows of statues over the football field, out of everyone's way, as a player who decorated much might
+    /// leave them.
+    static void PlaceOnTheField(int count) {
+        if (count <= 0) return;
+        constexpr Vec2 kCorner{-8, -35};
+        constexpr int kColumns = 40;
+        constexpr float kApart = 0.6f;
+        OfflineDataManager& save = *OfflineDataManager::Instance();
+        std::vector<ItemGroundedWithPropertiesSaveData> items = save.GetListItemGroundThisScene("Town");
+        for (int i = 0; i < count; ++i) {
+            const Vec2 at = kCorner + kApart * Vec2(i % kColumns, i / kColumns);
+            items.push_back({.ItemID = "cat-statue", .LocalPosition = {at.x, 0, at.y}});
+        }
+        save.SaveListItemGround("Town", std::move(items));
+        save.SaveData(false);
+    }
+
+    static int PlacedItems() {
+        const Object* root = PlacedObjectStorage::ObjectParent();
+        return root ? static_cast<int>(root->Children().size()) : 0;
+    }
+
     static int HiredStaff() {
         const auto roster = StaffManager::Existing();
         if (!roster) return 0;
@@ -213,7 +238,8 @@ class BenchCommand : public Command {
              Figure("simulationSpeed", samples.size() * kFrame * 1000 / total),
              Figure("customersServed",
                     today(StatTypeEnum::CustomersServed) + today(StatTypeEnum::TakeawayCustomersServed), 0),
-             Figure("stillOpen", stall->IsRestoOpen() ? 1 : 0, 0)});
+             Figure("stillOpen", stall->IsRestoOpen() ? 1 : 0, 0),
+             Figure("placedItems", PlacedItems(), 0)});
     }
 
     std::vector<Node::Entry> Measure(Camera& camera, const Object& views) const {
@@ -240,6 +266,7 @@ class BenchCommand : public Command {
     std::string onlyPreset;
     bool listsViews = false;
     bool simulationOnly = false;
+    int placed = 0;
 };
 
 VARUK_COMMAND(BenchCommand, "bench", "Measure the town with a crowd in it, and print the figures as JSON");

@@ -142,6 +142,7 @@ void Lifecycle::DestroyDoomed() {
     for (Component* component : std::exchange(doomedComponents, {})) {
         if (!component) continue;
         std::erase(component->GetObject().components, component);
+        ++component->GetObject().componentChanges;
         delete component;
     }
     for (Object* object : std::exchange(doomedObjects, {})) {

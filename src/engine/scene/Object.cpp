@@ -251,6 +251,7 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 Component& Object::Attach(const TypeInfo& componentType) {
     if (!componentType.newComponent) throw Fault(componentType.name + " cannot be added to an object");
     Component& component = *components.emplace_back(componentType.newComponent());
+    ++componentChanges;
     component.id = ++world->lastId;
     component.type = &componentType;
     component.world = world;

@@ -120,6 +120,8 @@ public:
     Component& Add(const TypeInfo& componentType);
 
     const std::vector<Component*>& Components() const { return components; }
+    /// Rises whenever a component is added or taken away.
+    std::uint32_t ComponentChanges() const { return componentChanges; }
 
     template <class T>
     Handle<T> Get() const {
@@ -202,6 +204,7 @@ private:
     Object* parent = nullptr;
     std::vector<Object*> children;
     std::vector<Component*> components;
+    std::uint32_t componentChanges = 0;
 
     Vec3 localPosition;
     Quat localRotation{1, 0, 0, 0};

@@ -78,6 +78,22 @@ TEST_F(ContactsTest, TriggersReachBothSidesForEveryKindOfPair) {
     }
 }
 
+TEST_F(ContactsTest, AListenerThatComesToAnOngoingContactHearsItsStays) {
+    Stage(
+        "  - {name: A, at: [0, 5, 0], BoxCollider: {trigger: true}}\n"
+        "  - {name: B, at: [0.9, 5, 0], SphereCollider: {}, RigidBody: {kinematic: true}}");
+    // Nobody hears the contact for a while, so its stays are passed over, until someone comes to listen.
+    RunSteps(30);
+    Watch({"A"});
+    EXPECT_EQ(Heard(), "A=B ");
+    EXPECT_EQ(Heard(), "A=B ");
+    // And one who goes stops hearing, while the other goes on.
+    Watch({"B"});
+    Find("A").Get<Witness>()->DestroyComponent();
+    Heard(2);
+    EXPECT_EQ(Heard(), "B=A ");
+}
+
 TEST_F(ContactsTest, EveryEnterGetsOneExitAlsoOnTheBodysObject) {
     Stage(R"(
   - {name: Zone, at: [0, 5, 0], BoxCollider: {trigger: true}}

@@ -46,6 +46,15 @@ bool TellSide(const Collider& collider, Object* bodyObject, F call) {
 
 }  // namespace
 
+std::uint32_t ContactLedger::ComponentChangesOf(const Contact& contact) {
+    std::uint32_t sum = 0;
+    for (const Object* object : {&contact.touch.a->collider.GetObject(), contact.bodyA.Get(),
+                                 &contact.touch.b->collider.GetObject(), contact.bodyB.Get()}) {
+        if (object) sum += object->ComponentChanges();
+    }
+    return sum;
+}
+
 void ContactLedger::NoteOverlap(ColliderProxy& a, ColliderProxy& b) {
     Note(a.id < b.id ? Simulation::Touch{&a, &b} : Simulation::Touch{&b, &a}, true);
 }
@@ -61,7 +70,7 @@ void ContactLedger::Note(const Simulation::Touch& touch, bool isTrigger) {
     Contact& contact = place->second;
     if (isNew) contact = {touch, isTrigger, touch.a->collider.BodyObject(), touch.b->collider.BodyObject()};
     contact.touch = touch;
-    contact.isNoted = contact.isHeard = true;
+    contact.isNoted = true;
 }
 
 void ContactLedger::Close() {
@@ -84,8 +93,10 @@ void ContactLedger::Report() {
         Contact& contact = place->second;
         // An earlier listener may have switched one of them off.
         const bool isOn = contact.touch.a->collider.IsRunning() && contact.touch.b->collider.IsRunning();
+        contact.isHeard |= ComponentChangesOf(contact) != contact.componentsWhenTold;
         if (isOn && contact.isHeard) {
             contact.isHeard = Tell(contact, std::exchange(contact.isNew, false) ? Stage::Enter : Stage::Stay);
+            contact.componentsWhenTold = ComponentChangesOf(contact);
         }
         place = contact.isNew ? contacts.erase(place) : std::next(place);
     }

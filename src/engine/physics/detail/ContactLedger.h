@@ -32,13 +32,17 @@ private:
         Handle<Object> bodyB;
         bool isNew = true;
         bool isNoted = true;
-        /// Most contacts are of resting things that nobody listens to; their stays are skipped.
+        /// Most contacts are of resting things that nobody listens to; their stays are skipped until a
+        /// component comes to or goes from one of the objects.
         bool isHeard = true;
+        std::uint32_t componentsWhenTold = 0;
     };
 
     void Note(const Simulation::Touch& touch, bool isTrigger);
     /// Tells whether there was a listener.
     static bool Tell(const Contact& contact, Stage stage);
+    /// A sum that rises whenever a component comes to or goes from the objects whose listeners hear it.
+    static std::uint32_t ComponentChangesOf(const Contact& contact);
 
     std::map<std::tuple<int, int, bool>, Contact> contacts;
     std::vector<Contact> ended;
