@@ -238,8 +238,7 @@ class BenchCommand : public Command {
              Figure("simulationSpeed", samples.size() * kFrame * 1000 / total),
              Figure("customersServed",
                     today(StatTypeEnum::CustomersServed) + today(StatTypeEnum::TakeawayCustomersServed), 0),
-             Figure("stillOpen", stall->IsRestoOpen() ? 1 : 0, 0),
-             Figure("placedItems", PlacedItems(), 0)});
+             Figure("stillOpen", stall->IsRestoOpen() ? 1 : 0, 0), Figure("placedItems", PlacedItems(), 0)});
     }
 
     std::vector<Node::Entry> Measure(Camera& camera, const Object& views) const {
