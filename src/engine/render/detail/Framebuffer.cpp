@@ -2,7 +2,8 @@
 
 namespace varuk {
 
-Framebuffer::Framebuffer(IVec2 pixels, int sampleCount) : size(pixels), samples(sampleCount) {
+Framebuffer::Framebuffer(IVec2 pixels, int sampleCount, bool withDepth)
+    : size(pixels), samples(sampleCount), hasDepth(withDepth) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
@@ -13,7 +14,7 @@ Framebuffer::Framebuffer(IVec2 pixels, int sampleCount) : size(pixels), samples(
     };
 
     glBindFramebuffer(GL_FRAMEBUFFER, name);
-    attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (hasDepth) attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     if (samples > 1) {
         attach(colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     } else {
@@ -24,9 +25,9 @@ Framebuffer::Framebuffer(IVec2 pixels, int sampleCount) : size(pixels), samples(
     }
 }
 
-Framebuffer& Framebuffer::Fit(std::unique_ptr<Framebuffer>& kept, IVec2 size, int samples) {
-    if (!kept || kept->size != size || kept->samples != samples)
-        kept = std::make_unique<Framebuffer>(size, samples);
+Framebuffer& Framebuffer::Fit(std::unique_ptr<Framebuffer>& kept, IVec2 size, int samples, bool hasDepth) {
+    if (!kept || kept->size != size || kept->samples != samples || kept->hasDepth != hasDepth)
+        kept = std::make_unique<Framebuffer>(size, samples, hasDepth);
     return *kept;
 }
 

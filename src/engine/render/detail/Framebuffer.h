@@ -10,10 +10,11 @@ namespace varuk {
 /// Colour, depth and stencil to draw into. The colour is a texture, unless it is multisampled.
 class Framebuffer {
 public:
-    /// Fewer samples are taken where the driver has no more.
-    explicit Framebuffer(IVec2 size, int samples = 1);
-    /// Makes `kept` anew unless it has that size and those samples already.
-    static Framebuffer& Fit(std::unique_ptr<Framebuffer>& kept, IVec2 size, int samples = 1);
+    /// Fewer samples are taken where the driver has no more. Without depth, it holds only colour.
+    explicit Framebuffer(IVec2 size, int samples = 1, bool hasDepth = true);
+    /// Makes `kept` anew unless it has that size, those samples and that depth already.
+    static Framebuffer& Fit(std::unique_ptr<Framebuffer>& kept, IVec2 size, int samples = 1,
+                            bool hasDepth = true);
 
     IVec2 Size() const { return size; }
     GLuint Name() const { return name; }
@@ -24,6 +25,7 @@ public:
 private:
     IVec2 size;
     int samples;
+    bool hasDepth;
     GlFramebuffer name;
     GlTexture colorTexture;
     GlRenderbuffer colorSamples;

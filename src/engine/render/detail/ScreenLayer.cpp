@@ -28,7 +28,7 @@ void ScreenLayer::Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffe
     const Mat4 toClipSpace = glm::ortho<float>(0, size.x, 0, size.y);
     if (unchanged > kept) {
         kept = unchanged;
-        glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer::Fit(picture, size).Name());
+        glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer::Fit(picture, size, 1, false).Name());
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         for (std::size_t i = 0; i < kept; ++i) gpu.Draw(shown[i].list, toClipSpace);
