@@ -22,7 +22,10 @@ private:
 };
 
 /// Presses, holds and releases.
-class ClickEventsController : public ClickFamily<ClickEventsController> {};
+class ClickEventsController : public ClickFamily<ClickEventsController> {
+public:
+    static void Describe(Type<ClickEventsController>& type) { type.Base<ClickEventSource>(); }
+};
 
 /// The same with their positions, and so with swipes.
 class ClickController : public ClickEventsController {
