@@ -43,6 +43,7 @@ public:
 
 private:
     void PlaySFX() {
+        if (sfxAudioID.empty()) return;
         AudioManager& audio = *AudioManager::Instance();
         isPlay3DAudio ? audio.PlaySFXAtPoint(sfxAudioID, Position()) : audio.PlaySFX(sfxAudioID);
     }
