@@ -4,6 +4,7 @@
 #include "core/save/OfflineDataManager.h"
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/widgets/ScreenReport.h"
+#include "engine/widgets/WidgetElement.h"
 #include "player/interaction/PlayerInteractScript.h"
 #include "player/interaction/TriggerEventBaseClass.h"
 #include "quests/manager/QuestManager.h"
@@ -105,6 +106,11 @@ void Playthrough::StartInTown(const std::function<void(LiveData&)>& change) {
 
 void Playthrough::ReachMenu() {
     WaitForScene("Main Menu");
+    // The buttons and the corner slide in after the title has settled.
+    WaitUntil([&] {
+        return GetDriver().Find("Front/Column/Buttons").Get<WidgetGroup>()->Alpha() >= 1 &&
+               GetDriver().Find("Front/Corner").Get<WidgetGroup>()->Alpha() >= 1;
+    });
 }
 
 void Playthrough::ReachTown() {
