@@ -6,9 +6,9 @@
 #include "core/roles/ProgressRole.h"
 #include "engine/Engine.h"
 #include "player/hands/PickupPlaceScript.h"
-#include "player/interaction/GenericInteractEventScript.h"
 #include "progression/challenges/DailyChallengeManager.h"
 #include "quests/story/QuestStoryTutorialSceneInstance.h"
+#include "quests/story/QuestTriggers.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/kitchen/CloseUpView.h"
 #include "restaurant/kitchen/ItemStock.h"
@@ -348,14 +348,14 @@ void FoodAssemblingTable::AddReadyVaruk(const std::string& plateString) {
         slot->plate->SetItemProperties(plateString);
         slot->interaction->GetObject().SetActive(true);
         ReadyVarukOrderVisual& taken = *slot;
-        slot->interaction->onInteract.Add(slot.Get(), [this, &taken] { TakeVaruk(taken); });
+        slot->interaction->genericEvent.Add(slot.Get(), [this, &taken] { TakeVaruk(taken); });
         return;
     }
 }
 
 void FoodAssemblingTable::EmptySlot(ReadyVarukOrderVisual& slot) {
     slot.plate->ResetPiring();
-    slot.interaction->onInteract.Remove(&slot);
+    slot.interaction->genericEvent.Remove(&slot);
     slot.interaction->GetObject().SetActive(false);
     slot.GetObject().SetActive(false);
 }

@@ -12,7 +12,7 @@ namespace varuk {
 
 class BuildItem;
 class FoodAssemblingTable;
-class GenericInteractEventScript;
+class TriggerEnterEventQuest;
 class PiringVaruk;
 struct Dish;
 
@@ -40,7 +40,7 @@ public:
     bool IsFree() const;
 
     Handle<PiringVaruk> plate;
-    Handle<GenericInteractEventScript> interaction;
+    Handle<TriggerEnterEventQuest> interaction;
 };
 
 /// The close-up screen: what is on the plate, and the buttons to send it, to start again and to leave.
