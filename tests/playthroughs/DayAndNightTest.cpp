@@ -40,7 +40,12 @@ protected:
         Do("walk -2 0 22");
         Use("-3.4 0.5 23", "Sleep");
     }
-    static bool IsHomeLit() { return Named("Living Room Lamp/Bulb").IsActive(); }
+    /// The lit shade takes the dark one's place, so that the two never show at once.
+    static bool IsHomeLit() {
+        const bool isLit = Named("Living Room Lamp/Bulb").IsActive();
+        EXPECT_NE(isLit, Named("Living Room Lamp/Shade").IsActive());
+        return isLit;
+    }
 };
 
 TEST_P(DayAndNight, SleepsToTheNightAndOnToTheMorningAcrossARestart) {

@@ -101,16 +101,19 @@ TEST_P(ToolsPlaythrough, TheSharpShearsTrimTheWildBougainvillea) {
 
 TEST_P(ToolsPlaythrough, ABottleThrownIntoTheBasketCompletesItAndTheCountIsKept) {
     StartInTown();
+    EXPECT_FALSE(Shown("Litter Basket/Hint"));
     Do("walk Bottle 1");
     Do("face Bottle 1");
     Do("wait 0.5");
     Do(GetParam() ? "tap Pick Up" : "key f");
     Do("wait 0.6");
+    EXPECT_TRUE(Shown("Litter Basket/Hint")) << "the basket points itself out while a bottle is carried";
     Do("walk -1.9 0 4.1");
     Do("face -1.9 0.2 5");
     Do("wait 0.3");
     Do(GetParam() ? "tap Buttons/Throw" : "key g");
     Do("wait 2");
+    EXPECT_FALSE(Shown("Litter Basket/Hint"));
     EXPECT_EQ(OfflineDataManager::Instance()->LoadGenericThrowableSystem("stall-litter-basket"),
               std::optional<std::vector<int>>(std::vector<int>{1}));
 }
