@@ -7,6 +7,7 @@
 #include "support/Playthrough.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
+#include "world/pickables/PickablesScript.h"
 
 namespace varuk {
 namespace {
@@ -105,6 +106,31 @@ TEST_P(KitchenPlaythrough, RawStockIsCookedPutOnTheTableAndMadeIntoAPlateThatIsK
     ReachTown();
     EXPECT_EQ(Stock(), "fish 2 rice 19 vegetables 4");
     EXPECT_EQ(Hand(0), "piring-varuk:True|True|True|False|False|0|0");
+}
+
+TEST_P(KitchenPlaythrough, HensEatABurntTrayThrownToThemAndLeaveATin) {
+    StartInTown([](LiveData& save) { save.handItemsList = {{"cracker-tin", 0, ""}, {"burnt-fish", 1, ""}}; });
+    const auto lying = [](std::string_view id) {
+        return std::ranges::count_if(World::Current().FindAll<PickablesScript>(), [id](const auto& item) {
+            return item->itemToPlace && item->itemToPlace->ItemID() == id;
+        });
+    };
+    const auto throwToHens = [&](int slot) {
+        Select(slot);
+        Do("face 27.5 0 18.6");
+        Do("wait 0.3");
+        Do(GetParam() ? "tap Buttons/Throw" : "key g");
+        Do("wait 0.5");
+    };
+    Do("walk 27.5 0 16");
+    const auto tins = lying("cracker-tin");
+    throwToHens(1);
+    Do("wait 1.5");
+    EXPECT_EQ(lying("cracker-tin"), tins) << "only what may go goes";
+    throwToHens(2);
+    EXPECT_EQ(lying("burnt-fish"), 1) << "it goes a second after it lands";
+    Do("wait 1");
+    EXPECT_EQ(lying("burnt-fish"), 0);
 }
 
 TEST_P(KitchenPlaythrough, APackOfFishGoesOnIceAndComesOutOneFishAtATime) {
