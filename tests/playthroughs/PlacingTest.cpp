@@ -1,3 +1,4 @@
+#include "core/save/LiveData.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "support/Playthrough.h"
 #include "world/items/BuildItem.h"
@@ -116,6 +117,21 @@ TEST_P(Placing, PlacedTurnedAndThrownItemsAreFoundOnceInTheirPlacesAfterTwoResta
     SaveAndRestart();
     ExpectOnce("table-number", number);
     ExpectOnce("plastic-stool", placedStool);
+}
+
+TEST_P(Placing, ATablesTopLightsUpWhileWhatMayStandOnItIsHeld) {
+    StartInTown([](LiveData& save) {
+        save.handItemsList = {{"plastic-stool", 0, ""}, {"cracker-tin", 1, ""}};
+    });
+    Do("walk 4.65 0 11.4");
+    Do("face Spare Table");
+    const auto lit = [] { return World::Current().FindObject("Spare Table/Free Top")->IsActive(); };
+    for (const int slot : {1, 2, 3}) {
+        Do(GetParam() ? fmt::format("tap Hand Slots/Slot {}", slot) : fmt::format("key {}", slot));
+        Do("wait 0.3");
+        EXPECT_EQ(lit(), slot == 2)
+            << "a stool may not stand on a table, a tin may, and empty hands hold nothing";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Placing, testing::Bool(),
