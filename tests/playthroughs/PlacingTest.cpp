@@ -134,6 +134,15 @@ TEST_P(Placing, ATablesTopLightsUpWhileWhatMayStandOnItIsHeld) {
     }
 }
 
+TEST_P(Placing, WhatIsPutOnADiningTableGoesToTheMiddleNearestTheLook) {
+    StartInTown([](LiveData& save) { save.handItemsList = {{"cracker-tin", 0, ""}}; });
+    PutDownAt("-3.6 0 10.2", {-3.9f, 0.75f, 8.6f});
+    const std::vector<Lying> tins = InTheWorld("cracker-tin");
+    EXPECT_TRUE(std::ranges::any_of(tins, [](const Lying& tin) {
+        return glm::distance(tin.position, Vec3(-3.58f, 0.75f, 8.3f)) < 0.01f;
+    })) << "the table's left middle, not the corner looked at";
+}
+
 INSTANTIATE_TEST_SUITE_P(, Placing, testing::Bool(),
                          [](const auto& run) { return run.param ? "Touch" : "Desktop"; });
 
