@@ -10,7 +10,8 @@ namespace varuk {
 
 void OnScreenControl::Describe(Type<OnScreenControl>& type) {
     type.Base<WidgetElement>();
-    type.Field("control", &OnScreenControl::control).Required().Names(Controls::Paths());
+    type.Field("control", &OnScreenControl::control).Names(Controls::Paths());
+    type.Field("onValue", &OnScreenControl::onValue);
 }
 VARUK_REGISTER(OnScreenButton);
 VARUK_REGISTER(OnScreenStick);
@@ -22,7 +23,9 @@ void OnScreenControl::OnDisable() {
 }
 
 void OnScreenControl::Send(Vec2 value) {
-    if (Assign(sent, value)) The<Input>().SendOnScreen(control, value);
+    if (!Assign(sent, value)) return;
+    if (!control.empty()) The<Input>().SendOnScreen(control, value);
+    onValue.Raise(value);
 }
 
 void OnScreenButton::OnPointerDown(const PointerEvent& event) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/Event.h"
 #include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/WidgetElement.h"
 
@@ -15,12 +16,15 @@ class OnScreenControl : public WidgetElement {
 public:
     static void Describe(Type<OnScreenControl>& type);
 
+    /// Raised with each new value, for content that feeds it to a control of its own choosing.
+    Event<Vec2> onValue;
+
 protected:
     void OnDisable() override;
     void Send(Vec2 value);
 
 private:
-    /// Such as "screen/jump".
+    /// Such as "screen/jump". Without one, only `onValue` hears it.
     std::string control;
     Vec2 sent;
 };
