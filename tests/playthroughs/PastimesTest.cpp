@@ -1,8 +1,10 @@
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/time/Time.h"
 #include "player/doors/DoorScript.h"
 #include "support/Playthrough.h"
+#include "ui/screens/GameUIScreensManager.h"
 #include "world/items/BuildItem.h"
 #include "world/pickables/PickablesScript.h"
 
@@ -38,8 +40,24 @@ TEST_P(Pastimes, AStrollThroughTownIsRememberedByTheDiary) {
     Use("9.8 0 -5.6", "9 1.4 -7.4", "Read the notices");
     EXPECT_TRUE(Sees("Bring your own broom"));
     Tap("OK");
+    // The posters turn over by themselves while the game stands still, and a dot brings one back.
+    Use("9.8 0 -5.6", "9 1.4 -7.4", "Look at the posters", "t");
+    ASSERT_TRUE(GameUIScreensManager::Instance()->IsOpen("demo-promo"));
+    EXPECT_TRUE(Sees("A new look for your stall"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Do("wait 6");
+    EXPECT_TRUE(Sees("Lucky Crates"));
+    EXPECT_FALSE(Sees("A new look for your stall"));
+    Tap("Dot 1");
+    EXPECT_TRUE(Sees("A new look for your stall"));
+    Tap("Window/Close");
+    Do("wait 0.6");
+    EXPECT_FALSE(GameUIScreensManager::Instance()->IsAnyOpen());
+    EXPECT_EQ(Time::Scale(), 1);
+
     Use("37.8 0 16", "39.4 0.2 15.4", "Open the lost parcel");
     EXPECT_EQ(TeapotsOnTheJetty(), 1);
+    EXPECT_TRUE(Sees("An enamel teapot!"));
 
     Do("walk Clinic Spawn");
     EXPECT_FALSE(IsOpen("Clinic Door"));
