@@ -53,6 +53,22 @@ TEST_P(QuestGuide, TheTrackedQuestLeadsThePlayerToItsPlace) {
     EXPECT_TRUE(Sees("Open the delivery crates"));
 }
 
+TEST_P(QuestGuide, TheHudKeyTakesTheGuideAndTheGiversSignsAlongForAPicture) {
+    if (GetParam()) GTEST_SKIP() << "the HUD key is a keyboard's";
+    PrepareSave(TrackDelivery);
+    ReachTown();
+    Do("wait 1");
+    ASSERT_TRUE(IsShown("Guide/Glow"));
+    ASSERT_TRUE(IsShown("Joko/Sign Holder"));
+
+    Do("key f1");
+    EXPECT_FALSE(IsShown("Guide/Glow"));
+    EXPECT_FALSE(IsShown("Joko/Sign Holder"));
+    Do("key f1");
+    EXPECT_TRUE(IsShown("Guide/Glow"));
+    EXPECT_TRUE(IsShown("Joko/Sign Holder"));
+}
+
 TEST_P(QuestGuide, TheJournalTracksTheQuestThatThePlayerIsOn) {
     PrepareSave([](LiveData& save) {
         save.questDataList = {{"tutorial-1", 1, true}, {"tutorial-2", 1, false}};

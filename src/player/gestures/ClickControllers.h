@@ -45,6 +45,13 @@ private:
 };
 
 class ClickAndTouchController : public ClickAndTouchEventHandler {
+public:
+    static void Describe(Type<ClickAndTouchController>& type) {
+        type.Base<ClickAndTouchEventHandler>();
+        type.KeptUnplaced(
+            "no game code listens to the quiet twin; the mortar's swipes come from the other family");
+    }
+
 private:
     bool RecordsPositions() const override { return true; }
 };
