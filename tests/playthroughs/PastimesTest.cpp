@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/time/Time.h"
 #include "player/doors/DoorScript.h"
+#include "support/LayoutAudit.h"
 #include "support/Playthrough.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "world/items/BuildItem.h"
@@ -48,7 +49,10 @@ TEST_P(Pastimes, AStrollThroughTownIsRememberedByTheDiary) {
     Do("wait 6");
     EXPECT_TRUE(Sees("Lucky Crates"));
     EXPECT_FALSE(Sees("A new look for your stall"));
-    Tap("Dot 1");
+    for (const char* dot : {"Dot 3", "Dot 2", "Dot 1"}) {
+        Tap(dot);
+        ExpectFitsEverywhere(dot);
+    }
     EXPECT_TRUE(Sees("A new look for your stall"));
     Tap("Window/Close");
     Do("wait 0.6");
