@@ -7,6 +7,8 @@
 #include "quests/dialogue/DialogueSceneInstance.h"
 #include "quests/manager/QuestManager.h"
 #include "support/Playthrough.h"
+#include "world/inventory/InventoryManager.h"
+#include "world/items/BuildItem.h"
 
 namespace varuk {
 namespace {
@@ -217,9 +219,17 @@ TEST_P(ChapterOneLong, TheTownspeoplesChainsAreEachPlayedToTheirRewardsAndFriend
     Talk("Mei");
     EXPECT_TRUE(Claimed("mei-1") && Claimed("mei-2"));
 
-    // Dimas: the field, then a new ball.
+    // Dimas: his ball, found flat on the field and kept, then a new ball.
     Talk("Dimas");
-    Walk("4 0 -27.5");
+    Walk("9.2 0 -31.8");
+    Do("face 9.2 0.05 -33");
+    Do("wait 0.5");
+    ASSERT_TRUE(Sees("Take the ball"));
+    Do(GetParam() ? "tap Take the ball" : "key " + KeyOf("Take the ball"));
+    Do("wait 0.5");
+    EXPECT_FALSE(World::Current().FindObject("Dimas's Flat Ball/Spot/Ball")->IsActive());
+    EXPECT_EQ(InventoryManager::Instance()->ListQuestBagItem.GetItemRuntime(0)->ItemData->ItemID(),
+              "flat-ball");
     Talk("Dimas");
     Talk("Dimas");
     Use("Dimas", "Pay");
