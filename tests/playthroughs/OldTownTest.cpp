@@ -1,6 +1,7 @@
 #include "combat/health/PlayerHealthSystem.h"
 #include "core/game/GameManager.h"
 #include "core/save/OfflineDataManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "player/hub/PlayerScript.h"
@@ -171,6 +172,21 @@ TEST_P(OldTown, OpaHanOpensTheFirstEncounterForGood) {
     ReachTown();
     RideToTheOldTown();
     EXPECT_TRUE(Named("Encounters/Picture House").IsActive());
+}
+
+TEST_P(OldTown, AHawkerCallsOutWhileThePlayerPassesClose) {
+    StartInTown();
+    RideToTheOldTown();
+    Do("walk 0 0 -2");
+    Do("wait 1");
+    const auto calling = [] { return Named("Sari").Get<Animator>()->GetBool("talking"); };
+    EXPECT_FALSE(calling());
+    Do("walk -7 0 7.5");
+    Do("face Sari");
+    Do("wait 1");
+    EXPECT_TRUE(calling());
+    Do("walk 0 0 -2");
+    EXPECT_FALSE(calling());
 }
 
 INSTANTIATE_TEST_SUITE_P(, OldTown, testing::Bool(),
