@@ -128,5 +128,40 @@ TEST_F(AnimationTest, LoopsGoRoundUntilTheyAreEnded) {
     EXPECT_FALSE(Find("Bobber").IsActive());
 }
 
+TEST_F(AnimationTest, TheMenuSlidesInASecondAfterItStartsAndItsTitleWaitsForItsClip) {
+    Show(R"(
+    - name: Menu
+      Animator: {clip: {length: 0.5, keys: [{time: 0, Title: {scale: 0.5}}, {time: 100%, Title: {scale: 1}}],
+                        events: [{time: 100%, call: OnAnimationComplete}]}}
+      AnimationEventHandler: {OnAnimationCompleteEvent: {on: Bob, call: SetActive, with: true}}
+      MainMenuUIAnimator:
+        Components:
+          - {component: Buttons, canvasGroup: Buttons, StartPos: [-400, 0], EndPos: [0, 0], animationDuration: 0.5}
+          - {component: Corner, StartPos: [0, 100], EndPos: [0, 0], animationDuration: 0.5, animationDelay: 1}
+      children:
+        - {name: Title}
+        - {name: Bob, active: false}
+        - {name: Buttons, Widget: {anchor: Left, size: 100}, WidgetGroup: }
+        - {name: Corner, Widget: {anchor: TopRight, size: 100}}
+    )");
+    Time::SetScale(1);
+    const auto at = [&](const char* path) { return Widget::Of(Find(path)).AnchoredPosition(); };
+    EXPECT_EQ(at("Buttons"), Vec2(-400, 0));
+    EXPECT_EQ(Find<WidgetGroup>("Buttons").Alpha(), 0);
+    EXPECT_EQ(at("Corner"), Vec2(0, 100));
+
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Find("Bob").IsActive());
+    EXPECT_EQ(at("Buttons"), Vec2(-400, 0));
+
+    RunSeconds(1);
+    EXPECT_EQ(at("Buttons"), Vec2(0));
+    EXPECT_EQ(Find<WidgetGroup>("Buttons").Alpha(), 1);
+    EXPECT_EQ(at("Corner"), Vec2(0, 100));
+
+    RunSeconds(1);
+    EXPECT_EQ(at("Corner"), Vec2(0));
+}
+
 }  // namespace
 }  // namespace varuk
