@@ -79,7 +79,7 @@ void Animator::OnDisable() {
     clipPhase.reset();
     for (LayerPlayer& layer : layers) layer.Restart(StartPhase());
     for (std::size_t i = 0; i < inputs.values.size(); ++i) {
-        if (graph->Parameters()[i].isTrigger) inputs.values[i] = 0;
+        if (graph->Parameters()[i].isTrigger) inputs.Set(static_cast<int>(i), 0);
     }
 }
 
@@ -135,7 +135,7 @@ float Animator::GetFloat(std::string_view name) const {
 void Animator::SetFloat(std::string_view name, float value) {
     Prepare();
     if (HasParameter(name)) {
-        inputs.values[graph->FindParameter(name)] = value;
+        inputs.Set(graph->FindParameter(name), value);
     } else if (warnedOf.emplace(name).second) {
         Log::Warning("{} has no parameter \"{}\"", Label(), name);
     }

@@ -41,6 +41,7 @@ void LayerPlayer::Begin(int state, float fadeSeconds, double phase) {
     faded = 0;
     std::erase_if(playing, [&](const Visit& visit) { return fadeLength <= 0 || visit.share < kNegligible; });
 
+    ++visits;
     Visit& visit = playing.emplace_back();
     visit.state = state;
     visit.span = {phase + PhaseSpan::kBeforeStart, phase};
@@ -53,7 +54,7 @@ float LayerPlayer::WeightOf(const Visit& visit) const {
 
 // Time is cut at each exit, so that a long step ends where many short ones would.
 void LayerPlayer::Step(float seconds, GraphInputs& inputs, std::vector<Clip::Occurrence>& due) {
-    TakeTransition(inputs);
+    if (!IsSettled(inputs)) TakeTransition(inputs);
     for (double left = seconds;;) {
         for (Visit& visit : playing) Blend(visit, static_cast<float>(left), inputs);
         Visit& current = playing.back();
@@ -86,7 +87,7 @@ void LayerPlayer::TakeTransition(GraphInputs& inputs) {
             continue;
         }
         for (const AnimationGraph::Condition& condition : transition.conditions) {
-            if (condition.isTrigger) inputs.values[condition.parameter] = 0;
+            if (condition.isTrigger) inputs.Set(condition.parameter, 0);
         }
         if (!transition.exit) {
             return Interrupt(transition.target, transition.fade,
@@ -96,6 +97,12 @@ void LayerPlayer::TakeTransition(GraphInputs& inputs) {
         playing.back().silentFrom = std::max(1.0, std::ceil(Phase()));
         return Begin(transition.target, transition.fade, 0);
     }
+    settled = {visits, inputs.revision, playing.back().Loops()};
+}
+
+bool LayerPlayer::IsSettled(const GraphInputs& inputs) const {
+    return settled.visit == visits && settled.revision == inputs.revision &&
+           settled.loops == playing.back().Loops();
 }
 
 bool LayerPlayer::IsReady(const AnimationGraph::Transition& transition, const GraphInputs& inputs) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -17,6 +18,14 @@ struct GraphInputs {
     /// In the order of the graph's parameters.
     std::vector<float> values;
     const ClipOverrides* overrides = nullptr;
+    /// Counts the changes of `values`: a layer tests its transitions again only when something they read
+    /// has changed.
+    std::uint64_t revision = 0;
+
+    void Set(int parameter, float value) {
+        float& held = values[static_cast<std::size_t>(parameter)];
+        if (held != value) held = value, ++revision;
+    }
 
     const Clip& Chosen(const Clip& original) const;
 };
@@ -72,6 +81,9 @@ private:
 
     void Begin(int state, float fadeSeconds, double phase);
     void TakeTransition(GraphInputs& inputs);
+    /// Whether the last test of the transitions took none, and nothing they read has changed since, apart
+    /// from the phase, which cannot make one ready before it reaches an exit.
+    bool IsSettled(const GraphInputs& inputs) const;
     bool IsReady(const AnimationGraph::Transition& transition, const GraphInputs& inputs) const;
     double NextExit() const;
     void Blend(Visit& visit, float seconds, const GraphInputs& inputs) const;
@@ -89,6 +101,14 @@ private:
     bool hasRun = false;
     double startPhase = 0;
     int interruptions = 0;
+    /// Counts the visits begun, to tell one visit of a state from the next.
+    std::uint64_t visits = 0;
+    /// What the last test that took no transition saw: the visit, the inputs' revision and whether it looped.
+    struct Settled {
+        std::uint64_t visit = ~0ull;
+        std::uint64_t revision = 0;
+        bool loops = false;
+    } settled;
 };
 
 }  // namespace varuk
