@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Entity.h"
@@ -161,7 +163,12 @@ private:
 
     template <class T>
     static void* CastTo(Component* component) {
-        return dynamic_cast<T*>(component);
+        // A final type has no heirs, so only its own type matches, and that is much quicker to test.
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
     }
     template <class T>
     static std::vector<Handle<T>> AsHandles(const std::vector<void*>& found) {
