@@ -1,5 +1,6 @@
 #include "engine/widgets/Canvas.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/platform/Display.h"
@@ -128,6 +129,13 @@ void Canvas::LayOut(const Object* forced) {
     paintOrder.resize(shown.size());
     std::iota(paintOrder.begin(), paintOrder.end(), 0);
     std::ranges::stable_sort(paintOrder, {}, [&](int index) { return shown[index].look.layer; });
+    extentRadius = 0;
+    for (const ShownWidget& widget : shown) {
+        const Rect bounds = BoundsOf(widget.rect, widget.toCanvas);
+        extentRadius = std::max({extentRadius, glm::length(bounds.min), glm::length(bounds.max),
+                                 glm::length(Vec2(bounds.min.x, bounds.max.y)),
+                                 glm::length(Vec2(bounds.max.x, bounds.min.y))});
+    }
     isBusy = isLayoutStale = false;
     isPictureStale = true;
 }
@@ -195,6 +203,12 @@ std::optional<Vec2> Canvas::FromScreen(Vec2 screenPoint, const Mat4& toWorld) co
 
 std::optional<float> Canvas::ReachAt(Vec2 screenPoint) const {
     if (!IsInWorld()) return 0.0f;
+    const auto eye = GetCamera();
+    if (!eye) return {};
+    // Most canvases in the world lie beyond reach, which their size tells sooner than the ray does.
+    const Vec3 scale = glm::abs(GetObject().Scale());
+    const float radius = extentRadius * std::max({scale.x, scale.y, scale.z});
+    if (glm::distance(eye->Position(), GetObject().Position()) > reach + radius) return {};
     const auto point = FromScreen(screenPoint, ToWorld());
     if (!point || !GetCamera()->mask.Contains(GetObject().GetLayer())) return {};
     const Vec3 sight = GetObject().ToWorld(Vec3(*point, 0)) - GetCamera()->Position();

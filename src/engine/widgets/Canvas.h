@@ -111,6 +111,8 @@ private:
 
     LayoutBox root;
     std::vector<ShownWidget> shown;
+    /// How far the widgets shown reach from the pivot, in the canvas's own units.
+    float extentRadius = 0;
     std::vector<Pose> poses;
     std::vector<int> paintOrder;
     IVec2 screenSize;

@@ -21,11 +21,10 @@ std::vector<Box*> NotFree(Children& children) {
 LayoutBox LayoutBox::Gather(Widget& widget, const Object* forced) {
     LayoutBox box;
     box.widget = widget;
-    for (Component* component : widget.GetObject().Components()) {
-        auto* element = component != &widget ? dynamic_cast<WidgetElement*>(component) : nullptr;
-        if (!element || !element->IsEnabled()) continue;
+    for (const auto& [element, layout] : widget.Parts()) {
+        if (!element->IsEnabled()) continue;
         box.elements.emplace_back(element);
-        if (auto* layout = dynamic_cast<WidgetLayout*>(element)) box.layout = layout;
+        if (layout) box.layout = layout;
     }
     for (Object* child : widget.GetObject().Children()) {
         if (child->IsActiveSelf() || (forced && forced->IsWithin(*child))) {

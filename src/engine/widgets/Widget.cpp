@@ -1,6 +1,10 @@
 #include "engine/widgets/Widget.h"
 
+#include <utility>
+
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Layouts.h"
+#include "engine/widgets/WidgetElement.h"
 
 namespace varuk {
 namespace {
@@ -38,6 +42,17 @@ VARUK_REGISTER(Widget);
 Widget& Widget::Of(Object& object) {
     Widget* existing = object.Get<Widget>();
     return existing ? *existing : object.Add<Widget>();
+}
+
+const std::vector<Widget::Part>& Widget::Parts() {
+    const Object& object = GetObject();
+    if (std::exchange(partsFor, object.ComponentChanges()) == object.ComponentChanges()) return parts;
+    parts.clear();
+    for (Component* component : object.Components()) {
+        auto* element = component != this ? dynamic_cast<WidgetElement*>(component) : nullptr;
+        if (element) parts.push_back({element, dynamic_cast<WidgetLayout*>(element)});
+    }
+    return parts;
 }
 
 void Widget::OnCreate() {

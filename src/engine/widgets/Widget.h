@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/widgets/Geometry.h"
@@ -8,6 +10,8 @@
 namespace varuk {
 
 class Canvas;
+class WidgetElement;
+class WidgetLayout;
 
 /// What a layout needs to know of a widget.
 struct Sizing {
@@ -88,6 +92,14 @@ private:
     bool WasMoved() const { return Vec2(GetObject().LocalPosition()) != placedAt; }
     Rect LastRect() const { return {-pivot.point * laidOutSize, (1.0f - pivot.point) * laidOutSize}; }
 
+    /// One of the other parts of a widget on its object, and the same as a layout if it is one.
+    struct Part {
+        WidgetElement* element;
+        WidgetLayout* layout;
+    };
+    /// In the order of the object's components, sought again only when a component comes or goes.
+    const std::vector<Part>& Parts();
+
     Vec2 offset;
     /// The point about which it turns and scales.
     Anchor pivot;
@@ -99,6 +111,8 @@ private:
     Vec2 placedAt;
     /// Whether a row, column or grid did. One that is taken out of it stays where it is.
     bool isPinned = false;
+    std::vector<Part> parts;
+    std::uint32_t partsFor = ~0u;
 };
 
 }  // namespace varuk
