@@ -109,6 +109,8 @@ TEST_F(LongRealWindow, TheKeyboardAndMouseWalkLookThrowSwitchAndSave) {
 
     Launch();
     ASSERT_TRUE(Until([&] { return Shows({80, 450}, 20, kGreen); })) << "the menu's Play button";
+    // It is seen while it slides in, which takes well under a second of real time.
+    std::this_thread::sleep_for(1500ms);
     Click({246, 470});
     // The selected slot of the hotbar has a frame of its own.
     ASSERT_TRUE(Until([&] { return Shows({321, 676}, 14, kTurmeric); })) << "the town's hotbar";
