@@ -153,12 +153,16 @@ Vec2 Input::ValueOf(std::string_view control) const {
 }
 
 void Input::ZeroControls(const std::function<bool(std::string_view)>& matches) {
+    bool isChanged = false;
     for (auto& [path, control] : controls) {
         if (!matches(path)) continue;
+        isChanged |= control.value != Vec2(0) || control.button.IsDown();
         control.value = {};
         control.button.SetDown(false);
     }
-    UpdateActions();
+    // With the same controls at the same values, the actions would take the values they have.
+    isChanged |= std::ranges::any_of(actions, [](const auto& entry) { return entry.second.isRebound; });
+    if (isChanged) UpdateActions();
 }
 
 void Input::SetControl(const ControlEvent& event) {

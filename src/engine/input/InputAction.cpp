@@ -36,6 +36,7 @@ void InputAction::Reset() {
 }
 
 void InputAction::Update(const std::function<Vec2(const std::string&)>& readControl) {
+    isRebound = false;
     value = {};
     for (const Binding& binding : bindings) {
         Vec2 own;
@@ -73,6 +74,7 @@ bool InputAction::Rebind(const std::string& defaultControl, const std::string& c
     if (std::ranges::count(DefaultControls(Controls::DeviceOf(control)), defaultControl) == 0) return false;
     if (!Controls::IsButton(defaultControl) || !Controls::IsButton(control)) return false;
     overrides[defaultControl] = control;
+    isRebound = true;
     if (control == defaultControl) ResetBinding(defaultControl);
     return true;
 }

@@ -70,8 +70,14 @@ public:
     const std::string& ControlFor(const std::string& defaultControl) const;
     /// Both must be buttons of one device; otherwise nothing changes and the result is false.
     bool Rebind(const std::string& defaultControl, const std::string& control);
-    void ResetBinding(const std::string& defaultControl) { overrides.erase(defaultControl); }
-    void ResetBindings() { overrides.clear(); }
+    void ResetBinding(const std::string& defaultControl) {
+        overrides.erase(defaultControl);
+        isRebound = true;
+    }
+    void ResetBindings() {
+        overrides.clear();
+        isRebound = true;
+    }
     /// What to print for its first binding on that device: "E", "W/A/S/D". Empty when it has none.
     std::string BindingLabel(Device device = Device::Keyboard) const;
 
@@ -92,6 +98,8 @@ private:
     bool enabled = true;
     bool isActuated = false;
     bool waitsForRest = false;
+    /// Whether its controls have changed since it last took their values.
+    bool isRebound = false;
 };
 
 }  // namespace varuk
