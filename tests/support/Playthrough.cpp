@@ -3,6 +3,7 @@
 #include "PreparedGames.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/scenes/SceneLoadManager.h"
+#include "drive/Session.h"
 #include "engine/widgets/ScreenReport.h"
 #include "engine/widgets/WidgetElement.h"
 #include "player/interaction/PlayerInteractScript.h"
@@ -107,10 +108,7 @@ void Playthrough::StartInTown(const std::function<void(LiveData&)>& change) {
 void Playthrough::ReachMenu() {
     WaitForScene("Main Menu");
     // The buttons and the corner slide in after the title has settled.
-    WaitUntil([&] {
-        return GetDriver().Find("Front/Column/Buttons").Get<WidgetGroup>()->Alpha() >= 1 &&
-               GetDriver().Find("Front/Corner").Get<WidgetGroup>()->Alpha() >= 1;
-    });
+    WaitUntil([&] { return HasMenuComeIn(GetDriver()); });
 }
 
 void Playthrough::ReachTown() {

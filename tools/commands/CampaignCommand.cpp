@@ -12,6 +12,7 @@
 #include "business/upgrades/BusinessUpgradeManager.h"
 #include "core/game/GameManager.h"
 #include "drive/DrivenGame.h"
+#include "drive/Session.h"
 #include "engine/content/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
@@ -165,6 +166,7 @@ private:
 
     void ReachTown() {
         game.WaitForScene("Main Menu");
+        game.WaitUntil([&] { return HasMenuComeIn(game.GetDriver()); });
         if (game.GetDriver().Find("Language Pop-up").IsActive()) game.Tap("Confirm Language");
         game.Tap("Buttons/Play");
         game.WaitForScene("Town");

@@ -308,6 +308,7 @@ class MutatedSavesCommand : public Command {
     /// save from a newer version.
     static bool EnterTheTown(Session& game) {
         game.WaitForScene("Main Menu");
+        game.WaitUntil([&] { return HasMenuComeIn(game.Get()); }, 10, "the menu's buttons");
         for (int attempt = 0; attempt < 6; ++attempt) {
             if (game.Sees("newer version")) return false;
             // What the menu says about the save comes over everything else.

@@ -6,9 +6,18 @@
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/ScreenReport.h"
+#include "engine/widgets/WidgetElement.h"
 #include "ui/menu/MainMenuManager.h"
 
 namespace varuk {
+
+bool HasMenuComeIn(Driver& driver) {
+    const auto shown = [&](std::string_view name) {
+        const auto group = driver.Find(name).Get<WidgetGroup>();
+        return group && group->Alpha() >= 1;
+    };
+    return shown("Front/Column/Buttons") && shown("Front/Corner");
+}
 
 Driver& Session::Start(const std::string& scene) {
     driver.reset();
@@ -45,6 +54,7 @@ bool Session::Sees(std::string_view text) const {
 
 void Session::PlayFromTheMenu() {
     WaitForScene("Main Menu");
+    WaitUntil([&] { return HasMenuComeIn(*driver); }, 10, "the menu's buttons");
     if (driver->Find("Language Pop-up").IsActive()) {
         Do("tap Confirm Language");
         driver->Wait(0.5f);

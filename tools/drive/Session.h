@@ -12,6 +12,9 @@ namespace varuk {
 
 class OfflineDataManager;
 
+/// Whether the main menu's buttons and corner have finished coming in, so that a player can press them.
+bool HasMenuComeIn(Driver& driver);
+
 /// One game on its data folder, with a driver, that can be ended without a chance to save and started again,
 /// as a player who quits or whose game is killed would.
 class Session {
