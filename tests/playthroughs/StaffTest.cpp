@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
 #include "progression/stats/StatTrackingSystem.h"
@@ -43,6 +45,11 @@ protected:
     static ServerStaff& Server() { return *Roster().GetStaff<ServerStaff>(std::string("staff-server")); }
     static SambalStaff& Grinder() { return *Roster().GetStaff<SambalStaff>(std::string("staff-sambal")); }
     static FoodAssemblingTable& Table() { return *CookingSystem::Existing()->GetAsemblingTable(); }
+    /// A hired member's scooter stands by the kerb.
+    static bool ScooterParked(std::string_view name) {
+        const Object* scooter = World::Current().FindObject(fmt::format("Staff/Scooters/{} Scooter", name));
+        return scooter && scooter->IsActive();
+    }
 
     /// From nightfall to the next morning, as the day report's button does.
     void NextDay() {
@@ -96,6 +103,7 @@ TEST_P(StaffApp, TheCookIsHiredPaidAheadTrainedAndPaidEachMorningAndAllOfItStays
         save.laundryCurrTierIdx = 1;
     });
     EXPECT_FALSE(Cook().GetObject().IsActive());
+    EXPECT_FALSE(ScooterParked("Cook"));
     TakeOutPhone();
     Tap("Icons/Staff");
     ASSERT_TRUE(Sees("Not hired yet"));
@@ -106,6 +114,8 @@ TEST_P(StaffApp, TheCookIsHiredPaidAheadTrainedAndPaidEachMorningAndAllOfItStays
     Tap("Confirm/Card/Body/Buttons/Yes");
     EXPECT_EQ(Money(), 600);
     EXPECT_TRUE(Cook().GetObject().IsActive());
+    EXPECT_TRUE(ScooterParked("Cook"));
+    EXPECT_FALSE(ScooterParked("Platter"));
     EXPECT_EQ(Cook().staffRemainingDur, 3);
     EXPECT_TRUE(Sees("Works at 125% speed"));
 
@@ -133,6 +143,7 @@ TEST_P(StaffApp, TheCookIsHiredPaidAheadTrainedAndPaidEachMorningAndAllOfItStays
     Restart();
     ReachTown();
     EXPECT_TRUE(Cook().GetObject().IsActive());
+    EXPECT_TRUE(ScooterParked("Cook"));
     EXPECT_EQ(Cook().currBasicUpgradeLvl, 1);
     EXPECT_EQ(Cook().staffRemainingDur, 4);
     EXPECT_TRUE(Cook().isAutoPay);

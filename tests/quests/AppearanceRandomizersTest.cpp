@@ -121,5 +121,16 @@ TEST_F(AppearanceTest, ColoursGoToTheirSectionsAndAFollowerCopiesTheFirstShownRa
     EXPECT_EQ(ColorOf(body, "d"), *Color::FromHex("#00ff00"));
 }
 
+TEST_F(AppearanceTest, LooksLeaveTheGamesChancesAsTheyWere) {
+    Make("  MeshRenderer: {}\n");
+    const float plain = Random::Value();
+    Make(R"(
+  MaterialRandomizer: {meshes: {mesh: ., materialIndex: [a]}, randomMaterials: [test/red, test/blue]}
+  MeshColorRandomizer: {customColors: ["#ff0000", "#00ff00"], mesh: ., materialIndex: [b]}
+  MeshColorRandomizerPaketan: {mesh: ., materialIndex: [c], paketColors: [{colors: [chili]}, {colors: [blue]}]}
+)");
+    EXPECT_EQ(Random::Value(), plain);
+}
+
 }  // namespace
 }  // namespace varuk

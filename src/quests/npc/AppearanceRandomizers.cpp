@@ -20,8 +20,17 @@ void ForSections(const Handle<MeshRenderer>& mesh, const Handle<MeshRenderer>& s
         for (const std::string& section : sections) apply(renderer->GetSlot(section));
 }
 
+/// Looks are only seen, so they draw from a stream of their own and leave the game's chances as they were.
+struct LookRolls {
+    RandomStream stream{0x6c6f6f6b73ULL};
+};
+
+std::size_t RollIndex(std::size_t count) {
+    return static_cast<std::size_t>(The<LookRolls>().stream.Range(0, static_cast<int>(count)));
+}
+
 Color PickOr(const std::vector<Color>& colors, Color otherwise) {
-    return colors.empty() ? otherwise : colors[Random::Index(colors.size())];
+    return colors.empty() ? otherwise : colors[RollIndex(colors.size())];
 }
 
 }  // namespace
@@ -78,7 +87,7 @@ void MaterialRandomizer::RandomizeMaterial() {
 void MaterialRandomizer::ApplyMaterialIdx(int idx) {
     if (randomMaterials.empty()) return;
     const int count = static_cast<int>(randomMaterials.size());
-    randomMatIdx = idx >= 0 && idx < count ? idx : Random::Range(0, count);
+    randomMatIdx = idx >= 0 && idx < count ? idx : static_cast<int>(RollIndex(randomMaterials.size()));
     matToApply = randomMaterials[randomMatIdx];
     ApplyMaterial();
 }
@@ -138,7 +147,7 @@ void MeshColorRandomizerPaketan::Validate(Validation& validation) const {
 
 void MeshColorRandomizerPaketan::SetColors() {
     if (paketColors.empty()) return;
-    colorsToApply = paketColors[Random::Index(paketColors.size())].colors;
+    colorsToApply = paketColors[RollIndex(paketColors.size())].colors;
     MeshRenderer* renderer = Target(mesh, skinnedMesh);
     if (!renderer) return;
     for (std::size_t i = 0; i < materialIndex.size() && i < colorsToApply.size(); ++i)
@@ -182,7 +191,7 @@ void MeshTextureRandomizer::Validate(Validation& validation) const {
 
 void MeshTextureRandomizer::SetTexture() {
     if (textures.empty()) return;
-    const Picture* picture = textures[Random::Index(textures.size())];
+    const Picture* picture = textures[RollIndex(textures.size())];
     ForSections(mesh, skinnedMesh, materialIndex,
                 [picture](MeshRenderer::Slot& slot) { slot.texture = picture->GetTexture(); });
 }
