@@ -1,3 +1,4 @@
+#include "engine/widgets/ImageBox.h"
 #include "restaurant/kitchen/ItemStock.h"
 #include "restaurant/kitchen/PiringVaruk.h"
 #include "support/WorldTest.h"
@@ -149,6 +150,18 @@ TEST_F(PlateTest, RawStockSaysWhatCookingMakesOfIt) {
         EXPECT_GT(stock.stockAmount, 0);
     }
     EXPECT_EQ(DataManager::GetBuildItemData("raw-fish")->Spawn().Get<VarukStock>()->stockAmount, 1);
+}
+
+TEST_F(PlateTest, PacksSacksAndCratesWearAPictureOfWhatTheyHold) {
+    for (const char* item :
+         {"fish-pack", "rice-sack", "vegetable-crate", "chili-crate", "tombi-box", "chili-sack"}) {
+        const BuildItem& data = *DataManager::GetBuildItemData(item);
+        Object& stock = data.Spawn();
+        RunFrames(2);
+        const Object* picture = stock.Find("Label/Picture");
+        ASSERT_TRUE(picture) << item;
+        EXPECT_EQ(picture->Get<ImageBox>()->GetSprite(), data.ItemSprite()) << item;
+    }
 }
 
 }  // namespace
