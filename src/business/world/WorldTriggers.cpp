@@ -10,6 +10,7 @@
 #include "engine/widgets/TextLabel.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "progression/level/LevelXPManager.h"
+#include "ui/controls/LayoutRefreshers.h"
 #include "ui/notices/Notices.h"
 #include "ui/notices/ObtainNotifier.h"
 #include "ui/notices/PopupTextManager.h"
@@ -200,6 +201,7 @@ void DestroyBuildItemScript::DestroyItem(Collider& collider) {
 }
 
 void UICurrencyScript::Describe(Type<UICurrencyScript>& type) {
+    type.Field("_layoutGroup", &UICurrencyScript::_layoutGroup);
     type.Field("textKp", &UICurrencyScript::textKp).Required();
     type.Field("textCrystal", &UICurrencyScript::textCrystal).Required();
     type.Field("showTicketPanel", &UICurrencyScript::showTicketPanel);
@@ -237,18 +239,26 @@ void UICurrencyScript::OnDisable() {
 void UICurrencyScript::ChangeTextKp(float value) {
     if (const auto game = GameManager::Existing())
         textKp->SetText(game->GetFormattedCurrency(MoneyType::Kp, value, {.roundToNoDecimals = true}));
+    Refit();
 }
 
 void UICurrencyScript::ChangeTextMp(float value) {
     textCrystal->SetText(TextFormat::CurrencyDigit(value));
+    Refit();
 }
 
 void UICurrencyScript::ChangeTextTicket(float value) {
     if (textTicket) textTicket->SetText(TextFormat::CurrencyDigit(value));
+    Refit();
 }
 
 void UICurrencyScript::ChangeTextCoin(float value) {
     if (textCoin) textCoin->SetText(TextFormat::CurrencyDigit(value));
+    Refit();
+}
+
+void UICurrencyScript::Refit() {
+    if (_layoutGroup) _layoutGroup->RefreshContentFitters();
 }
 
 }  // namespace varuk

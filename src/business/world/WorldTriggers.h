@@ -16,6 +16,7 @@ class BuildItem;
 class Collider;
 class TextLabel;
 class UITabButton;
+class ContentFitRefresher;
 class AnimationOpenClose;
 
 /// Buys one of an item into the bag.
@@ -105,7 +106,10 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Refit();
 
+    /// Fits the counters again after each change.
+    Handle<ContentFitRefresher> _layoutGroup;
     Handle<TextLabel> textKp;
     Handle<TextLabel> textCrystal;
     bool showTicketPanel = true;
