@@ -121,6 +121,18 @@ TEST_F(AppearanceTest, ColoursGoToTheirSectionsAndAFollowerCopiesTheFirstShownRa
     EXPECT_EQ(ColorOf(body, "d"), *Color::FromHex("#00ff00"));
 }
 
+TEST_F(AppearanceTest, HairComesFromTheTownsPoolAndWithoutOneIsTheColourItWasGiven) {
+    Object& alone = Make(R"(
+  MeshColorRandomizer: {type: Hair, colorToApply: "#112233", mesh: ., materialIndex: [a]}
+)");
+    EXPECT_EQ(ColorOf(alone, "a"), *Color::FromHex("#112233"));
+    Object& pooled = Make(R"(
+  MeshColorRandomizer: {type: Hair, colorToApply: "#112233", mesh: ., materialIndex: [a]}
+  children: [{name: Pools, RandomColorManager: {skinColors: ["#ffffff"], hairColors: ["#445566"]}}]
+)");
+    EXPECT_EQ(ColorOf(pooled, "a"), *Color::FromHex("#445566"));
+}
+
 TEST_F(AppearanceTest, LooksLeaveTheGamesChancesAsTheyWere) {
     Make("  MeshRenderer: {}\n");
     const float plain = Random::Value();

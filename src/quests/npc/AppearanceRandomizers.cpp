@@ -122,7 +122,14 @@ void MeshColorRandomizer::Describe(Type<MeshColorRandomizer>& type) {
 VARUK_REGISTER(MeshColorRandomizer);
 
 void MeshColorRandomizer::SetColor() {
-    if (type == ColorType::Custom) _colorToApply = PickOr(customColors, _colorToApply);
+    if (type == ColorType::Custom) {
+        _colorToApply = PickOr(customColors, _colorToApply);
+    } else if (const Handle<RandomColorManager> pools = World::Current().FindFirst<RandomColorManager>()) {
+        // A skin or hair colour comes from the town's pools where it has them, else it is the one it was
+        // given.
+        _colorToApply =
+            PickOr(type == ColorType::Skin ? pools->SkinColors() : pools->HairColors(), _colorToApply);
+    }
     const auto paint = [this](MeshRenderer::Slot& slot) { slot.color = _colorToApply; };
     if (mesh) return ForSections(mesh, nullptr, materialIndex, paint);
     ForSections(skinnedMesh, nullptr, materialIndex, paint);

@@ -67,7 +67,8 @@ private:
 
 enum class ColorType { Skin, Hair, Custom };
 
-/// Colours chosen sections with one colour: a random one of its own for `Custom`, else the one it is given.
+/// Colours chosen sections with one colour: a random one of its own for `Custom`; for `Skin` and `Hair` one
+/// of the scene's `RandomColorManager`, or without one the colour it is given.
 class MeshColorRandomizer : public Component {
 public:
     static void Describe(Type<MeshColorRandomizer>& type);
@@ -148,7 +149,7 @@ private:
     std::vector<std::string> materialIndex;
 };
 
-/// The town's skin and hair colours, to draw from.
+/// The town's skin and hair colours, which `Skin` and `Hair` colour randomisers draw from.
 class RandomColorManager : public Component {
 public:
     static void Describe(Type<RandomColorManager>& type);
@@ -156,6 +157,8 @@ public:
     /// White when there are none.
     Color GetRandomSkinColor() const;
     Color GetRandomHairColor() const;
+    const std::vector<Color>& SkinColors() const { return skinColors; }
+    const std::vector<Color>& HairColors() const { return hairColors; }
 
 private:
     std::vector<Color> skinColors;
