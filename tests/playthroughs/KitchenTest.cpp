@@ -96,6 +96,13 @@ TEST_P(KitchenPlaythrough, RawStockIsCookedPutOnTheTableAndMadeIntoAPlateThatIsK
     Press("Done");
     Do("wait 1");
     EXPECT_FALSE(Table().IsPlayerInteracting);
+    // The portion badges leave with the close-up and come back with the next one.
+    ASSERT_TRUE(Sees("Make a plate"));
+    Do(GetParam() ? "tap Make a plate" : "key " + KeyOf("Make a plate"));
+    Do("wait 0.5");
+    EXPECT_TRUE(Sees("Lalapan"));
+    Press("Done");
+    Do("wait 1");
 
     Use("Ready Place 2/Slot/Plate", "Take the plate");
     EXPECT_EQ(Hand(0), "piring-varuk:True|True|True|False|False|0|0");
