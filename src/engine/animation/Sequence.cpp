@@ -78,7 +78,17 @@ void Sequence::Play() {
 
 void Sequence::Stop() {
     ++run;
-    if (std::exchange(progress, Progress::Stopped) == Progress::Playing) ShowCamera(nullptr);
+    if (std::exchange(progress, Progress::Stopped) != Progress::Playing) return;
+    ShowCamera(nullptr);
+    // What a span shows for a while goes with the run that showed it; what lasts to the end stays.
+    if (time < 0) return;
+    for (const SpanCue& cue : shows) {
+        if (!cue.object || !cue.to || !cue.Covers(time)) continue;
+        const bool lasts = std::ranges::any_of(shows, [&](const SpanCue& other) {
+            return other.object.Get() == cue.object.Get() && !other.to && other.Covers(time);
+        });
+        if (!lasts) cue.object->SetActive(false);
+    }
 }
 
 void Sequence::Skip() {

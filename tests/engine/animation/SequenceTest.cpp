@@ -82,6 +82,14 @@ TEST_F(SequenceTest, SkippingKeepsTheSignalsAndStoppingNothing) {
     EXPECT_EQ(At("Lid"), Vec3(0));
 }
 
+TEST_F(SequenceTest, StoppingMidSpanHidesWhatTheSpanShows) {
+    StartSequence();
+    Pass(0.09375f);
+    ASSERT_TRUE(Find("Spark").IsActive());
+    sequence->Stop();
+    EXPECT_FALSE(Find("Spark").IsActive()) << "a skipped reveal left its banner up";
+}
+
 TEST_F(SequenceTest, ItsLastSignalMayStartItAgain) {
     StartSequence();
     int replays = 2;
