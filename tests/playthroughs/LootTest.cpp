@@ -2,6 +2,7 @@
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
 #include "core/save/OfflineDataManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TextLabel.h"
 #include "engine/widgets/Widget.h"
 #include "progression/loot/CaseKit.h"
@@ -236,6 +237,78 @@ TEST_P(Loot, APlayerWithNothingEarnsMoneyAndAQuietDayFromVideos) {
     Do("wait 6.5");
     EXPECT_TRUE(incidents.IsEventCurrentlyDisable());
     EXPECT_TRUE(Sees("Quiet until tomorrow"));
+}
+
+/// The reel replays the last purchase of the shown crate: it stops on each win in turn under the cursor, the
+/// claim panel names it, and the last waits for its button. It grants nothing more.
+TEST_P(Loot, TheReelReplaysTheLastWinsOneByOneAndGivesNothingMore) {
+    StartInTown([](LiveData& save) { RoomyBagAndMoney(save, 1500); });
+    OpenPhoneApp("Crates");
+    const Object& shop = Controller().GetObject();
+    const Button& replay = *shop.Find("Window/Body/Main/Buttons/Extras/Replay")->Get<Button>();
+    EXPECT_FALSE(replay.IsInteractable()) << "nothing bought yet, nothing to replay";
+
+    Buy(10);
+    WatchReveal(1);
+    ASSERT_TRUE(replay.IsInteractable());
+    const auto before = Holdings();
+    Tap("Replay wins");
+    EXPECT_FALSE(Sees("Open 1")) << "no buying while the reel spins";
+
+    const Object& panel = *shop.Find("Claim");
+    const ClaimPanel& claim = *panel.Get<ClaimPanel>();
+    const Object& claimButton = *shop.Find("Claim/Card/Claim");
+    const TextLabel& name = *shop.Find("Claim/Card/Name")->Get<TextLabel>();
+    Widget& reel = *shop.Find("Window/Body/Main/Preview/Reel")->Get<Widget>();
+    const Object& strip = *shop.Find("Window/Body/Main/Preview/Reel/Strip");
+    // The name on the card under the middle of the reel.
+    const auto underCursor = [&] {
+        const Vec2 middle = reel.ScreenRect().Center();
+        for (Object* card : strip.Children())
+            if (Widget::Of(*card).ScreenRect().Contains(middle))
+                return card->Get<CaseItemBase>()->GetObject().Find("Name")->Get<TextLabel>()->Text();
+        return std::string();
+    };
+    std::vector<std::string> shown;
+    std::vector<std::string> stoppedOn;
+    bool wasOpen = false;
+    // The next spin starts from the beginning as the panel opens: what stood under the cursor a frame before.
+    std::string lastUnderCursor;
+    WaitUntil(
+        [&] {
+            if (claim.IsOpen() && !wasOpen) {
+                std::string text = name.Text();
+                if (text.starts_with("<b>")) text.erase(0, 3);
+                shown.push_back(text);
+                stoppedOn.push_back(lastUnderCursor);
+            }
+            wasOpen = claim.IsOpen();
+            lastUnderCursor = underCursor();
+            return claimButton.IsActive() && claim.IsOpen();
+        },
+        40);
+    const std::vector<std::string> won = Names(Controller().SelectedItems());
+    EXPECT_EQ(shown, won) << "each win in the order of the crates";
+    EXPECT_EQ(stoppedOn, won) << "the reel stopped on each";
+    EXPECT_EQ(Gained(before, Holdings()), (std::map<std::string, int>{}));
+    EXPECT_FLOAT_EQ(Money(), 1500 - 1200);
+
+    Do("wait 0.5");
+    // The shapes and the languages are the same by touch.
+    if (!options.touch) ExpectFitsEverywhere("the reel's claim panel");
+    Tap("Nice!");
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_TRUE(Sees("Open 1"));
+    EXPECT_EQ(strip.Children().size(), Controller().caseConfig->fillerItems.size())
+        << "the preview row again";
+    Do("key escape");
+    Do("wait 0.6");
+    EXPECT_FALSE(GameUIScreensManager::Instance()->IsOpen("lootbox-shop")) << "escape closes the shop again";
+
+    OpenPhoneApp("Crates");
+    EXPECT_TRUE(replay.IsInteractable());
+    Tap("Kitchen");
+    EXPECT_FALSE(replay.IsInteractable()) << "the wins were of the other crate";
 }
 
 // The shapes and the languages are the same by touch.

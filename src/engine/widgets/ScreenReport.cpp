@@ -8,6 +8,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/TextLabel.h"
+#include "engine/widgets/WidgetElement.h"
 
 namespace varuk {
 namespace {
@@ -117,8 +118,10 @@ bool IsCutByMask(const Sight& sight, const Rect& local) {
     const Rect own = BoundsOf(local, sight.widget.toCanvas);
     Rect window = BoundsOf(mask.rect, mask.toCanvas);
     if (own.Intersection(window).IsEmpty()) return false;
+    const auto sliding = mask.GetObject().Get<Mask>();
     for (Axis axis : {kAcross, kUpright}) {
-        if (!view || !view->Scrolls(axis)) continue;
+        const bool slides = axis == kAcross && sliding && sliding->Slides();
+        if (!slides && (!view || !view->Scrolls(axis))) continue;
         window.min[axis] = -kInfinity;
         window.max[axis] = kInfinity;
     }

@@ -66,6 +66,7 @@ void WidgetGroup::Affect(Look& look) const {
 void Mask::Describe(Type<Mask>& type) {
     type.Base<WidgetElement>();
     type.Field("radius", &Mask::radius);
+    type.Field("slides", &Mask::slides);
 }
 VARUK_REGISTER(Mask);
 

@@ -104,10 +104,15 @@ class Mask : public WidgetElement {
 public:
     static void Describe(Type<Mask>& type);
 
+    /// Its content slides sideways through it by itself, as a reel does: what its side edges cut is on the
+    /// way in or out.
+    bool Slides() const { return slides; }
+
 private:
     std::optional<float> ClipRadius() const override { return radius; }
 
     float radius = 0;
+    bool slides = false;
 };
 
 }  // namespace varuk

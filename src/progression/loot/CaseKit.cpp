@@ -357,6 +357,10 @@ void GenericCaseController::Describe(Type<GenericCaseController>& type) {
     type.Base<CaseController>();
     type.Field("openButton", &GenericCaseController::openButton).Required();
     type.Operation("OpenButton", &GenericCaseController::OpenButton);
+    type.KeptUnplaced(
+        "a case of its own draws and spins but grants nothing, so a player would see a win and get nothing; "
+        "the "
+        "game's crates open through LootboxController, whose reel replays what a purchase granted");
 }
 VARUK_REGISTER(GenericCaseController);
 

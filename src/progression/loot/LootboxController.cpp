@@ -145,6 +145,8 @@ void LootboxController::Describe(Type<LootboxController>& type) {
     type.Operation("ConfirmOne", &Self::ConfirmOne);
     type.Operation("ConfirmTen", &Self::ConfirmTen);
     type.Operation("CreateInfoList", &Self::CreateInfoList);
+    type.Operation("RevealOnReel", &Self::RevealOnReel);
+    type.Operation("ShowPreview", &Self::ShowPreview);
 }
 VARUK_REGISTER(LootboxController);
 
@@ -155,6 +157,7 @@ void LootboxController::OnEnable() {
         caseOpeningVisualController->OnAnimationComplete.Add(this, [this] { OnAnimationComplete(); });
     }
     ShowIdleLayout();
+    EvaluateCaseAvailability();
 }
 
 void LootboxController::OnDisable() {
@@ -178,7 +181,7 @@ Handle<LootboxSequenceScript> LootboxController::Sequence() const {
 }
 
 void LootboxController::TryBuy(int val) {
-    if (!caseConfig || isRevealing) return;
+    if (!caseConfig || isRevealing || isReelRevealing) return;
     if (!caseConfig->HasPositiveWeight()) return ShowRefusalInScreen("popup-error");
     const auto inventory = InventoryManager::Existing();
     if (isEnterInventory && inventory && inventory->ListGlobalBagItem.CheckInventoryIsFull(val))
@@ -197,7 +200,7 @@ void LootboxController::TryBuy(int val) {
 
 void LootboxController::TrySpin(int val, bool free) {
     // A case that cannot be drawn takes nothing.
-    if (!caseConfig || !caseConfig->HasPositiveWeight() || val <= 0 || isRevealing) return;
+    if (!caseConfig || !caseConfig->HasPositiveWeight() || val <= 0 || isRevealing || isReelRevealing) return;
     if (caseConfig->ItemPrice.moneyType == MoneyType::Crystal && caseConfig->isReceiveStarOnSpin) {
         for (int i = 0; i < val; ++i)
             GameManager::Instance()->AddCurrency(MoneyType::Ticket, caseConfig->receiveStarValue);
@@ -219,6 +222,7 @@ void LootboxController::OpenCaseWithCutscene(int amount, float /*dur*/) {
     }
     _maxAmount = amount - 1;
     _currentIndex = 0;
+    _picksCase = caseConfig;
 }
 
 void LootboxController::SetUpSpinLootboxAmount(int val, bool free) {
@@ -267,6 +271,7 @@ void LootboxController::ReturnBack() {
     // The end of the cutscene gave the HUD back; the screen takes it again.
     if (const auto modes = GameInputManager::Existing()) modes->SetIsInUIPanel(true);
     if (const auto modes = GameInputManager::Existing()) modes->SetIsEscapeDisabled(false);
+    EvaluateCaseAvailability();
 }
 
 void LootboxController::ConfirmOne() {
@@ -336,8 +341,40 @@ void LootboxController::OpenCase(int amount, float dur) {
     if (caseOpeningVisualController) caseOpeningVisualController->PlayCaseOpening(SelectedItemIndex, dur);
 }
 
+bool LootboxController::CanRevealOnReel() const {
+    return !isRevealing && !isReelRevealing && caseConfig && caseConfig == _picksCase &&
+           !_selectedIndexes.empty() && caseOpeningVisualController;
+}
+
+void LootboxController::RevealOnReel() {
+    if (!CanRevealOnReel()) return;
+    // A fresh draw here would show a win that nobody gets: the reel only replays what was bought.
+    isReelRevealing = true;
+    if (const auto modes = GameInputManager::Existing()) modes->SetIsEscapeDisabled(true);
+    if (claimPanel && claimPanel->IsOpen()) claimPanel->CloseMenu();
+    _maxAmount = static_cast<int>(_selectedIndexes.size()) - 1;
+    _currentIndex = 0;
+    SelectedItemIndex = _selectedIndexes[0];
+    // What the last spin shows with the claim button.
+    SelectedItem = _selectedItems.back();
+    SetShown(blocker, true);
+    SetShown(pointer, true);
+    SetShown(spinBtn, false);
+    SetShown(spinBtn2, false);
+    SetShown(contentBtn, false);
+    caseOpeningVisualController->Init(caseConfig, this);
+    Populate();
+    caseOpeningVisualController->PlayCaseOpening(SelectedItemIndex);
+    PlaySFX("Spin Lootbox");
+}
+
+void LootboxController::ShowPreview() {
+    SetUpCasePreview();
+    EvaluateCaseAvailability();
+}
+
 void LootboxController::EvaluateCaseAvailability() {
-    SetOpenButtonInteractable(true);
+    SetOpenButtonInteractable(CanRevealOnReel());
 }
 
 void LootboxController::SetOpenButtonInteractable(bool value) {
@@ -350,7 +387,7 @@ void LootboxController::OnAnimationStart() {
 
 void LootboxController::OnAnimationComplete() {
     const bool isNew = _currentIndex < std::ssize(_isNewItems) && _isNewItems[_currentIndex];
-    if (_maxAmount > 0) {
+    if (_maxAmount > 0 && _currentIndex + 1 < std::ssize(_selectedIndexes)) {
         --_maxAmount;
         if (claimPanel) {
             claimPanel->Setup(_selectedItems[_currentIndex], isNew, false);
@@ -363,7 +400,8 @@ void LootboxController::OnAnimationComplete() {
         if (caseOpeningVisualController) caseOpeningVisualController->PlayCaseOpening(SelectedItemIndex, 2);
         return;
     }
-    SetOpenButtonInteractable(true);
+    isReelRevealing = false;
+    EvaluateCaseAvailability();
     After(delayShowWinDuration, [this, isNew] {
         if (focusObj) focusObj->AnimationClose();
         if (claimPanel) {

@@ -68,11 +68,19 @@ public:
     void OpenCase(bool skipRandomizing) override;
     /// Draws as `OpenCaseWithCutscene` does, then spins the reel to the first over `dur` seconds.
     void OpenCase(int amount, float dur);
+    /// The open button: the reel spins to each win of the last purchase of the shown case in turn, and the
+    /// claim panel shows each. It draws nothing and grants nothing, as the purchase granted all already.
+    void RevealOnReel();
+    /// Whether there is a purchase of the shown case to reveal, and nothing is playing.
+    bool CanRevealOnReel() const;
+    /// The reel shows the case's decoys again, and the open button says whether it can reveal.
+    void ShowPreview();
     void EvaluateCaseAvailability();
     void SetOpenButtonInteractable(bool value);
 
     const std::vector<RewardData>& SelectedItems() const { return _selectedItems; }
     bool IsRevealing() const { return isRevealing; }
+    bool IsReelRevealing() const { return isReelRevealing; }
 
 private:
     void OnEnable() override;
@@ -107,7 +115,10 @@ private:
     std::vector<int> _selectedIndexes;
     std::vector<bool> _isNewItems;
     std::vector<RewardData> _selectedItems;
+    /// The case whose rewards the picks index.
+    const CaseConfig* _picksCase = nullptr;
     bool isRevealing = false;
+    bool isReelRevealing = false;
 };
 
 }  // namespace varuk

@@ -229,7 +229,7 @@ void GenericShopLootboxScript::InitializeOption(const std::vector<const CaseConf
     }
 
     lootboxController->caseConfig = config;
-    lootboxController->SetUpCasePreview();
+    lootboxController->ShowPreview();
     lootboxController->SetTipsInfo();
 
     const std::string name = Translate(config->caseNameID);

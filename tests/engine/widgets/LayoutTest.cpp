@@ -181,6 +181,18 @@ TEST_F(LayoutTest, TheAuditFindsWhatAPlayerCouldNotReadOrTap) {
     }
 }
 
+TEST_F(LayoutTest, AReelsSidesMayCutWhatPassesButNotItsTopAndBottom) {
+    Show(
+        " [{Widget: {size: [100, 60]}, Mask: {slides: true}, children: {Widget: {anchor: Left, size: [80, "
+        "40], "
+        "offset: [-40, 0]}, TextLabel: {text: Passing}}}]");
+    EXPECT_THAT(AuditLayout(), IsEmpty());
+    Show(
+        " [{Widget: {size: [100, 10]}, Mask: {slides: true}, children: {Widget: {size: [80, 60]}, TextLabel: "
+        "{text: Tall}}}]");
+    EXPECT_THAT(AuditLayout(), ElementsAre(HasSubstr("is cut off")));
+}
+
 TEST_F(LayoutTest, TheThemesTemplatesPassTheAuditOnEveryScreen) {
     for (const std::string sheet : {"ui/sheet", "ui/sheet-overlays"}) {
         Show(" [{from: " + sheet + "}]");
