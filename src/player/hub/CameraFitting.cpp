@@ -83,7 +83,10 @@ private:
         if (settings) settings->OnViewDistanceChanged.Remove(this);
     }
 
-    void Apply() { Get<VirtualCamera>()->farClip = settings->FarClip(); }
+    /// A saved choice that is not on offer leaves the lens as it is.
+    void Apply() {
+        if (const auto farClip = settings->FarClip()) Get<VirtualCamera>()->farClip = *farClip;
+    }
 
     Handle<SettingsScript> settings;
 };

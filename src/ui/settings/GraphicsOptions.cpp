@@ -90,8 +90,9 @@ void GraphicsOptions::ApplyFrameRate(int fpsLimit) const {
     The<Display>().SetFrameRateCap(Nearest(frameRates, fpsLimit));
 }
 
-float GraphicsOptions::FarClip(int viewDistance) const {
-    return Nearest(views, viewDistance)->Get().viewDistance;
+std::optional<float> GraphicsOptions::FarClip(int viewDistance) const {
+    if (viewDistance < 0 || viewDistance >= std::ssize(views)) return std::nullopt;
+    return views[viewDistance]->Get().viewDistance;
 }
 
 }  // namespace varuk

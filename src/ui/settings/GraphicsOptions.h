@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -40,7 +41,8 @@ public:
     void Apply(const LiveData& data) const;
     void ApplyFrameRate(int fpsLimit) const;
     /// In metres.
-    float FarClip(int viewDistance) const;
+    /// None for a choice that is not on offer.
+    std::optional<float> FarClip(int viewDistance) const;
 
 private:
     std::vector<GraphicsLevel> levels;

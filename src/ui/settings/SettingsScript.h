@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/texts/Language.h"
 #include "ui/screens/PanelScreen.h"
 
@@ -55,8 +57,8 @@ public:
     void SetManualNPCComplexity();
     /// Lists the levels from the highest down, for a screen that would rather have a drop-down.
     static void SetQualityDropdownValue(Dropdown& dropdown, bool includeCustom);
-    /// How far a camera should see with the stored view distance, in metres.
-    float FarClip() const;
+    /// How far a camera should see with the stored view distance, in metres; none for a choice not on offer.
+    std::optional<float> FarClip() const;
 
     Event<Language> OnLanguageChanged;
     /// When the screen closes.

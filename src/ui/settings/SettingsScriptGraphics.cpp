@@ -117,7 +117,7 @@ void SettingsScript::SetQualityDropdownValue(Dropdown& dropdown, bool includeCus
     dropdown.SetOptions(std::move(texts));
 }
 
-float SettingsScript::FarClip() const {
+std::optional<float> SettingsScript::FarClip() const {
     return graphics->FarClip(OfflineDataManager::Instance()->viewDistance);
 }
 

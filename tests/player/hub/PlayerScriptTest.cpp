@@ -156,6 +156,13 @@ TEST_F(PlayerScriptTest, CamerasFollowTheSettingsAndTheScreen) {
     Hub().OverrideCameraViewDistance({});
     EXPECT_GT(Hub().playerCamera->farClip, shortest);
     EXPECT_EQ(Find<VirtualCamera>("Far").farClip, Hub().playerCamera->farClip);
+    // A saved choice that is not on offer leaves the lens alone.
+    settings.SetManualViewDistance(0);
+    EXPECT_EQ(Find<VirtualCamera>("Far").farClip, shortest);
+    OfflineDataManager::Instance()->viewDistance = 3;
+    Find("Far").SetActive(false);
+    Find("Far").SetActive(true);
+    EXPECT_EQ(Find<VirtualCamera>("Far").farClip, shortest);
 
     settings.SetFov(80);
     The<Display>().SetSize({960, 720});
