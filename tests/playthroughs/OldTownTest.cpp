@@ -7,6 +7,7 @@
 #include "player/hub/PlayerScript.h"
 #include "quests/dialogue/DialogueSceneInstance.h"
 #include "quests/manager/QuestManager.h"
+#include "quests/npc/Pedestrians.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "support/LayoutAudit.h"
 #include "support/StallPlaythrough.h"
@@ -187,6 +188,32 @@ TEST_P(OldTown, AHawkerCallsOutWhileThePlayerPassesClose) {
     EXPECT_TRUE(calling());
     Do("walk 0 0 -2");
     EXPECT_FALSE(calling());
+}
+
+TEST_P(OldTown, StrollersWhoLeaveTheSquareAreFollowedByOthersFromItsShopFronts) {
+    StartInTown();
+    RideToTheOldTown();
+    const auto strollers = [] { return World::Current().FindAll<Pedestrian>(); };
+    EXPECT_EQ(strollers().size(), 3u) << "one at each of the three first places";
+    int gone = 0;
+    float southmost = 0;
+    float lastGone = -kInfinity;
+    for (float time = 0; time < 40; time += 0.25f) {
+        const std::size_t before = strollers().size();
+        Do("wait 0.25");
+        const auto now = strollers();
+        EXPECT_LE(now.size(), 3u);
+        if (now.size() < before) {
+            ++gone;
+            lastGone = time;
+        }
+        if (time - lastGone > 1.5f) {
+            EXPECT_EQ(now.size(), 3u) << "someone steps out a second after one goes";
+        }
+        for (const auto& walker : now) southmost = std::min(southmost, walker->Position().z);
+    }
+    EXPECT_GE(gone, 2);
+    EXPECT_GT(southmost, -12.5f) << "they go where the square's volume ends, above the quay";
 }
 
 INSTANTIATE_TEST_SUITE_P(, OldTown, testing::Bool(),
