@@ -181,13 +181,18 @@ TEST_P(OldTown, AHawkerCallsOutWhileThePlayerPassesClose) {
     Do("walk 0 0 -2");
     Do("wait 1");
     const auto calling = [] { return Named("Sari").Get<Animator>()->GetBool("talking"); };
+    const auto heading = [] { return Named("Sari").Euler().y; };
     EXPECT_FALSE(calling());
+    EXPECT_NEAR(heading(), 74, 1) << "she faces her cart";
     Do("walk -7 0 7.5");
     Do("face Sari");
     Do("wait 1");
     EXPECT_TRUE(calling());
+    EXPECT_NEAR(heading(), 122, 1) << "and turns to the square to call out";
     Do("walk 0 0 -2");
     EXPECT_FALSE(calling());
+    Do("wait 1");
+    EXPECT_NEAR(heading(), 74, 1);
 }
 
 TEST_P(OldTown, StrollersWhoLeaveTheSquareAreFollowedByOthersFromItsShopFronts) {
