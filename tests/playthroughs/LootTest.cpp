@@ -57,6 +57,10 @@ protected:
     }
     static LootboxController& Controller() { return *GenericShopLootboxScript::OfScreen()->Controller(); }
     static float Money() { return GameManager::Instance()->GetCurrency(MoneyType::Kp); }
+    /// What the exclusive store's wallet says of the Kp.
+    std::string Wallet() {
+        return GetDriver().Find("Exclusive Store/Window/Wallet/Kp/Label").Get<TextLabel>()->Text();
+    }
 
     void OpenPhoneApp(std::string_view app) {
         Do(options.touch ? "tap Phone Button" : "key tab");
@@ -392,6 +396,7 @@ TEST_P(Loot, TheExclusiveStoreOpensTheCrateShopInsideItAndGetsItBackAfterTheReve
     Do("wait 0.5");
     EXPECT_FALSE(Stage().IsRunning());
     EXPECT_FLOAT_EQ(Money(), 119);
+    EXPECT_EQ(Wallet(), "119");
     Tap("Crate Shop/Window/Close");
     Do("wait 0.6");
     EXPECT_FALSE(Sees("Decor Crate"));
@@ -415,6 +420,7 @@ TEST_P(Loot, TheExclusiveStoreOpensTheCrateShopInsideItAndGetsItBackAfterTheReve
     EXPECT_EQ(shown, Names(controller.SelectedItems()));
     EXPECT_EQ(Gained(before, Holdings()), Counted(controller.SelectedItems()));
     EXPECT_FLOAT_EQ(Money(), 0);
+    EXPECT_EQ(Wallet(), "0") << "the wallet follows the payment";
     EXPECT_TRUE(Sees("Decor Crate")) << "back in the crate shop, inside the store";
     EXPECT_TRUE(GameUIScreensManager::Instance()->IsOpen("exclusive"));
 }
