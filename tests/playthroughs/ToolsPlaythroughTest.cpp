@@ -1,9 +1,11 @@
 #include "core/save/LiveData.h"
 #include "core/save/OfflineDataManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Object.h"
 #include "player/tools/ToolsManager.h"
 #include "support/Playthrough.h"
 #include "world/decor/PaintableSurfaces.h"
+#include "world/pickables/PickablesScript.h"
 
 namespace varuk {
 namespace {
@@ -116,6 +118,21 @@ TEST_P(ToolsPlaythrough, ABottleThrownIntoTheBasketCompletesItAndTheCountIsKept)
     EXPECT_FALSE(Shown("Litter Basket/Hint"));
     EXPECT_EQ(OfflineDataManager::Instance()->LoadGenericThrowableSystem("stall-litter-basket"),
               std::optional<std::vector<int>>(std::vector<int>{1}));
+}
+
+TEST_P(ToolsPlaythrough, AThrownBottleClinksAsItLands) {
+    StartInTown([](LiveData& save) { save.handItemsList = {{"empty-bottle", 0, ""}}; });
+    Do("walk 3 0 2");
+    Do("wait 1");
+    const auto clinks = [] {
+        return std::ranges::any_of(World::Current().FindAll<AudioSource>(), [](Handle<AudioSource> source) {
+            return source->IsPlaying() && source->GetObject().Get<PickablesScript>();
+        });
+    };
+    EXPECT_FALSE(clinks()) << "one lying still makes no sound";
+    Do("face 3 0.6 -1");
+    Do(GetParam() ? "tap Buttons/Throw" : "key g");
+    WaitUntil(clinks, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ToolsPlaythrough, testing::Bool(),
