@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/Application.h"
-#include "drive/Driver.h"
+#include "drive/DrivenGame.h"
 #include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
@@ -20,29 +20,31 @@ protected:
     Playthrough();
 
     /// Runs one of `varuk-dev drive`'s commands and gives its answer. A failure ends the test.
-    Node Do(std::string_view command);
+    Node Do(std::string_view command) { return game.Do(command); }
     /// The same, but a failure is only reported in the answer.
-    Node Try(std::string_view command) { return GetDriver().Run(command); }
+    Node Try(std::string_view command) { return game.Try(command); }
     /// Runs frames until the condition holds; ends the test if that takes longer.
-    void WaitUntil(const std::function<bool()>& condition, float seconds = 30);
+    void WaitUntil(const std::function<bool()>& condition, float seconds = 30) {
+        game.WaitUntil(condition, seconds);
+    }
 
     /// Ends the game without a chance to save, and starts it again on the same folders.
-    void Restart();
+    void Restart() { game.Restart(); }
     /// Ends the game without a chance to save, and leaves its folders to another program until the next
     /// command.
-    void Stop();
+    void Stop() { game.Stop(); }
     /// Gives the game a cloud folder from its next start on. Another name is another account.
     void UseCloud(const std::string& account = "cloud") { options.cloudDir = folder / account; }
 
     /// Taps the text or object, and lets what that opens or closes settle.
-    void Tap(std::string_view what);
+    void Tap(std::string_view what) { game.Tap(what); }
     /// Opens the pause panel: by its button, or by its key where the cursor is locked.
     void Pause();
     /// Whether a text that is in sight and not covered contains this.
-    bool Sees(std::string_view text);
+    bool Sees(std::string_view text) { return game.Sees(text); }
     /// The key that uses the shown interaction whose label contains this: "e" for the first, then "t", "y"
     /// and "h"; "e" when none does.
-    std::string KeyOf(std::string_view label);
+    std::string KeyOf(std::string_view label) { return game.KeyOf(label); }
 
     /// Starts again on a save whose player has chosen a language and had the first rank's money, and that
     /// `change` has been applied to.
@@ -55,11 +57,11 @@ protected:
     /// Claims every tutorial step in the save, as the content defines them.
     static void ClaimTutorial(LiveData& save);
     /// Waits through the splash or the loading screen until the main menu is there.
-    void ReachMenu();
+    void ReachMenu() { game.ReachMenu(); }
     /// From the splash or the menu: takes the offered language if asked, presses Play and waits for the town.
-    void ReachTown();
+    void ReachTown() { game.ReachTown(); }
     /// Until that scene is the active one and the loading screen has gone.
-    void WaitForScene(std::string_view name);
+    void WaitForScene(std::string_view name) { game.WaitForScene(name); }
     /// Walks up to the customer, round others who stand in the way, and hands over the held plate: tapped, or
     /// by the key.
     void ServeHeldPlate(CustomerBaseClass& customer);
@@ -77,14 +79,16 @@ protected:
         return found;
     }
 
-    Driver& GetDriver();
+    Driver& GetDriver() { return game.GetDriver(); }
 
     TempFolder folder;
-    Options options;
 
 private:
-    std::optional<Application> application;
-    std::optional<Driver> driver;
+    DrivenGame game;
+
+protected:
+    /// What the game starts with; they count from the next start.
+    Options& options;
 };
 
 }  // namespace varuk

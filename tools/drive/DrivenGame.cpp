@@ -5,6 +5,7 @@
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/ScreenReport.h"
+#include "engine/widgets/WidgetElement.h"
 
 namespace varuk {
 namespace {
@@ -59,6 +60,22 @@ void DrivenGame::WaitForScene(std::string_view name) {
         return The<Scenes>().ActiveName() == name && !(loader && loader->IsInLoading());
     });
     GetDriver().Wait(kSettleSeconds);
+}
+
+void DrivenGame::ReachMenu() {
+    WaitForScene("Main Menu");
+    // The buttons and the corner slide in after the title has settled.
+    WaitUntil([&] {
+        return GetDriver().Find("Front/Column/Buttons").Get<WidgetGroup>()->Alpha() >= 1 &&
+               GetDriver().Find("Front/Corner").Get<WidgetGroup>()->Alpha() >= 1;
+    });
+}
+
+void DrivenGame::ReachTown() {
+    ReachMenu();
+    if (GetDriver().Find("Language Pop-up").IsActive()) Tap("Confirm Language");
+    Tap("Buttons/Play");
+    WaitForScene("Town");
 }
 
 void DrivenGame::Restart() {

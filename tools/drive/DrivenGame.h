@@ -34,6 +34,12 @@ public:
     /// Until that scene is the active one and the loading screen has gone.
     void WaitForScene(std::string_view name);
 
+    /// Waits through the splash or the loading screen until the main menu is there and its buttons have slid
+    /// in.
+    void ReachMenu();
+    /// From the splash or the menu: takes the offered language if asked, presses Play and waits for the town.
+    void ReachTown();
+
     /// Ends the game without a chance to save, and starts it again on the same folders.
     void Restart();
     /// Ends the game without a chance to save.
