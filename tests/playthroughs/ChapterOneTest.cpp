@@ -273,6 +273,19 @@ TEST_P(ChapterOneLong, TheTownspeoplesChainsAreEachPlayedToTheirRewardsAndFriend
     EXPECT_FLOAT_EQ(MaxHealth(), health + 30);
 }
 
+TEST_P(ChapterOneLong, AQuestTakenInAConversationThatTheGameLeftMidwayIsDoneOnTheNextStart) {
+    // The quest was taken, and the game ended before the conversation that finishes it did.
+    StartInTown([](LiveData& save) {
+        for (int done = 1; done <= 3; ++done)
+            save.questDataList.push_back({fmt::format("Story1-{}", done), 1, true});
+        save.questDataList.push_back({"Story1-4", 0, false});
+    });
+    ASSERT_TRUE(Quests().IsQuestStarted("Story1-4"));
+    EXPECT_TRUE(Quests().IsQuestComplete("Story1-4"));
+    Talk("Pak Darto");
+    EXPECT_TRUE(Claimed("Story1-4"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, ChapterOneLong, testing::Bool(),
                          [](const auto& run) { return run.param ? "ByTouch" : "ByKeys"; });
 
