@@ -10,6 +10,13 @@
 #include "business/delivery/DeliverySystem.h"
 #include "business/rank/BusinessTierSystem.h"
 #include "business/upgrades/BusinessUpgradeManager.h"
+#include "combat/bat/BaseballBat.h"
+#include "combat/bosses/BossBaseClass.h"
+#include "combat/bosses/BossPremanCategoryA.h"
+#include "combat/bosses/BossPremanCategoryC.h"
+#include "combat/bosses/BossProjectiles.h"
+#include "combat/health/PlayerHealthSystem.h"
+#include "core/game/GameInputManager.h"
 #include "core/game/GameManager.h"
 #include "drive/DrivenGame.h"
 #include "drive/Session.h"
@@ -17,10 +24,15 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "player/hands/PickupPlaceScript.h"
+#include "player/hub/PlayerScript.h"
 #include "player/interaction/PlayerInteractScript.h"
 #include "player/interaction/TriggerEventBaseClass.h"
 #include "progression/level/LevelXPManager.h"
 #include "progression/stats/StatTrackingSystem.h"
+#include "quests/dialogue/DialogueSceneInstance.h"
+#include "quests/manager/QuestManager.h"
+#include "quests/story/ContohQuestSceneInstance.h"
+#include "quests/story/StoryReferenceManager.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/cooking/Utensils.h"
@@ -34,6 +46,7 @@
 #include "restaurant/staff/StaffBaseClass.h"
 #include "restaurant/staff/StaffManager.h"
 #include "restaurant/storage/StorageSystem.h"
+#include "restaurant/tables/VarukRestoTable.h"
 #include "ui/text/LanguageText.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
@@ -85,11 +98,76 @@ Node Number(double value, int decimals = 0) {
     return Node::Scalar(Node::Kind::Number, fmt::format("{:.{}f}", value, decimals));
 }
 
+/// Where the tables go, on the dining floor of each area, apart enough that every stool stands free.
+const std::pair<BusinessRoomIDEnum, Vec2> kTableSpots[] = {
+    {BusinessRoomIDEnum::Default, {1.6f, 8.3f}}, {BusinessRoomIDEnum::Area2, {-7.35f, 7.5f}},
+    {BusinessRoomIDEnum::Area2, {-7.35f, 9.8f}}, {BusinessRoomIDEnum::Area3, {6.6f, 7.3f}},
+    {BusinessRoomIDEnum::Area3, {6.6f, 9.9f}},
+};
+
+/// What a quest of a chain asks, once its giver has handed it over.
+enum class Task { Talk, WalkTo, HandOverFish, Pay, Sleep, Fight };
+struct Quest {
+    const char* id;
+    Task task;
+    /// Where to walk, or how many packs to hand over.
+    const char* where = "";
+    int packs = 0;
+    /// The answer to give, where the giver offers some.
+    const char* answer = "";
+};
+/// Pak Darto's chain, which ends the first chapter with the fight on the football field.
+const Quest kChapterOne[] = {
+    {"Story1-1", Task::Talk},
+    {"Story1-2", Task::WalkTo, "35.5 0 16"},
+    {"Story1-3", Task::HandOverFish, "", 1},
+    {"Story1-4", Task::Talk},
+    {"Story1-5", Task::Pay},
+    {"Story1-6", Task::Sleep},
+    {"Story1-7", Task::WalkTo, "-18.4 0 -9"},
+    {"Story1-8", Task::HandOverFish, "", 1},
+    {"Story1-9", Task::HandOverFish, "", 2},
+    {"Story1-10", Task::Pay},
+    {"Story1-11", Task::WalkTo, "-27 0 4.2"},
+    {"Story1-12", Task::Sleep},
+    {"Story1-13", Task::WalkTo, "-18.4 0 -9"},
+    {"Story1-14", Task::Talk, "", 0, "I'll face him."},
+    {"Story1-15", Task::Fight},
+};
+/// Opa Han's errands in the old town: each a place to walk into, and a boss who waits there.
+struct Errand {
+    const char* quest;
+    const char* boss;
+    std::vector<const char*> way;
+};
+const Errand kOldTown[] = {
+    {"old-town-1", "Si Popcorn", {"24 0 1"}},
+    {"old-town-2", "Mas Minuman", {"11 0 -22"}},
+    {"old-town-3", "Bang Sendal", {"-12 0 1.5", "-24 0 1.5"}},
+    {"old-town-4", "Bang Banteng", {"-4 0 -2"}},
+    {"old-town-5", "Juragan Sambal", {"-6 0 -20"}},
+};
+
 /// The staff in the order in which a newcomer can afford and needs them.
 struct Hire {
     const char* id;
     const char* nameText;
 };
+/// The areas in the order in which they are built.
+const std::pair<BusinessRoomIDEnum, const char*> kAreas[] = {{BusinessRoomIDEnum::Area2, "Area2"},
+                                                             {BusinessRoomIDEnum::Area3, "Area3"},
+                                                             {BusinessRoomIDEnum::Area4, "Area4"}};
+/// The stations that have tiers to buy, by their names in the apps.
+const std::pair<BusinessFeatureIDEnum, const char*> kStations[] = {
+    {BusinessFeatureIDEnum::Sambel, "Sambel"},
+    {BusinessFeatureIDEnum::Takeaway, "Takeaway"},
+    {BusinessFeatureIDEnum::CoolerBox, "CoolerBox"},
+    {BusinessFeatureIDEnum::RiceStockingShelf, "RiceStockingShelf"},
+    {BusinessFeatureIDEnum::AssemblingDesk, "AssemblingDesk"},
+    {BusinessFeatureIDEnum::RiceCooker, "RiceCooker"},
+    {BusinessFeatureIDEnum::FryingPan, "FryingPan"},
+};
+
 constexpr Hire kHires[] = {
     {"staff-cook", "staff-cook-name"},
     {"staff-platter", "staff-platter-name"},
@@ -112,6 +190,9 @@ public:
             TakeRanks();
             HireAndBuy();
             StockUp();
+            PlayChapterOne();
+            PlayOldTown();
+            HireAndBuy();
             PrepareFood();
             OpenStall();
             RunShift();
@@ -127,7 +208,7 @@ public:
         TakeRanks();
     }
 
-    bool IsDone() const { return Rank().IsMaxLevel(); }
+    bool IsDone() const { return Rank().IsMaxLevel() && chapterDone > 0; }
 
     Node Report() const {
         std::vector<Node::Entry> ranks, hires;
@@ -135,11 +216,24 @@ public:
         for (const auto& [id, day] : hireDays) hires.push_back({id, Number(day)});
         std::vector<Node> days;
         for (const Node& day : dayFigures) days.push_back(day);
+        std::vector<Node::Entry> bought;
+        for (const auto& [what, day] : boughtDays) bought.push_back({what, Number(day)});
+        std::vector<Node::Entry> story, bosses;
+        for (const auto& [id, day] : storyDays) story.push_back({id, Number(day)});
+        for (const auto& [name, day] : bossDays) bosses.push_back({name, Number(day)});
+        std::vector<Node> tables;
+        for (const int day : tablesPlaced) tables.push_back(Number(day));
         return Node::Map({
             {"days", Number(static_cast<double>(dayFigures.size()))},
             {"topRankReached", Node::Scalar(Node::Kind::Bool, IsDone() ? "true" : "false")},
             {"rankDays", Node::Map(std::move(ranks))},
             {"hireDays", Node::Map(std::move(hires))},
+            {"boughtDays", Node::Map(std::move(bought))},
+            {"tablesPlacedOnDays", Node::List(std::move(tables))},
+            {"storyDays", Node::Map(std::move(story))},
+            {"bossDays", Node::Map(std::move(bosses))},
+            {"chapterEndDay", Number(chapterDone)},
+            {"defeats", Number(defeats)},
             {"restarts", Number(restarts)},
             {"totalKp", Number(dayFigures.empty() ? 0 : finalKp, 2)},
             {"earnedKp", Number(earned, 2)},
@@ -154,7 +248,6 @@ public:
 
 private:
     void Step(std::string what) { doing = std::move(what); }
-
     Node Do(std::string_view command) { return game.Do(command); }
     void Wait(float seconds) { Do(fmt::format("wait {}", seconds)); }
     bool Touch() const { return game.GetOptions().touch; }
@@ -206,12 +299,14 @@ private:
     /// Walks there; one who is stuck, such as on a crate, steps back and tries again. Tells whether they
     /// arrived.
     bool TryWalk(const std::string& where) {
-        for (int tries = 0; tries < 3; ++tries) {
+        for (int tries = 0; tries < 4; ++tries) {
             const Node answer = game.Try("walk " + where);
             if (!answer.Find("error")) return true;
             if (answer["error"].Text().find("stuck") == std::string::npos) return false;
+            // One who stands on something, such as a counter that was built where they stood, jumps off.
+            if (PlayerPosition().y > 0.3f) game.Try(Touch() ? "tap Jump" : "key space 0.2");
             Do("key s 0.6");
-            Do("key a 0.4");
+            Do(tries % 2 ? "key d 0.4" : "key a 0.4");
         }
         return false;
     }
@@ -268,25 +363,61 @@ private:
         PutAwayPhone();
     }
 
-    /// Buys the sambal table and hires the staff as soon as the rank allows and the money lasts, keeping
-    /// enough for a day's stock.
+    /// Spends on what moves the stall on, as soon as the rank allows and the money lasts, keeping enough
+    /// for a day's stock: the sambal table, the staff, the takeaway counter, tables for the free floor,
+    /// the next area when the floor is full, and then the stations' next tiers, the cheapest first.
     void HireAndBuy() {
-        constexpr float kReserve = 250;
-        if (!Owns(BusinessFeatureIDEnum::Sambel) && Rank().CurrRank() >= 2 && Kp() >= 400 + kReserve) {
-            Step("buy the sambal table");
-            TakeOutPhone();
-            game.Tap("Icons/Blueprint");
-            game.Tap("Tabs/Stations");
-            game.Tap("Sambel/Face/Layout/Texts/Buy");
-            game.Tap("Confirm/Card/Body/Buttons/Yes");
-            Wait(3);
-            if (!Owns(BusinessFeatureIDEnum::Sambel)) throw Fault("the sambal table was not bought");
+        BusinessUpgradeManager& premises = *BusinessUpgradeManager::Existing();
+        if (!Owns(BusinessFeatureIDEnum::Sambel) &&
+            premises.IsFeatureReadyToUnlock(BusinessFeatureIDEnum::Sambel) &&
+            Affords(premises.GetFeature(BusinessFeatureIDEnum::Sambel)->unlockPrice.BuyPrice()))
+            BuyStation(BusinessFeatureIDEnum::Sambel, "Sambel", "the sambal table");
+        if (!HireStaff()) return;
+        if (!Owns(BusinessFeatureIDEnum::Takeaway) &&
+            premises.IsFeatureReadyToUnlock(BusinessFeatureIDEnum::Takeaway)) {
+            if (!Affords(premises.GetFeature(BusinessFeatureIDEnum::Takeaway)->unlockPrice.BuyPrice()))
+                return;
+            BuyStation(BusinessFeatureIDEnum::Takeaway, "Takeaway", "the takeaway counter");
         }
+        if (FreeTableSpots() > 0 && !TableOnItsWay() && LevelXPManager::Existing()->Level() >= 2) {
+            if (!Affords(kTablePrice)) return;
+            BuyTable();
+        }
+        for (const auto& [room, name] : kAreas) {
+            if (premises.IsRoomUnlocked(room)) continue;
+            if (!premises.IsRoomReadyToUnlock(room) || FreeTableSpots() > 0) break;
+            if (!Affords(premises.GetRoom(room)->unlockPrice.BuyPrice())) return;
+            BuyArea(room, name);
+            break;
+        }
+        for (int bought = 0; bought < 3; ++bought) {
+            const BusinessUpgradeFeatureContainer* cheapest = nullptr;
+            for (const auto& [id, name] : kStations) {
+                const auto* station = premises.GetFeature(id);
+                if (!station || !Owns(id) || station->IsMaxUpgrade()) continue;
+                const auto* next = station->GetNextUpgradeTier();
+                if (!next || !next->IsLevelRequirementMet()) continue;
+                if (!cheapest ||
+                    next->upgradePrice.BuyPrice() < cheapest->GetNextUpgradeTier()->upgradePrice.BuyPrice())
+                    cheapest = station;
+            }
+            if (!cheapest || !Affords(cheapest->GetNextUpgradeTier()->upgradePrice.BuyPrice())) return;
+            Upgrade(cheapest->featureID);
+        }
+    }
+    static constexpr float kReserve = 250;
+    static constexpr float kTablePrice = 220;
+    bool Affords(float price) const { return Kp() >= price + kReserve; }
+
+    /// Hires the next of the staff once they may be hired and the money lasts; whether all are hired.
+    bool HireStaff() {
         StaffManager& roster = *StaffManager::Existing();
         for (const Hire& hire : kHires) {
             if (roster.IsStaffUnlocked(std::string(hire.id))) continue;
             const auto staff = roster.GetStaff(std::string(hire.id));
-            if (!staff->IsAllUnlockRequirementFulfilled() || Kp() < staff->unlockPrice + kReserve) break;
+            // One who cannot be hired yet leaves the money for the rest; one who can is saved for.
+            if (!staff->IsAllUnlockRequirementFulfilled()) return true;
+            if (!Affords(staff->unlockPrice)) return false;
             Step(fmt::format("hire {}", hire.id));
             TakeOutPhone();
             game.Tap("Icons/Staff");
@@ -301,6 +432,93 @@ private:
             PutAwayPhone();
             hireDays[hire.id] = Day();
         }
+        return true;
+    }
+    /// Through the phone's blueprint app, which closes the phone to show it built.
+    void BuyStation(BusinessFeatureIDEnum id, std::string_view name, std::string_view what) {
+        Step(fmt::format("buy {}", what));
+        TakeOutPhone();
+        game.Tap("Icons/Blueprint");
+        game.Tap("Tabs/Stations");
+        game.Tap(fmt::format("{}/Face/Layout/Texts/Buy", name));
+        game.Tap("Confirm/Card/Body/Buttons/Yes");
+        SitThroughSequence();
+        if (!Owns(id)) throw Fault(fmt::format("{} was not bought", what));
+        boughtDays[std::string(name)] = Day();
+    }
+    void BuyArea(BusinessRoomIDEnum room, std::string_view name) {
+        Step(fmt::format("buy {}", name));
+        TakeOutPhone();
+        game.Tap("Icons/Blueprint");
+        game.Tap("Tabs/Areas");
+        game.Tap(fmt::format("{}/Face/Layout/Texts/Buy", name));
+        game.Tap("Confirm/Card/Body/Buttons/Yes");
+        SitThroughSequence();
+        if (!BusinessUpgradeManager::Existing()->IsRoomUnlocked(room))
+            throw Fault(fmt::format("{} was not bought", name));
+        boughtDays[std::string(name)] = Day();
+    }
+    void Upgrade(BusinessFeatureIDEnum id) {
+        const auto* station = BusinessUpgradeManager::Existing()->GetFeature(id);
+        const int before = station->currTier;
+        const std::string name =
+            std::ranges::find(kStations, id, &std::pair<BusinessFeatureIDEnum, const char*>::first)->second;
+        Step(fmt::format("upgrade {}", name));
+        TakeOutPhone();
+        game.Tap("Icons/Upgrades");
+        game.Tap(fmt::format("Stations/Content/{}/Look", name));
+        game.Tap("Detail/Card/Body/Upgrade");
+        game.Tap("Confirm/Card/Body/Buttons/Yes");
+        SitThroughSequence();
+        if (station->currTier == before) throw Fault(fmt::format("{} was not upgraded", name));
+        boughtDays[fmt::format("{} {}", name, station->currTier + 1)] = Day();
+    }
+    /// What a purchase shows off, to its end or skipped.
+    void SitThroughSequence() {
+        Wait(6);
+        if (game.Sees("Skip")) game.Tap("Skip");
+        Wait(1);
+        if (game.GetDriver().Find("Phone/Put Away").IsActive()) PutAwayPhone();
+    }
+    void BuyTable() {
+        Step("buy a table");
+        TakeOutPhone();
+        game.Tap("Icons/Tables");
+        Do("tap dining-table-four/Stepper/Buttons/More");
+        game.Tap("Header/Right/Cart");
+        game.Tap("Pay");
+        if (!game.Sees("Buy it")) throw Fault("the table cannot be paid");
+        game.Tap("Buy it");
+        PutAwayPhone();
+    }
+    /// Spots of the built areas where no table stands yet.
+    int FreeTableSpots() const {
+        int free = 0;
+        for (const auto& [area, spot] : kTableSpots) {
+            if (area != BusinessRoomIDEnum::Default &&
+                !BusinessUpgradeManager::Existing()->IsRoomUnlocked(area))
+                continue;
+            free += std::ranges::none_of(Stall().Tables(), [&](const auto& table) {
+                if (!table) return false;
+                const Vec3 at = table->GetObject().Position();
+                return glm::distance(Vec2(at.x, at.z), spot) < 1.8f;
+            });
+        }
+        return free;
+    }
+    /// Whether a table is ordered, lies in its crate or waits in the hand.
+    bool TableOnItsWay() const {
+        const auto isTable = [](const std::string& id) { return id.starts_with("dining-table"); };
+        if (std::ranges::any_of(DeliverySystem::Existing()->Orders(),
+                                [&](const auto& order) { return isTable(order->item->ItemID()); }))
+            return true;
+        for (const auto& crate : World::Current().FindAll<DeliveryCrate>())
+            if (crate->Content() && !crate->IsEmptied() && isTable(crate->Content()->ItemID())) return true;
+        ItemSlots& hand = InventoryManager::Existing()->ListHandItem;
+        for (int slot = 0; slot < 8; ++slot)
+            if (const auto* item = hand.GetItemRuntime(slot)->ItemData; item && isTable(item->ItemID()))
+                return true;
+        return false;
     }
 
     /// Puts one of each item in the groceries' cart and pays for it.
@@ -340,24 +558,47 @@ private:
         }
         return LooksAtSomethingToUse();
     }
-    /// Lifts what lies there with a held press, from whichever side it can be reached.
-    void Lift(std::string_view name) {
-        const std::string path = fmt::format("Placed Items/{}", name);
-        const Vec3 at = game.GetDriver().Find(path).Position();
-        const auto held = [] {
-            const auto* item = PickupPlaceScript::Current()->GetCurrHeldItemData();
-            return item ? item->ItemID() : std::string();
-        };
-        const auto holds = [&] { return held() == name; };
+    /// Where the nearest of the goods of that name lies, out of their crate, such as one that was just
+    /// opened there; none when nothing of that name lies loose.
+    static std::optional<Vec3> Lying(std::string_view name, Vec3 near) {
+        const auto placed = World::Current().FindObject("Placed Items");
+        std::optional<Vec3> nearest;
+        if (!placed) return nearest;
+        for (const auto& child : placed->Children()) {
+            if (child->Name() != name || !child->IsActive()) continue;
+            const Vec3 at = child->Position();
+            if (!nearest || glm::distance(at, near) < glm::distance(*nearest, near)) nearest = at;
+        }
+        return nearest;
+    }
+    std::string Held() const {
+        const auto* item = PickupPlaceScript::Current()->GetCurrHeldItemData();
+        return item ? item->ItemID() : std::string();
+    }
+    /// Puts what is held down where the look rests, if it may go there.
+    void PutDown() {
+        if (Touch()) {
+            if (!game.Try("tap Buttons/Place").Find("error")) Wait(0.6f);
+        } else {
+            Press("f", "Buttons/Place");
+        }
+    }
+    /// Lifts the goods of that name that lie nearest the place with a held press, from whichever side they
+    /// can be reached.
+    void Lift(std::string_view name, Vec3 near) {
+        const auto lying = Lying(name, near);
+        if (!lying) return;
+        const Vec3 at = *lying;
+        const auto holds = [&] { return Held() == name; };
         for (int side = -1; side < 8 && !holds(); ++side) {
             // Something else that was lifted by mistake goes down where it was, or stays in its slot while
             // an empty one is taken.
-            if (!held().empty()) {
-                Press("f", "Buttons/Place");
-                if (!held().empty()) EmptyHand();
+            if (!Held().empty()) {
+                PutDown();
+                if (!Held().empty()) EmptyHand();
             }
             if (side < 0) {
-                TryWalk(fmt::format("{}", path));
+                TryWalk(fmt::format("{} 0 {}", at.x, at.z));
             } else {
                 const float angle = glm::radians(90.0f + 45.0f * static_cast<float>(side));
                 TryWalk(fmt::format("{} 0 {}", at.x + 1.2f * std::sin(angle), at.z + 1.2f * std::cos(angle)));
@@ -399,8 +640,9 @@ private:
                     !passedOver.contains(each.Get()) &&
                     (!crate || each->GetObject().Position().y < crate->GetObject().Position().y))
                     crate = each;
-            if (!crate) return;
+            if (!crate) break;
             const std::string itemID = crate->Content()->ItemID();
+            const Vec3 where = crate->GetObject().Position();
             Step(fmt::format("unpack {}", itemID));
             EmptyHand();
             for (int tries = 0; tries < 3 && crate && !crate->IsEmptied(); ++tries) {
@@ -414,15 +656,29 @@ private:
                 ++leftLying;
                 continue;
             }
-            Lift(itemID);
-            if (!PickupPlaceScript::Current()->GetCurrHeldItem()) {
+            Lift(itemID, where);
+            if (Held() != itemID) {
                 // Left lying for another morning; the books note it.
                 ++leftLying;
                 return;
             }
+            if (itemID == "fish-pack" && PacksInHand() <= packsToKeep) continue;
             PutAway(itemID);
         }
+        // Goods that came out of their crate on an earlier day but were left lying.
+        for (const char* itemID : {"fish-pack", "rice-sack", "vegetable-crate", "chili-crate"}) {
+            for (int tries = 0; tries < 4 && Fits(itemID); ++tries) {
+                const Vec3 here = PlayerPosition();
+                if (!Lying(itemID, here)) break;
+                Step(fmt::format("lift {} that lies about", itemID));
+                EmptyHand();
+                Lift(itemID, here);
+                if (Held() != itemID) break;
+                PutAway(itemID);
+            }
+        }
     }
+    static Vec3 PlayerPosition() { return PickupPlaceScript::Current()->GetObject().Position(); }
     /// Whether there is room for what the crate holds; one that has none waits for later.
     bool Fits(const std::string& itemID) const {
         if (itemID == "fish-pack") return Box().CurrentCapacity() < Box().maxCapacity;
@@ -452,8 +708,36 @@ private:
             Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
         } else if (itemID == "chili-crate") {
             Use("Sambal/Tier 1", "Pour in the chilies", "Sambal/Tier 1/Mortar");
+        } else if (itemID.starts_with("dining-table")) {
+            PlaceTable();
         }
         // Anything else stays in its slot of the hand.
+    }
+    /// Sets the held table down on a free spot of a dining floor that is built, with room round it for
+    /// its stools.
+    void PlaceTable() {
+        Step("place a table");
+        for (const auto& [area, spot] : kTableSpots) {
+            if (area != BusinessRoomIDEnum::Default &&
+                !BusinessUpgradeManager::Existing()->IsRoomUnlocked(area))
+                continue;
+            const bool taken = std::ranges::any_of(Stall().Tables(), [&](const auto& table) {
+                if (!table) return false;
+                const Vec3 at = table->GetObject().Position();
+                return glm::distance(Vec2(at.x, at.z), spot) < 1.8f;
+            });
+            if (taken) continue;
+            // From in front of the spot, looking down at it.
+            TryWalk(fmt::format("{} 0 {}", spot.x, spot.y - 1.6f));
+            Do(fmt::format("face {} 0 {}", spot.x, spot.y));
+            Wait(0.5f);
+            PutDown();
+            if (Held().empty()) {
+                tablesPlaced.push_back(Day());
+                return;
+            }
+        }
+        // No room: it waits in the hand until there is.
     }
     std::optional<Vec2> TryButtonCentre(std::string_view button) {
         const Node seen = Do("see");
@@ -512,6 +796,278 @@ private:
             [](const auto& delivery) { return delivery->item->ItemID() == "vegetable-crate"; });
         if (platter && !coming && vegetables->currentStock + 10 <= vegetables->maxStock)
             Order({{"Tabs/Lalapan", "vegetable-crate"}});
+    }
+
+    // The story.
+
+    static QuestManager& Quests() { return *QuestManager::Existing(); }
+    static bool Started(const std::string& id) { return Quests().IsQuestStarted(id); }
+    static bool Complete(const std::string& id) { return Quests().IsQuestComplete(id); }
+    static bool Claimed(const std::string& id) { return Quests().IsCompletedQuestClaimed(id); }
+    static bool InCutscene() {
+        const auto modes = GameInputManager::Existing();
+        return modes && (modes->IsInDialogueCutscene() || modes->IsInSequenceCutscene());
+    }
+    static bool BoxShows() {
+        const auto window = DialogueSceneInstance::Existing();
+        return window && window->IsDialogueActive();
+    }
+    static PlayerHealthSystem& Health() { return *PlayerScript::Instance()->playerHealth; }
+
+    /// Takes the rewards that wait on the screen: a quest's, a level's or an achievement's.
+    void TakeRewards() {
+        for (int reward = 0; reward < 6 && Time::Scale() == 0; ++reward) {
+            if (game.Sees("Claim")) {
+                game.Tap("Claim");
+            } else if (game.Sees("Great!")) {
+                game.Tap("Great!");
+            } else {
+                break;
+            }
+            Wait(1);
+        }
+    }
+    /// Goes through the conversation to its end, giving that answer when it is offered, and takes the
+    /// rewards.
+    void Listen(std::string_view answer = {}) {
+        for (int depth = 0; depth < 4; ++depth) {
+            for (int frames = 0; frames < 8 * 60 && !(InCutscene() && BoxShows()); ++frames)
+                game.GetDriver().RunFrames();
+            for (int line = 0; line < 30 && InCutscene(); ++line) {
+                Wait(2);
+                if (!BoxShows()) continue;
+                if (!answer.empty() && game.Sees(answer)) {
+                    game.Tap(answer);
+                } else if (game.GetDriver().Find("Answers/Answer 1").IsActive()) {
+                    game.Tap("Answers/Answer 1");
+                } else {
+                    Do(Touch() ? "tap Dialogue/Window" : "key space");
+                }
+            }
+            Wait(1.5f);
+            TakeRewards();
+            // Another story may have waited for this one to end.
+            if (!InCutscene()) return;
+        }
+    }
+    /// Walks up to the person and uses the interaction of that label; whether it was offered.
+    bool UsePerson(std::string_view who, std::string_view label) {
+        const std::string eyes = fmt::format("{}/Eyes", who);
+        for (int tries = 0; tries < 4; ++tries) {
+            TakeRewards();
+            TryWalk(std::string(who));
+            Do(fmt::format("face {}", eyes));
+            Wait(0.5f);
+            if (game.Sees(label)) {
+                Do(Touch() ? fmt::format("tap {}", label) : "key " + game.KeyOf(label));
+                Wait(0.5f);
+                return true;
+            }
+            // Someone may stand in the way: from a step aside.
+            Do(tries % 2 ? "key a 0.5" : "key d 0.5");
+        }
+        return false;
+    }
+    bool Talk(std::string_view who, std::string_view answer = {}) {
+        Step(fmt::format("talk to {}", who));
+        if (!UsePerson(who, "Talk")) return false;
+        Listen(answer);
+        return true;
+    }
+    int PacksInHand() const {
+        ItemSlots& hand = InventoryManager::Existing()->ListHandItem;
+        int packs = 0;
+        for (int slot = 0; slot < 8; ++slot)
+            if (const auto* item = hand.GetItemRuntime(slot)->ItemData; item && item->ItemID() == "fish-pack")
+                ++packs;
+        return packs;
+    }
+    /// Orders packs of fish and keeps them in the hand, to hand over.
+    void FetchPacks(int packs) {
+        packsToKeep = packs;
+        for (int orders = 0; orders < packs + 2 && PacksInHand() < packs; ++orders) {
+            Order({{"Tabs/Tombi", "fish-pack"}});
+            UnpackAll();
+        }
+        packsToKeep = 0;
+    }
+    void HandOverPack(std::string_view who) {
+        ItemSlots& hand = InventoryManager::Existing()->ListHandItem;
+        for (int slot = 0; slot < 8; ++slot) {
+            const auto* item = hand.GetItemRuntime(slot)->ItemData;
+            if (!item || item->ItemID() != "fish-pack") continue;
+            Press(fmt::format("{}", slot + 1), fmt::format("Hand Slots/Slot {}", slot + 1));
+            UsePerson(who, "Hand over");
+            return;
+        }
+    }
+
+    /// Pak Darto's chain, a few of its quests each morning; a quest that asks for a night waits for it.
+    void PlayChapterOne() {
+        for (int steps = 0; steps < 8; ++steps) {
+            const auto quest =
+                std::ranges::find_if(kChapterOne, [](const Quest& each) { return !Claimed(each.id); });
+            if (quest == std::end(kChapterOne)) return;
+            const std::string id = quest->id;
+            if (!Started(id)) {
+                if (quest->task == Task::Fight) return FightOnTheField();
+                if (quest->task == Task::HandOverFish) FetchPacks(quest->packs);
+                if (!Talk("Pak Darto", quest->answer) || !Started(id)) return;
+                continue;
+            }
+            if (!Complete(id)) {
+                Step(fmt::format("do {}", id));
+                switch (quest->task) {
+                    case Task::WalkTo:
+                        Walk(quest->where);
+                        break;
+                    case Task::HandOverFish:
+                        FetchPacks(quest->packs);
+                        for (int pack = 0; pack < quest->packs && !Complete(id); ++pack)
+                            HandOverPack("Pak Darto");
+                        break;
+                    case Task::Pay:
+                        if (Kp() < 300) return;
+                        UsePerson("Pak Darto", "Pay");
+                        break;
+                    case Task::Sleep:
+                        return;
+                    case Task::Talk:
+                    case Task::Fight:
+                        break;
+                }
+                if (!Complete(id)) return;
+            }
+            if (!Talk("Pak Darto") || !Claimed(id)) return;
+            storyDays[id] = Day();
+        }
+    }
+
+    void TakeBat() {
+        Press("9", "Hand Slots/Slot 9");
+        game.WaitUntil(
+            [] {
+                const auto hands = PickupPlaceScript::Current();
+                const auto held = hands->GetCurrHeldItem();
+                return held && held->Get<BaseballBat>() && hands->CanPickupThrowSwitch();
+            },
+            5);
+    }
+    /// Fights with the bat until one of the two is down: steps out of the circles and the charges, saves
+    /// the swings while his potion works and closes in on one who keeps his distance. Whether he fell.
+    bool Fight(BossBaseClass& boss) {
+        TakeBat();
+        const std::string chest = boss.GetObject().Path() + "/Body/Hips/Spine/Chest";
+        const auto* charger = dynamic_cast<BossPremanCategoryC*>(&boss);
+        for (float spent = 0; spent < 240 && !boss.IsBossDead() && !Health().IsDead(); spent += 0.5f) {
+            game.Try("face " + chest);
+            if (charger && charger->chargeMarker->IsActive()) {
+                Do(Touch() ? "drag 200 200 330 200" : "key d 0.5");
+                continue;
+            }
+            if (const auto marker = boss.AOEMarker()) {
+                if (marker->IsCharging() && marker->Fill() > 0.5f) {
+                    Do(Touch() ? "drag 200 200 320 200" : "key d 1");
+                    continue;
+                }
+                const Vec3 me = PlayerPosition();
+                const Vec3 centre = marker->Position();
+                if (marker->IsOpen() &&
+                    glm::distance(Vec2(me.x, me.z), Vec2(centre.x, centre.z)) < marker->AOERadius + 0.3f) {
+                    Vec3 out = me - centre;
+                    out.y = 0;
+                    if (glm::length(out) < 0.1f) out = {1, 0, 0};
+                    const Vec3 goal = centre + glm::normalize(out) * (marker->AOERadius + 1.5f);
+                    game.Try(fmt::format("walk {} 0 {}", goal.x, goal.z));
+                    continue;
+                }
+            }
+            if (boss.IsInvincible()) {
+                Wait(0.4f);
+                continue;
+            }
+            const Vec3 at = boss.GetObject().Position();
+            const Vec3 me = PlayerPosition();
+            if (glm::distance(Vec2(at.x, at.z), Vec2(me.x, me.z)) > 1.8f)
+                game.Try(fmt::format("walk {} 0 {}", at.x, at.z));
+            game.Try("face " + chest);
+            if (!boss.IsBossDead()) Do(Touch() ? "tap Buttons/Use" : "key mouse/left 0.1");
+            Wait(0.4f);
+        }
+        EmptyHand();
+        return boss.IsBossDead();
+    }
+    /// After a defeat: wakes at the clinic.
+    void WakeAtTheClinic() {
+        Step("to the clinic");
+        Wait(2);
+        game.Tap("To the clinic!");
+        game.WaitUntil([] { return !Health().IsDead(); }, 20);
+        if (The<Scenes>().ActiveName() != "Town") game.WaitForScene("Town");
+        Wait(3);
+        ++defeats;
+    }
+    void FightOnTheField() {
+        Step("the fight on the field");
+        if (!Talk("Pak Darto")) return;
+        const auto finale = StoryReferenceManager::Find<ContohQuestSceneInstance>();
+        game.WaitUntil([&] { return finale->IsFightRunning() && !InCutscene(); }, 40);
+        Wait(2.5f);
+        const bool won = Fight(*finale->Boss());
+        if (!won) return WakeAtTheClinic();
+        bossDays["Bang Gondrong"] = Day();
+        game.WaitUntil([] { return Claimed("Story1-15"); }, 20);
+        Wait(3);
+        game.WaitUntil([] { return !InCutscene(); }, 40);
+        TakeRewards();
+        storyDays["Story1-15"] = Day();
+        chapterDone = Day();
+    }
+
+    void Ride(std::string_view label, std::string_view scene) {
+        Step(fmt::format("ride to {}", scene));
+        const bool there = label.starts_with("Ride to");
+        Walk(there ? "15.4 0 -4.7" : "5 0 -22.8");
+        Do(there ? "face 17 1 -2.5" : "face 5 1 -25");
+        Wait(0.5f);
+        if (!game.Sees(label)) throw Fault(fmt::format("no \"{}\"", label));
+        Do(Touch() ? fmt::format("tap {}", label) : "key " + game.KeyOf(label));
+        game.WaitForScene(scene);
+        Wait(1);
+    }
+    /// Opa Han's errands, as many in one ride as the player's health lasts; back to the stall after.
+    void PlayOldTown() {
+        const auto errand =
+            std::ranges::find_if(kOldTown, [](const Errand& each) { return !Claimed(each.quest); });
+        if (errand == std::end(kOldTown)) return;
+        Ride("Ride to the old town", "Old Town");
+        for (auto next = errand; next != std::end(kOldTown); ++next) {
+            const std::string id = next->quest;
+            if (!Started(id)) {
+                Walk("6.9 0 4.6");
+                if (!Talk("Opa Han") || !Started(id)) break;
+            }
+            if (!Complete(id)) {
+                Step(fmt::format("meet {}", next->boss));
+                for (const char* step : next->way) Walk(step);
+                const auto found = World::Current().FindAll<BossBaseClass>();
+                const auto boss = std::ranges::find_if(
+                    found, [&](const auto& each) { return each->GetObject().Name() == next->boss; });
+                if (boss == found.end()) throw Fault(fmt::format("no {}", next->boss));
+                game.WaitUntil([&] { return (*boss)->GetObject().IsActive() && (*boss)->IsCombating(); }, 10);
+                if (!Fight(**boss)) return WakeAtTheClinic();
+                bossDays[next->boss] = Day();
+                game.WaitUntil([&] { return Complete(id); }, 10);
+                Wait(2);
+                TakeRewards();
+            }
+            Walk("6.9 0 4.6");
+            if (!Talk("Opa Han") || !Claimed(id)) break;
+            storyDays[id] = Day();
+            // A fight with little health left waits for another day.
+            if (Health().HealthPoint() < 0.6f * Health().MaxHealthPoint()) break;
+        }
+        Ride("Ride back to the stall", "Town");
     }
 
     // The kitchen, by hand.
@@ -788,6 +1344,13 @@ private:
     std::string doing;
     std::map<int, int> rankDays;
     std::map<std::string, int> hireDays;
+    std::map<std::string, int> boughtDays;
+    std::vector<int> tablesPlaced;
+    std::map<std::string, int> storyDays;
+    std::map<std::string, int> bossDays;
+    int chapterDone = 0;
+    int defeats = 0;
+    int packsToKeep = 0;
     std::vector<Node> dayFigures;
     float startKp = 0;
     float finalKp = 0;
