@@ -15,6 +15,7 @@
 #include "combat/bosses/BossPremanCategoryA.h"
 #include "combat/bosses/BossPremanCategoryC.h"
 #include "combat/bosses/BossProjectiles.h"
+#include "combat/bosses/BossShooter.h"
 #include "combat/health/PlayerHealthSystem.h"
 #include "core/game/GameInputManager.h"
 #include "core/game/GameManager.h"
@@ -23,6 +24,7 @@
 #include "engine/content/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/ScreenReport.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "player/interaction/PlayerInteractScript.h"
@@ -249,6 +251,17 @@ public:
 private:
     void Step(std::string what) { doing = std::move(what); }
     Node Do(std::string_view command) { return game.Do(command); }
+    /// Taps it; a conversation that has begun meanwhile, such as a call, is heard out first.
+    void Tap(std::string_view what) {
+        const Node answer = game.Try(fmt::format("tap {}", what));
+        if (answer.Find("error")) {
+            if (!BoxShows()) throw Fault(fmt::format("tap {}: {}", what, answer["error"].Text()));
+            Listen();
+            game.Tap(what);
+            return;
+        }
+        Wait(0.5f);
+    }
     void Wait(float seconds) { Do(fmt::format("wait {}", seconds)); }
     bool Touch() const { return game.GetOptions().touch; }
     /// The key, or the button that does the same on a touch screen.
@@ -276,20 +289,20 @@ private:
         Step("new game");
         ReachTown();
         restarts = 0;
-        game.Tap("Navigation/Next");
-        game.Tap("Buttons/OK");
-        game.Tap("Buttons/OK");
+        Tap("Navigation/Next");
+        Tap("Buttons/OK");
+        Tap("Buttons/OK");
         if (Touch()) {
-            game.Tap("Plate/Dial");
+            Tap("Plate/Dial");
         } else {
             if (!game.Sees("Take your time")) {
                 Do("key escape");
                 Wait(0.5f);
             }
-            game.Tap("Window/Secret");
+            Tap("Window/Secret");
         }
         Wait(0.5f);
-        game.Tap("OK");
+        Tap("OK");
         ReachTown();
         restarts = 0;
         startKp = Kp();
@@ -349,17 +362,17 @@ private:
         if (!Rank().IsTierUpReady()) return;
         Step("rank up");
         TakeOutPhone();
-        game.Tap("Icons/Challenges");
+        Tap("Icons/Challenges");
         while (Rank().IsTierUpReady()) {
             const int before = Rank().CurrRank();
-            game.Tap(fmt::format("Rank {}", before));
-            game.Tap("Claim");
+            Tap(fmt::format("Rank {}", before));
+            Tap("Claim");
             Wait(1);
             if (Rank().CurrRank() == before) throw Fault("the rank was not claimed");
             rankDays[Rank().CurrRank()] = Day();
-            game.Tap("Great!");
+            Tap("Great!");
         }
-        game.Tap("Header/Back");
+        Tap("Header/Back");
         PutAwayPhone();
     }
 
@@ -420,15 +433,15 @@ private:
             if (!Affords(staff->unlockPrice)) return false;
             Step(fmt::format("hire {}", hire.id));
             TakeOutPhone();
-            game.Tap("Icons/Staff");
+            Tap("Icons/Staff");
             const std::string name = Translate(hire.nameText);
             for (int scrolls = 0; scrolls < 3 && !game.Sees(name); ++scrolls) Scroll();
-            game.Tap(name);
-            game.Tap("Content/Hire/Hire");
-            game.Tap("Confirm/Card/Body/Buttons/Yes");
+            Tap(name);
+            Tap("Content/Hire/Hire");
+            Tap("Confirm/Card/Body/Buttons/Yes");
             if (!roster.IsStaffUnlocked(std::string(hire.id))) throw Fault("not hired");
-            game.Tap("Auto/Switch/Off");
-            game.Tap("Detail/Card/Close");
+            Tap("Auto/Switch/Off");
+            Tap("Detail/Card/Close");
             PutAwayPhone();
             hireDays[hire.id] = Day();
         }
@@ -438,10 +451,10 @@ private:
     void BuyStation(BusinessFeatureIDEnum id, std::string_view name, std::string_view what) {
         Step(fmt::format("buy {}", what));
         TakeOutPhone();
-        game.Tap("Icons/Blueprint");
-        game.Tap("Tabs/Stations");
-        game.Tap(fmt::format("{}/Face/Layout/Texts/Buy", name));
-        game.Tap("Confirm/Card/Body/Buttons/Yes");
+        Tap("Icons/Blueprint");
+        Tap("Tabs/Stations");
+        Tap(fmt::format("{}/Face/Layout/Texts/Buy", name));
+        Tap("Confirm/Card/Body/Buttons/Yes");
         SitThroughSequence();
         if (!Owns(id)) throw Fault(fmt::format("{} was not bought", what));
         boughtDays[std::string(name)] = Day();
@@ -449,10 +462,10 @@ private:
     void BuyArea(BusinessRoomIDEnum room, std::string_view name) {
         Step(fmt::format("buy {}", name));
         TakeOutPhone();
-        game.Tap("Icons/Blueprint");
-        game.Tap("Tabs/Areas");
-        game.Tap(fmt::format("{}/Face/Layout/Texts/Buy", name));
-        game.Tap("Confirm/Card/Body/Buttons/Yes");
+        Tap("Icons/Blueprint");
+        Tap("Tabs/Areas");
+        Tap(fmt::format("{}/Face/Layout/Texts/Buy", name));
+        Tap("Confirm/Card/Body/Buttons/Yes");
         SitThroughSequence();
         if (!BusinessUpgradeManager::Existing()->IsRoomUnlocked(room))
             throw Fault(fmt::format("{} was not bought", name));
@@ -465,10 +478,10 @@ private:
             std::ranges::find(kStations, id, &std::pair<BusinessFeatureIDEnum, const char*>::first)->second;
         Step(fmt::format("upgrade {}", name));
         TakeOutPhone();
-        game.Tap("Icons/Upgrades");
-        game.Tap(fmt::format("Stations/Content/{}/Look", name));
-        game.Tap("Detail/Card/Body/Upgrade");
-        game.Tap("Confirm/Card/Body/Buttons/Yes");
+        Tap("Icons/Upgrades");
+        Tap(fmt::format("Stations/Content/{}/Look", name));
+        Tap("Detail/Card/Body/Upgrade");
+        Tap("Confirm/Card/Body/Buttons/Yes");
         SitThroughSequence();
         if (station->currTier == before) throw Fault(fmt::format("{} was not upgraded", name));
         boughtDays[fmt::format("{} {}", name, station->currTier + 1)] = Day();
@@ -476,19 +489,19 @@ private:
     /// What a purchase shows off, to its end or skipped.
     void SitThroughSequence() {
         Wait(6);
-        if (game.Sees("Skip")) game.Tap("Skip");
+        if (game.Sees("Skip")) Tap("Skip");
         Wait(1);
         if (game.GetDriver().Find("Phone/Put Away").IsActive()) PutAwayPhone();
     }
     void BuyTable() {
         Step("buy a table");
         TakeOutPhone();
-        game.Tap("Icons/Tables");
+        Tap("Icons/Tables");
         Do("tap dining-table-four/Stepper/Buttons/More");
-        game.Tap("Header/Right/Cart");
-        game.Tap("Pay");
+        Tap("Header/Right/Cart");
+        Tap("Pay");
         if (!game.Sees("Buy it")) throw Fault("the table cannot be paid");
-        game.Tap("Buy it");
+        Tap("Buy it");
         PutAwayPhone();
     }
     /// Spots of the built areas where no table stands yet.
@@ -525,15 +538,15 @@ private:
     void Order(const std::vector<std::pair<std::string, std::string>>& items) {
         if (items.empty()) return;
         TakeOutPhone();
-        game.Tap("Groceries");
+        Tap("Groceries");
         for (const auto& [tab, itemID] : items) {
-            game.Tap(tab);
+            Tap(tab);
             Do(fmt::format("tap {}/Stepper/Buttons/More", itemID));
         }
-        game.Tap("Header/Right/Cart");
-        game.Tap("Pay");
+        Tap("Header/Right/Cart");
+        Tap("Pay");
         if (!game.Sees("Buy it")) throw Fault("the order cannot be paid");
-        game.Tap("Buy it");
+        Tap("Buy it");
         PutAwayPhone();
     }
     /// Whether the look rests on something that offers to be used.
@@ -681,7 +694,8 @@ private:
     static Vec3 PlayerPosition() { return PickupPlaceScript::Current()->GetObject().Position(); }
     /// Whether there is room for what the crate holds; one that has none waits for later.
     bool Fits(const std::string& itemID) const {
-        if (itemID == "fish-pack") return Box().CurrentCapacity() < Box().maxCapacity;
+        if (itemID == "fish-pack")
+            return PacksInHand() < packsToKeep || Box().CurrentCapacity() < Box().maxCapacity;
         if (itemID == "rice-sack") return EmptyRack() != nullptr;
         if (itemID == "vegetable-crate") {
             const auto* vegetables = Table().GetIngredient(Ingredient::Lalapan);
@@ -818,14 +832,23 @@ private:
     void TakeRewards() {
         for (int reward = 0; reward < 6 && Time::Scale() == 0; ++reward) {
             if (game.Sees("Claim")) {
-                game.Tap("Claim");
+                Tap("Claim");
             } else if (game.Sees("Great!")) {
-                game.Tap("Great!");
+                Tap("Great!");
+            } else if (game.Sees("Nice!")) {
+                Tap("Nice!");
             } else {
-                break;
+                return;
             }
             Wait(1);
         }
+    }
+    /// What shows, for a failure's message.
+    static std::string Showing() {
+        std::string texts;
+        for (const SeenText& seen : VisibleTexts())
+            if (!seen.isCovered) texts += seen.text + " | ";
+        return texts;
     }
     /// Goes through the conversation to its end, giving that answer when it is offered, and takes the
     /// rewards.
@@ -837,9 +860,9 @@ private:
                 Wait(2);
                 if (!BoxShows()) continue;
                 if (!answer.empty() && game.Sees(answer)) {
-                    game.Tap(answer);
+                    Tap(answer);
                 } else if (game.GetDriver().Find("Answers/Answer 1").IsActive()) {
-                    game.Tap("Answers/Answer 1");
+                    Tap("Answers/Answer 1");
                 } else {
                     Do(Touch() ? "tap Dialogue/Window" : "key space");
                 }
@@ -856,6 +879,8 @@ private:
         for (int tries = 0; tries < 4; ++tries) {
             TakeRewards();
             TryWalk(std::string(who));
+            TakeRewards();
+            if (Time::Scale() == 0) throw Fault("paused by what shows: " + Showing());
             Do(fmt::format("face {}", eyes));
             Wait(0.5f);
             if (game.Sees(label)) {
@@ -955,17 +980,21 @@ private:
     }
     /// Fights with the bat until one of the two is down: steps out of the circles and the charges, saves
     /// the swings while his potion works and closes in on one who keeps his distance. Whether he fell.
-    bool Fight(BossBaseClass& boss) {
+    bool Fight(Handle<BossBaseClass> boss) {
+        const bool throws = dynamic_cast<BossShooter*>(boss.Get()) != nullptr;
+        const std::string scene(The<Scenes>().ActiveName());
+        // A defeat may end in the town before the loop sees it.
+        const auto on = [&] { return boss && The<Scenes>().ActiveName() == scene && !Health().IsDead(); };
         TakeBat();
-        const std::string chest = boss.GetObject().Path() + "/Body/Hips/Spine/Chest";
-        const auto* charger = dynamic_cast<BossPremanCategoryC*>(&boss);
-        for (float spent = 0; spent < 240 && !boss.IsBossDead() && !Health().IsDead(); spent += 0.5f) {
+        const std::string chest = boss->GetObject().Path() + "/Body/Hips/Spine/Chest";
+        const auto* charger = dynamic_cast<BossPremanCategoryC*>(boss.Get());
+        for (int round = 0; round < 600 && on() && !boss->IsBossDead(); ++round) {
             game.Try("face " + chest);
             if (charger && charger->chargeMarker->IsActive()) {
                 Do(Touch() ? "drag 200 200 330 200" : "key d 0.5");
                 continue;
             }
-            if (const auto marker = boss.AOEMarker()) {
+            if (const auto marker = boss->AOEMarker()) {
                 if (marker->IsCharging() && marker->Fill() > 0.5f) {
                     Do(Touch() ? "drag 200 200 320 200" : "key d 1");
                     continue;
@@ -979,33 +1008,65 @@ private:
                     if (glm::length(out) < 0.1f) out = {1, 0, 0};
                     const Vec3 goal = centre + glm::normalize(out) * (marker->AOERadius + 1.5f);
                     game.Try(fmt::format("walk {} 0 {}", goal.x, goal.z));
+                    Wait(0.3f);
                     continue;
                 }
             }
-            if (boss.IsInvincible()) {
+            // A shot on its way is sent back at him with the bat: a block, and a swing in time.
+            if (throws && round % 10 == 0)
+                std::cerr << fmt::format("ROUND {} boss {} player {} dist {}\n", round, boss->Health(),
+                                         Health().HealthPoint(),
+                                         glm::distance(boss->GetObject().Position(), PlayerPosition()));
+            if (throws && IncomingShot()) {
+                Do(Touch() ? "tap Buttons/Second Use" : "key mouse/right");
+                Do(Touch() ? "tap Buttons/Use" : "key mouse/left");
+                Wait(0.6f);
+                continue;
+            }
+            if (boss->IsInvincible()) {
                 Wait(0.4f);
                 continue;
             }
-            const Vec3 at = boss.GetObject().Position();
+            const Vec3 at = boss->GetObject().Position();
             const Vec3 me = PlayerPosition();
-            if (glm::distance(Vec2(at.x, at.z), Vec2(me.x, me.z)) > 1.8f)
-                game.Try(fmt::format("walk {} 0 {}", at.x, at.z));
+            if (glm::distance(Vec2(at.x, at.z), Vec2(me.x, me.z)) > 1.6f)
+                game.Try("walk " + boss->GetObject().Path());
             game.Try("face " + chest);
-            if (!boss.IsBossDead()) Do(Touch() ? "tap Buttons/Use" : "key mouse/left 0.1");
+            if (on() && !boss->IsBossDead()) Do(Touch() ? "tap Buttons/Use" : "key mouse/left 0.1");
             Wait(0.4f);
         }
-        EmptyHand();
-        return boss.IsBossDead();
+        const bool won = boss && boss->IsBossDead();
+        if (boss)
+            std::cerr << fmt::format("FIGHT {} boss {} player {} scene {}\n", boss->GetObject().Name(),
+                                     boss->Health(), Health().HealthPoint(), The<Scenes>().ActiveName());
+        if (The<Scenes>().ActiveName() == scene && !Health().IsDead()) EmptyHand();
+        return won;
+    }
+    /// Whether one of his shots comes this way and is close.
+    static bool IncomingShot() {
+        const Vec3 me = PlayerPosition();
+        for (const auto& shot : World::Current().FindAll<Projectile>()) {
+            if (!shot->IsShooted() || shot->Get<AOEProjectile>()) continue;
+            const Vec3 at = shot->GetObject().Position();
+            const Vec2 towards(me.x - at.x, me.z - at.z);
+            if (glm::dot(Vec2(shot->Direction().x, shot->Direction().z), towards) > 0 &&
+                glm::length(towards) < 2.4f)
+                return true;
+        }
+        return false;
     }
     /// After a defeat: wakes at the clinic.
     void WakeAtTheClinic() {
         Step("to the clinic");
-        Wait(2);
-        game.Tap("To the clinic!");
-        game.WaitUntil([] { return !Health().IsDead(); }, 20);
-        if (The<Scenes>().ActiveName() != "Town") game.WaitForScene("Town");
-        Wait(3);
         ++defeats;
+        for (int waits = 0; waits < 20 && Health().IsDead() && !game.Sees("To the clinic!"); ++waits)
+            Wait(0.5f);
+        if (!Health().IsDead()) return Wait(2);
+        if (!game.Sees("To the clinic!")) throw Fault("no way to the clinic: " + Showing());
+        Tap("To the clinic!");
+        if (The<Scenes>().ActiveName() != "Town") game.WaitForScene("Town");
+        game.WaitUntil([] { return !Health().IsDead(); }, 20);
+        Wait(3);
     }
     void FightOnTheField() {
         Step("the fight on the field");
@@ -1013,7 +1074,7 @@ private:
         const auto finale = StoryReferenceManager::Find<ContohQuestSceneInstance>();
         game.WaitUntil([&] { return finale->IsFightRunning() && !InCutscene(); }, 40);
         Wait(2.5f);
-        const bool won = Fight(*finale->Boss());
+        const bool won = Fight(finale->Boss());
         if (!won) return WakeAtTheClinic();
         bossDays["Bang Gondrong"] = Day();
         game.WaitUntil([] { return Claimed("Story1-15"); }, 20);
@@ -1055,7 +1116,7 @@ private:
                     found, [&](const auto& each) { return each->GetObject().Name() == next->boss; });
                 if (boss == found.end()) throw Fault(fmt::format("no {}", next->boss));
                 game.WaitUntil([&] { return (*boss)->GetObject().IsActive() && (*boss)->IsCombating(); }, 10);
-                if (!Fight(**boss)) return WakeAtTheClinic();
+                if (!Fight(*boss)) return WakeAtTheClinic();
                 bossDays[next->boss] = Day();
                 game.WaitUntil([&] { return Complete(id); }, 10);
                 Wait(2);
@@ -1144,7 +1205,7 @@ private:
     void OpenStall() {
         Step("open");
         Use("Open Sign", "Open or close the stall", "Open Sign/Board");
-        game.Tap("Just open");
+        Tap("Just open");
         Wait(0.5f);
         if (!Stall().IsRestoOpen()) throw Fault("the stall did not open");
     }
@@ -1174,11 +1235,11 @@ private:
         Step("make a plate");
         EmptyHand();
         Use("Assembling Table/Staff Place", "Make a plate", "Assembling Table/Plate");
-        game.Tap("Fish Station");
-        if (dish.nasi) game.Tap("Rice Station");
-        if (dish.lalap) game.Tap("Vegetable Station");
-        game.Tap(dish.takeAway ? "Wrap to go" : "Serve here");
-        game.Tap("Done");
+        Tap("Fish Station");
+        if (dish.nasi) Tap("Rice Station");
+        if (dish.lalap) Tap("Vegetable Station");
+        Tap(dish.takeAway ? "Wrap to go" : "Serve here");
+        Tap("Done");
         Wait(1);
         Handle<ReadyVarukOrderVisual> ready;
         for (const auto& slot : World::Current().FindAll<ReadyVarukOrderVisual>())
@@ -1300,7 +1361,7 @@ private:
         dayServed = static_cast<int>(stats.GetDailyStatValue(CustomersServed) +
                                      stats.GetDailyStatValue(TakeawayCustomersServed));
         Use("Report Table", "Read the report");
-        game.Tap("Window/Buttons/Next Day");
+        Tap("Window/Buttons/Next Day");
         Wait(4);
     }
 
@@ -1316,6 +1377,11 @@ private:
     }
 
     void Record(int day) {
+        // Quests that a night finished, or that finished along the way.
+        for (const Quest& quest : kChapterOne)
+            if (Claimed(quest.id) && !storyDays.contains(quest.id)) storyDays[quest.id] = day;
+        for (const Errand& errand : kOldTown)
+            if (Claimed(errand.quest) && !storyDays.contains(errand.quest)) storyDays[errand.quest] = day;
         const WorldCensus census = World::Current().TakeCensus();
         earned += dayEarned;
         served += dayServed;
