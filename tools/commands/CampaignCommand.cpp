@@ -1013,10 +1013,6 @@ private:
                 }
             }
             // A shot on its way is sent back at him with the bat: a block, and a swing in time.
-            if (throws && round % 10 == 0)
-                std::cerr << fmt::format("ROUND {} boss {} player {} dist {}\n", round, boss->Health(),
-                                         Health().HealthPoint(),
-                                         glm::distance(boss->GetObject().Position(), PlayerPosition()));
             if (throws && IncomingShot()) {
                 Do(Touch() ? "tap Buttons/Second Use" : "key mouse/right");
                 Do(Touch() ? "tap Buttons/Use" : "key mouse/left");
@@ -1036,9 +1032,6 @@ private:
             Wait(0.4f);
         }
         const bool won = boss && boss->IsBossDead();
-        if (boss)
-            std::cerr << fmt::format("FIGHT {} boss {} player {} scene {}\n", boss->GetObject().Name(),
-                                     boss->Health(), Health().HealthPoint(), The<Scenes>().ActiveName());
         if (The<Scenes>().ActiveName() == scene && !Health().IsDead()) EmptyHand();
         return won;
     }
