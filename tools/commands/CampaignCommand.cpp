@@ -271,15 +271,7 @@ private:
     }
 
     void ReachTown() {
-        game.WaitForScene("Main Menu");
-        game.WaitUntil([&] { return HasMenuComeIn(game.GetDriver()); });
-        if (game.GetDriver().Find("Language Pop-up").IsActive()) game.Tap("Confirm Language");
-        // The menu's buttons slide in after its title, and take a tap only once they are in place.
-        for (int attempt = 0; game.Try("tap Buttons/Play").Find("error"); ++attempt) {
-            if (attempt == 10) game.Tap("Buttons/Play");
-            Wait(0.5f);
-        }
-        game.WaitForScene("Town");
+        game.ReachTown();
         ++restarts;
     }
 
