@@ -304,14 +304,18 @@ private:
     /// Walks there; one who is stuck, such as on a crate, steps back and tries again. Tells whether they
     /// arrived.
     bool TryWalk(const std::string& where) {
-        for (int tries = 0; tries < 4; ++tries) {
+        for (int tries = 0; tries < 6; ++tries) {
             const Node answer = game.Try("walk " + where);
             if (!answer.Find("error")) return true;
             if (answer["error"].Text().find("stuck") == std::string::npos) return false;
-            // One who stands on something, such as a counter that was built where they stood, jumps off.
-            if (PlayerPosition().y > 0.3f) game.Try(Touch() ? "tap Jump" : "key space 0.2");
+            // One who stands on something, such as a counter that was built where they stood, jumps off;
+            // then a step back, and a way round from a step aside.
+            game.Try(Touch() ? "tap Jump" : "key space 0.2");
             Do("key s 0.6");
-            Do(tries % 2 ? "key d 0.4" : "key a 0.4");
+            const Vec3 here = PlayerPosition();
+            const float angle = glm::radians(60.0f * static_cast<float>(tries));
+            game.Try(fmt::format("walk {} 0 {}", here.x + 1.5f * std::sin(angle),
+                                 here.z + 1.5f * std::cos(angle)));
         }
         return false;
     }
@@ -346,7 +350,16 @@ private:
 
     // The phone.
 
-    void TakeOutPhone() { Press("tab", "Phone Button"); }
+    void TakeOutPhone() {
+        // The button shows once a ride's arrival or a conversation is over.
+        for (int waits = 0; waits < 20 && Touch() && !game.GetDriver().Find("Phone Button").IsActive();
+             ++waits) {
+            if (BoxShows()) Listen();
+            TakeRewards();
+            Wait(0.5f);
+        }
+        Press("tab", "Phone Button");
+    }
     void PutAwayPhone() { Press("tab", "Phone/Put Away"); }
 
     /// Claims each rank that its XP and challenges have earned, from the phone's challenges.
