@@ -20,7 +20,6 @@
 #include "core/game/GameInputManager.h"
 #include "core/game/GameManager.h"
 #include "drive/DrivenGame.h"
-#include "drive/Session.h"
 #include "engine/content/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"

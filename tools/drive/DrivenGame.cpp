@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/scenes/SceneLoadManager.h"
+#include "drive/Session.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/ScreenReport.h"
-#include "engine/widgets/WidgetElement.h"
 
 namespace varuk {
 namespace {
@@ -65,16 +65,17 @@ void DrivenGame::WaitForScene(std::string_view name) {
 void DrivenGame::ReachMenu() {
     WaitForScene("Main Menu");
     // The buttons and the corner slide in after the title has settled.
-    WaitUntil([&] {
-        return GetDriver().Find("Front/Column/Buttons").Get<WidgetGroup>()->Alpha() >= 1 &&
-               GetDriver().Find("Front/Corner").Get<WidgetGroup>()->Alpha() >= 1;
-    });
+    WaitUntil([&] { return HasMenuComeIn(GetDriver()); });
 }
 
 void DrivenGame::ReachTown() {
     ReachMenu();
     if (GetDriver().Find("Language Pop-up").IsActive()) Tap("Confirm Language");
-    Tap("Buttons/Play");
+    // The buttons take a tap only once they are in place.
+    for (int attempt = 0; Try("tap Buttons/Play").Find("error"); ++attempt) {
+        if (attempt == 10) Tap("Buttons/Play");
+        GetDriver().Wait(kSettleSeconds);
+    }
     WaitForScene("Town");
 }
 
