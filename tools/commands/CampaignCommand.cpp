@@ -265,7 +265,19 @@ private:
     bool Touch() const { return game.GetOptions().touch; }
     /// The key, or the button that does the same on a touch screen.
     void Press(std::string_view key, std::string_view button) {
-        Do(Touch() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
+        if (Touch()) {
+            // The button shows once a conversation or a fade is over.
+            for (int waits = 0;; ++waits) {
+                const Node answer = game.Try(fmt::format("tap {}", button));
+                if (!answer.Find("error")) break;
+                if (waits == 20) throw Fault(fmt::format("tap {}: {}", button, answer["error"].Text()));
+                if (BoxShows()) Listen();
+                TakeRewards();
+                Wait(0.5f);
+            }
+            return Wait(0.6f);
+        }
+        Do(fmt::format("key {}", key));
         Wait(0.6f);
     }
 
@@ -349,16 +361,7 @@ private:
 
     // The phone.
 
-    void TakeOutPhone() {
-        // The button shows once a ride's arrival or a conversation is over.
-        for (int waits = 0; waits < 20 && Touch() && !game.GetDriver().Find("Phone Button").IsActive();
-             ++waits) {
-            if (BoxShows()) Listen();
-            TakeRewards();
-            Wait(0.5f);
-        }
-        Press("tab", "Phone Button");
-    }
+    void TakeOutPhone() { Press("tab", "Phone Button"); }
     void PutAwayPhone() { Press("tab", "Phone/Put Away"); }
 
     /// Claims each rank that its XP and challenges have earned, from the phone's challenges.
@@ -1060,8 +1063,14 @@ private:
             Wait(0.5f);
         if (!Health().IsDead()) return Wait(2);
         if (!game.Sees("To the clinic!")) throw Fault("no way to the clinic: " + Showing());
-        Tap("To the clinic!");
-        if (The<Scenes>().ActiveName() != "Town") game.WaitForScene("Town");
+        // The window slides in before its button takes a tap.
+        Wait(2);
+        const std::string scene(The<Scenes>().ActiveName());
+        for (int taps = 0; taps < 3 && Health().IsDead() && game.Sees("To the clinic!"); ++taps) {
+            Tap("To the clinic!");
+            Wait(3);
+        }
+        if (scene != "Town") game.WaitForScene("Town");
         game.WaitUntil([] { return !Health().IsDead(); }, 20);
         Wait(3);
     }
