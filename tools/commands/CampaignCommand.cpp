@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -403,14 +404,15 @@ private:
             if (!Affords(kTablePrice)) return;
             BuyTable();
         }
-        for (const auto& [room, name] : kAreas) {
-            if (premises.IsRoomUnlocked(room)) continue;
-            if (!premises.IsRoomReadyToUnlock(room) || FreeTableSpots() > 0) break;
-            if (!Affords(premises.GetRoom(room)->unlockPrice.BuyPrice())) return;
-            BuyArea(room, name);
-            break;
-        }
-        for (int bought = 0; bought < 3; ++bought) {
+        // Then the cheaper of the next area, once the floor is full, and the cheapest next tier of a
+        // station; the dearer waits, saved for.
+        for (int bought = 0; bought < 4; ++bought) {
+            std::optional<std::pair<BusinessRoomIDEnum, const char*>> area;
+            for (const auto& [room, name] : kAreas) {
+                if (premises.IsRoomUnlocked(room)) continue;
+                if (premises.IsRoomReadyToUnlock(room) && FreeTableSpots() == 0) area = {room, name};
+                break;
+            }
             const BusinessUpgradeFeatureContainer* cheapest = nullptr;
             for (const auto& [id, name] : kStations) {
                 const auto* station = premises.GetFeature(id);
@@ -421,8 +423,17 @@ private:
                     next->upgradePrice.BuyPrice() < cheapest->GetNextUpgradeTier()->upgradePrice.BuyPrice())
                     cheapest = station;
             }
-            if (!cheapest || !Affords(cheapest->GetNextUpgradeTier()->upgradePrice.BuyPrice())) return;
-            Upgrade(cheapest->featureID);
+            const float areaPrice = area ? premises.GetRoom(area->first)->unlockPrice.BuyPrice()
+                                         : std::numeric_limits<float>::max();
+            const float tierPrice = cheapest ? cheapest->GetNextUpgradeTier()->upgradePrice.BuyPrice()
+                                             : std::numeric_limits<float>::max();
+            if (!area && !cheapest) return;
+            if (!Affords(std::min(areaPrice, tierPrice))) return;
+            if (areaPrice <= tierPrice) {
+                BuyArea(area->first, area->second);
+            } else {
+                Upgrade(cheapest->featureID);
+            }
         }
     }
     static constexpr float kReserve = 250;
