@@ -497,7 +497,11 @@ private:
         Step(fmt::format("upgrade {}", name));
         TakeOutPhone();
         Tap("Icons/Upgrades");
-        Tap(fmt::format("Stations/Content/{}/Look", name));
+        // A station low in the list comes into sight as it is scrolled.
+        const std::string look = fmt::format("Stations/Content/{}/Look", name);
+        for (int scrolls = 0; scrolls < 6 && game.Try("tap " + look).Find("error"); ++scrolls)
+            Scroll(scrolls < 3);
+        Wait(0.5f);
         Tap("Detail/Card/Body/Upgrade");
         Tap("Confirm/Card/Body/Buttons/Yes");
         SitThroughSequence();
@@ -648,15 +652,17 @@ private:
             Wait(0.5f);
         }
     }
-    /// Drags a list up by a screen's third.
-    void Scroll() {
+    /// Drags a list up by a screen's third, or down.
+    void Scroll(bool up = true) {
+        const int from = up ? 200 : 500;
+        const int to = up ? 500 : 200;
         if (Touch()) {
-            Do("finger 1 down 640 200");
-            Do("finger 1 move 640 350");
-            Do("finger 1 move 640 500");
-            Do("finger 1 up 640 500");
+            Do(fmt::format("finger 1 down 640 {}", from));
+            Do(fmt::format("finger 1 move 640 {}", (from + to) / 2));
+            Do(fmt::format("finger 1 move 640 {}", to));
+            Do(fmt::format("finger 1 up 640 {}", to));
         } else {
-            Do("drag 640 200 640 500");
+            Do(fmt::format("drag 640 {} 640 {}", from, to));
         }
         Wait(0.3f);
     }
