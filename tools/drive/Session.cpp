@@ -59,9 +59,6 @@ void Session::PlayFromTheMenu() {
         Do("tap Confirm Language");
         driver->Wait(0.5f);
     }
-    // The menu's buttons slide in after its title, and take a tap only once they are in place.
-    WaitUntil([&] { return driver->Find("Front/Column/Buttons").Get<WidgetGroup>()->Alpha() >= 1; }, 30,
-              "the menu");
     Do("tap Buttons/Play");
     WaitForScene("Town");
 }
