@@ -6,6 +6,7 @@
 #include "combat/health/PlayerHealthSystem.h"
 #include "core/game/GameInputManager.h"
 #include "core/save/LiveData.h"
+#include "core/save/OfflineDataManager.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "player/rig/Player.h"
@@ -16,6 +17,7 @@
 #include "support/LayoutAudit.h"
 #include "support/Playthrough.h"
 #include "ui/dialogs/UIUtilityManager.h"
+#include "ui/hud/GameHud.h"
 #include "ui/screens/GameUIScreensManager.h"
 
 namespace varuk {
@@ -44,6 +46,7 @@ protected:
     void StartBeforeTheFinale() {
         StartInTown([](LiveData& save) {
             save.money = 500;
+            save.playerMarkedQuestID = GameHud::kDailyChallengeID;
             for (int quest = 1; quest <= 14; ++quest)
                 save.questDataList.push_back({fmt::format("Story1-{}", quest), 1, true});
         });
@@ -113,6 +116,8 @@ TEST_F(BossFightLong, BangGondrongIsBeatenOnTheFieldAndTheChapterStaysFinished) 
     StartBeforeTheFinale();
     TakeOnTheLastQuest();
     ASSERT_TRUE(Finale()->IsFightRunning());
+    EXPECT_EQ(OfflineDataManager::Instance()->playerMarkedQuestID, "")
+        << "the fight drops the tracked target";
     EXPECT_TRUE(tauntsOnAClearScreen);
     EXPECT_TRUE(Sees("Bang Gondrong")) << "his bar is on the HUD";
     Fight(true, 150);

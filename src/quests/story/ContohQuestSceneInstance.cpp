@@ -112,7 +112,8 @@ void ContohQuestSceneInstance::StartBossFightQ16(bool isFade) {
 }
 
 void ContohQuestSceneInstance::BossFightQ16() {
-    if (const auto map = MapStuffSceneInstance::Existing()) map->DeactivateOnScreenIndicatorTarget();
+    // The field is where the player is: whatever was tracked is dropped, guide and HUD with it.
+    if (const auto map = MapScreenScript::Existing()) map->ClearMapMarker();
     SetMusicOverride(true);
     AudioManager::Instance()->PlayBGM("Fight Theme",
                                       {.crossFadeNorm = 1, .startNextBGMFromBeginning = false});
