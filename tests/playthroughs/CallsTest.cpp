@@ -47,20 +47,17 @@ TEST_P(CallsPlaythrough, AStrangerDoesNotAnswerAndTheGymsCallCountsOnce) {
     StartInTown();
     Dial("9");
     EXPECT_TRUE(Sees("Calling"));
-    Do("shot /tmp/call-dialing.png");
     Do("wait 3.6");
     EXPECT_TRUE(Sees("No answer"));
     Do("wait 2.5");
     EXPECT_TRUE(Shown("Calls App/Keypad")) << "back at the keypad after the refusal";
 
     Tap("Keypad/Keys/Key 0");
-    Do("shot /tmp/call-keypad.png");
     Tap("Keypad/Number/Erase");
     Dial("0812345");
     EXPECT_TRUE(Sees("Pak Darto"));
     Do("wait 4");
     ASSERT_TRUE(Sees("old stall"));
-    Do("shot /tmp/call-talk.png");
     Listen();
 
     const auto quests = QuestManager::Instance();
@@ -70,7 +67,6 @@ TEST_P(CallsPlaythrough, AStrangerDoesNotAnswerAndTheGymsCallCountsOnce) {
     ASSERT_TRUE(Sees("The barbell misses you"));
     Listen();
     EXPECT_TRUE(quests->IsCompletedQuestClaimed("call-bang-rudi"));
-    Do("shot /tmp/call-after.png");
 
     Dial("0856");
     Do("wait 4");
@@ -106,7 +102,6 @@ TEST_P(CallsPlaythrough, PakDartoRingsTheMorningAfterTheFirstNightAndTheCallWait
     const auto phone = SmartphonePhoneScreen::Instance();
     ASSERT_TRUE(phone->IsCallIncoming()) << "the night is over, and Pak Darto rings";
     EXPECT_TRUE(Shown("Phone Button/Call Dot"));
-    Do("shot /tmp/call-dot.png");
 
     Do(GetParam() ? "tap Top Buttons/Phone Button" : "key tab");
     Do("wait 1");
@@ -115,7 +110,6 @@ TEST_P(CallsPlaythrough, PakDartoRingsTheMorningAfterTheFirstNightAndTheCallWait
     Do("wait 0.6");
     EXPECT_TRUE(Sees("Pak Darto"));
     EXPECT_TRUE(Shown("Calls App/Call/Incoming"));
-    Do("shot /tmp/call-incoming.png");
     Tap("Call/Incoming/Buttons/Pick Up");
     Do("wait 1");
     ASSERT_TRUE(Sees("first night"));

@@ -90,7 +90,6 @@ TEST_P(MinigamesPlaythrough, TheWrenchTightensTheGasPipeInTurnsAndStoppingLeaves
     EXPECT_FALSE(Sees("Tighten the bolt"));
 
     StartRepair();
-    Do("shot /tmp/wrench-minigame.png");
     EXPECT_TRUE(Shown("Loose Bracket/Bolt Place/Wrench/Tier 1")) << "the model of the wrench that is owned";
     EXPECT_FALSE(Shown("Loose Bracket/Bolt Place/Wrench/Tier 2"));
     DragDown(500, 440);
@@ -115,10 +114,8 @@ TEST_P(MinigamesPlaythrough, TheCoachsPaidRoundRaisesTheMaximumHealthForGoodAndO
     EXPECT_EQ(MaxHealth(), before);
 
     PayTheCoach();
-    Do("shot /tmp/gym-minigame.png");
     TapScreen(22);
     Do("wait 1");
-    Do("shot /tmp/gym-health.png");
     Do("wait 4");
     EXPECT_EQ(Result("Gym Minigame"), "SUCCESS");
     EXPECT_EQ(MaxHealth(), before + 2);

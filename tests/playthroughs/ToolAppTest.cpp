@@ -58,7 +58,6 @@ TEST_P(ToolAppPlaythrough, UpgradesABrushWithAFanfareAndTheTierStaysAfterARestar
     EXPECT_TRUE(Sees("Lv.2"));
     EXPECT_EQ(Tier(ToolTypeEnum::Brush), 1);
     EXPECT_FLOAT_EQ(Money(), 50);
-    Do(fmt::format("shot /tmp/tw/fanfare-{}.png", GetParam()));
     Do("wait 3");
     EXPECT_FALSE(Sees("Upgraded!")) << "the fanfare goes by itself";
     EXPECT_TRUE(Sees("100% of a stain a stroke")) << "the next level's stat";

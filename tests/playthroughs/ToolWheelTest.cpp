@@ -72,7 +72,6 @@ TEST_P(ToolWheelPlaythrough, EachToolComesFromTheWheelForItsJobAndTheCentreEmpti
     EXPECT_EQ(Held(), 7) << "the roller";
     WorkOn("Tired Wall", "7.2 0 3.8");
     EXPECT_FALSE(Shown("Tired Wall/Peeling"));
-    Do("shot /tmp/tool-panel.png");
 
     OpenWheel();
     EXPECT_TRUE(Shown("Tool Wheel/Wheel/Tool 5/Face/Held")) << "the roller is marked as the one in the hand";
