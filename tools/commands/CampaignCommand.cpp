@@ -388,6 +388,8 @@ private:
     /// for a day's stock: the sambal table, the staff, the takeaway counter, tables for the free floor,
     /// the next area when the floor is full, and then the stations' next tiers, the cheapest first.
     void HireAndBuy() {
+        if (Day() != spendingDay) notToday.clear();
+        spendingDay = Day();
         BusinessUpgradeManager& premises = *BusinessUpgradeManager::Existing();
         if (!Owns(BusinessFeatureIDEnum::Sambel) &&
             premises.IsFeatureReadyToUnlock(BusinessFeatureIDEnum::Sambel) &&
@@ -416,7 +418,7 @@ private:
             const BusinessUpgradeFeatureContainer* cheapest = nullptr;
             for (const auto& [id, name] : kStations) {
                 const auto* station = premises.GetFeature(id);
-                if (!station || !Owns(id) || station->IsMaxUpgrade()) continue;
+                if (!station || !Owns(id) || station->IsMaxUpgrade() || notToday.contains(id)) continue;
                 const auto* next = station->GetNextUpgradeTier();
                 if (!next || !next->IsLevelRequirementMet()) continue;
                 if (!cheapest ||
@@ -502,7 +504,14 @@ private:
         for (int scrolls = 0; scrolls < 6 && game.Try("tap " + look).Find("error"); ++scrolls)
             Scroll(scrolls < 3);
         Wait(0.5f);
-        Tap("Detail/Card/Body/Upgrade");
+        // The cooker and the pan take their next tier only while the kitchen is idle: another morning.
+        if (game.Try("tap Detail/Card/Body/Upgrade").Find("error")) {
+            notToday.insert(id);
+            Tap("Detail/Card/Close");
+            if (game.GetDriver().Find("Phone/Put Away").IsActive()) PutAwayPhone();
+            return;
+        }
+        Wait(0.5f);
         Tap("Confirm/Card/Body/Buttons/Yes");
         SitThroughSequence();
         if (station->currTier == before) throw Fault(fmt::format("{} was not upgraded", name));
@@ -1440,6 +1449,8 @@ private:
     int chapterDone = 0;
     int defeats = 0;
     int packsToKeep = 0;
+    std::set<BusinessFeatureIDEnum> notToday;
+    int spendingDay = 0;
     std::vector<Node> dayFigures;
     float startKp = 0;
     float finalKp = 0;
