@@ -89,7 +89,7 @@ void QuestManager::FollowClock() {
 
 void QuestManager::MarkNextQuest(std::string_view prevQuestID, std::string_view nextQuestID,
                                  bool clearIfNextQuestIsEmpty) {
-    Log::Info("{}{}", prevQuestID, nextQuestID);
+    Log::Info("After {} comes {}", prevQuestID, nextQuestID.empty() ? "nothing" : nextQuestID);
     if (prevQuestID.empty()) return;
     if (nextQuestID.empty()) {
         if (!clearIfNextQuestIsEmpty) return;
