@@ -504,10 +504,12 @@ private:
         for (int scrolls = 0; scrolls < 6 && game.Try("tap " + look).Find("error"); ++scrolls)
             Scroll(scrolls < 3);
         Wait(0.5f);
-        // The cooker and the pan take their next tier only while the kitchen is idle: another morning.
+        // The cooker and the pan take their next tier only while the kitchen is idle, and a station that the
+        // list does not bring into sight waits too: another morning.
         if (game.Try("tap Detail/Card/Body/Upgrade").Find("error")) {
             notToday.insert(id);
-            Tap("Detail/Card/Close");
+            game.Try("tap Detail/Card/Close");
+            Wait(0.5f);
             if (game.GetDriver().Find("Phone/Put Away").IsActive()) PutAwayPhone();
             return;
         }
