@@ -9,11 +9,9 @@
 namespace varuk {
 namespace {
 
-/// The tracked quest's box, guide, indicator and minimap in the town, by touch or by keyboard and mouse.
-class QuestGuide : public Playthrough, public testing::WithParamInterface<bool> {
+/// The tracked quest's box, guide, indicator and minimap in the town.
+class GuidedTown : public Playthrough {
 protected:
-    QuestGuide() { options.touch = GetParam(); }
-
     /// The first step claimed, and the second started and tracked.
     static void TrackDelivery(LiveData& save) {
         save.questDataList = {{"tutorial-1", 1, true}, {"tutorial-2", 0, false}};
@@ -21,6 +19,13 @@ protected:
     }
     static MapMarkerPathAgentScript& Guide() { return *MapStuffSceneInstance::Existing()->markerAgent; }
     bool IsShown(std::string_view path) { return GetDriver().Find(path).IsActive(); }
+};
+
+/// By touch or by keyboard and mouse.
+class QuestGuide : public GuidedTown, public testing::WithParamInterface<bool> {
+protected:
+    QuestGuide() { options.touch = GetParam(); }
+
     void OpenJournal() {
         Do(GetParam() ? "tap Journal Button" : "key j");
         Do("wait 0.8");
@@ -53,8 +58,10 @@ TEST_P(QuestGuide, TheTrackedQuestLeadsThePlayerToItsPlace) {
     EXPECT_TRUE(Sees("Open the delivery crates"));
 }
 
-TEST_P(QuestGuide, TheHudKeyTakesTheGuideAndTheGiversSignsAlongForAPicture) {
-    if (GetParam()) GTEST_SKIP() << "the HUD key is a keyboard's";
+/// The key that hides the HUD for a picture is the keyboard's alone: a touch screen has none.
+class HudKey : public GuidedTown {};
+
+TEST_F(HudKey, TakesTheGuideAndTheGiversSignsAlongForAPicture) {
     PrepareSave(TrackDelivery);
     ReachTown();
     Do("wait 1");
