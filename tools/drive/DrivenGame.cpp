@@ -71,11 +71,7 @@ void DrivenGame::ReachMenu() {
 void DrivenGame::ReachTown() {
     ReachMenu();
     if (GetDriver().Find("Language Pop-up").IsActive()) Tap("Confirm Language");
-    // The buttons take a tap only once they are in place.
-    for (int attempt = 0; Try("tap Buttons/Play").Find("error"); ++attempt) {
-        if (attempt == 10) Tap("Buttons/Play");
-        GetDriver().Wait(kSettleSeconds);
-    }
+    Tap("Buttons/Play");
     WaitForScene("Town");
 }
 
