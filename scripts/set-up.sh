@@ -21,10 +21,17 @@ install_missing() {
         echo "That needs root, so sudo may ask for your password."
         as_root=(sudo)
     fi
+    echo "Installing them; that may take a minute or two."
+    # The package tools' own lines go to a log, shown only if they fail.
+    local log status=0
+    log=$(mktemp)
     # One unreachable source fails the update, though the others may have all that is needed.
-    "${as_root[@]}" apt-get update -qq || true
+    "${as_root[@]}" apt-get update -qq >"$log" 2>&1 || true
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" </dev/null
+        -o Dpkg::Use-Pty=0 "${missing[@]}" </dev/null >>"$log" 2>&1 || status=$?
+    [ $status -eq 0 ] || tail -n 40 "$log" >&2
+    rm -f "$log"
+    return $status
 }
 
 # One job a core, as far as the memory allows: a compiler may take most of a gigabyte.
