@@ -61,7 +61,7 @@ TEST_P(ToolWheelPlaythrough, EachToolComesFromTheWheelForItsJobAndTheCentreEmpti
     Pick(3);
     EXPECT_EQ(Held(), 5) << "the watering can";
     WorkOn("Thirsty Plant");
-    EXPECT_TRUE(Shown("Thirsty Plant/Green"));
+    EXPECT_TRUE(Shown("Thirsty Plant/Chillies"));
 
     Pick(4);
     EXPECT_EQ(Held(), 6) << "the shears";

@@ -1,6 +1,8 @@
 #include "core/save/LiveData.h"
 #include "core/save/OfflineDataManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "player/tools/ToolsManager.h"
 #include "support/Playthrough.h"
@@ -31,6 +33,11 @@ protected:
         Do(GetParam() ? "tap Buttons/Use" : "key mouse/left");
         Do("wait 1.2");
     }
+    std::string Leaves() {
+        const MeshRenderer::Slot* slot =
+            GetDriver().Find("Thirsty Plant").Get<MeshRenderer>()->FindSlot("foliage");
+        return slot && slot->material ? slot->material->Id() : "";
+    }
     PaintableSurfaceScript& Wall() { return *GetDriver().Find("Tired Wall").Get<PaintableSurfaceScript>(); }
     bool Shown(std::string_view path) {
         return Do(fmt::format("find {}", path))["objects"].Items().front()["active"].Text() == "true";
@@ -59,9 +66,10 @@ TEST_P(ToolsPlaythrough, TheToolboxHandsOutEachToolForItsJobInFrontOfTheStall) {
     EXPECT_FALSE(Shown("Leaky Tap/Drip"));
 
     Select(6);
+    EXPECT_EQ(Leaves(), "tools/leaves-dry");
     WorkOn("Thirsty Plant", "Water");
-    EXPECT_TRUE(Shown("Thirsty Plant/Green"));
-    EXPECT_FALSE(Shown("Thirsty Plant/Dry"));
+    EXPECT_EQ(Leaves(), "tools/leaves-green");
+    EXPECT_TRUE(Shown("Thirsty Plant/Chillies"));
 
     Select(7);
     WorkOn("Overgrown Hedge", "Trim");
