@@ -35,6 +35,7 @@
 #include "world/clock/LightSwitchManager.h"
 #include "world/decor/PaintableSurfaces.h"
 #include "world/inventory/InventoryManager.h"
+#include "world/map/MapScreenScript.h"
 #include "world/placement/PlacedObjectStorage.h"
 #include "world/storage/ChestSceneInstance.h"
 #include "world/storage/GeneralStorageRackManager.h"
@@ -69,6 +70,7 @@ LoadOrder MakeLoadOrder() {
             StepOf<AchievementManager>([](auto& achievements, LiveData& data) { achievements.Load(data.achievementDataList); }),
             StepOf<AchievementManager>([](auto& achievements, LiveData&) { achievements.FollowSpending(); }),
             StepOf<SettingsScript>([](auto& settings, LiveData&) { settings.LoadSetting(); }),
+            StepOf<GameUIScreensManager>([](auto& screens, LiveData&) { FollowWallets(screens); }),
             StepOf<GameUIScreensManager>([](auto&, LiveData& data) { TouchLayout().LoadControl(data.controlBtnSaveDataList); }),
             [](LiveData&) { if (const auto hands = PickupPlaceScript::Current()) hands->LoadObjectsInHand(); },
             StepOf<ToolsManager>([](auto& tools, LiveData& data) { tools.Load(data.toolsDataList); }),
@@ -95,10 +97,12 @@ LoadOrder MakeLoadOrder() {
             // After whatever raises the maximum.
             StepOf<PlayerScript>([](auto& player, LiveData& data) { player.playerHealth->LoadMaxHealth(data.currMaxHealth); }),
             StepOf<PlayerScript>([](auto& player, LiveData& data) { player.playerHealth->LoadHealth(data.currHealth); }),
+            // Last, once the quests have loaded: a saved target whose quest has been claimed since is dropped.
+            StepOf<MapScreenScript>([](auto& map, LiveData&) { map.Init(); }),
         },
         .onceLoaded = {
-            StepOf<GameManager>([](auto& game, LiveData&) { game.StartAreaMusic(); }),
-            StepOf<GameUIScreensManager>([](auto& screens, LiveData&) { FollowWallets(screens); }),
+            // Only a scene with a clock chooses its music by the time of day.
+            StepOf<DayNightManager>([](auto&, LiveData&) { GameManager::Existing()->StartAreaMusic(); }),
             StepOf<QuestManager>([](auto& quests, LiveData&) { quests.FollowClock(); }),
             StepOf<CustomizeSystem>([](auto& stall, LiveData& data) { stall.LoadListOwnedStudioSign(data.unlockedSignId); }),
             StepOf<CustomizeSystem>([](auto& stall, LiveData& data) { stall.LoadEquipedSign(data.equippedSignId); }),

@@ -5,6 +5,7 @@
 
 #include "app/SaveTables.h"
 #include "core/game/GameManager.h"
+#include "world/map/MapScreenScript.h"
 #include "world/placement/PlacedObjectStorage.h"
 
 namespace varuk {
@@ -28,9 +29,10 @@ TEST(SaveTablesTest, EveryManagerThatLoadsItsStateSavesItAndTheOtherWayRound) {
     std::set<std::string> loading = ManagersOf({&load.steps, &load.onceLoaded});
     std::set<std::string> saving = ManagersOf({&save.steps, &save.general});
 
-    // The game manager saves its wallets itself, and the store of placed items loads its own when the scene
-    // has finished loading.
+    // The game manager saves its wallets itself, the map writes its target into the save whenever it changes,
+    // and the store of placed items loads its own when the scene has finished loading.
     loading.erase(TypeOf<GameManager>().name);
+    loading.erase(TypeOf<MapScreenScript>().name);
     saving.erase(TypeOf<PlacedObjectStorage>().name);
     EXPECT_EQ(loading, saving);
     EXPECT_GE(loading.size(), 25u);

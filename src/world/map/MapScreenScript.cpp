@@ -1,6 +1,5 @@
 #include "world/map/MapScreenScript.h"
 
-#include "core/game/GameManager.h"
 #include "core/save/OfflineDataManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -124,10 +123,6 @@ void MapScreenScript::Describe(Type<MapScreenScript>& type) {
     type.Operation("CloseUI", &Self::CloseUI);
 }
 VARUK_REGISTER(MapScreenScript);
-
-void MapScreenScript::OnStart() {
-    GameManager::WaitUntilInitialize(this, [this] { Init(); });
-}
 
 void MapScreenScript::Init() {
     if (const auto body = PlayerScript::Existing()) player = &body->GetObject();

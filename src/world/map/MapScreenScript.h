@@ -69,7 +69,8 @@ class MapScreenScript : public SceneInstance<MapScreenScript>, public IUIScreen 
 public:
     static void Describe(Type<MapScreenScript>& type);
 
-    /// Binds the player and the marker, and brings the saved target back; once the save has loaded.
+    /// Binds the player and the marker, and brings the saved target back; the game manager calls it last as
+    /// it loads the scene.
     void Init();
     /// Shows the saved target in the world.
     void SetMapMarkerPos();
@@ -94,7 +95,6 @@ private:
     static constexpr const char* kRankChallenge = "---LAUNDRY_CHALLENGE---";
     static constexpr const char* kDailyChallenge = "---DAILY_CHALLENGE---";
 
-    void OnStart() override;
     void SetMapMarkerForChallenge(const char* id);
     void StopShowing();
     Handle<QuestMarkableScript> FindQuestTarget(const QuestNPC& quest) const;

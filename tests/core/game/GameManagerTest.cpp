@@ -123,8 +123,13 @@ TEST_F(GameScene, TheMusicFollowsTheAreaAndTheNightUnlessOverridden) {
         }
         return tunes;
     };
-    Launch("");
+    // A yard without a clock has no music of its own.
+    Launch("",
+           "    - {from: Managers/DayNightManager}\n- Scene: Yard\n  objects:\n    - {from: "
+           "Managers/GameManager}\n");
     The<LoadOrder>() = MakeLoadOrder();
+    Enter("Yard");
+    EXPECT_EQ(heard(), "");
     Enter("Game");
     EXPECT_EQ(heard(), "Day Theme");
 

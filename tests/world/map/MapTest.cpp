@@ -74,6 +74,8 @@ protected:
        markableList: {sceneLocation: Game, markableTargetIDEnum: tutorialCookRice}}
 )");
         QuestManager::Existing()->LoadQuestData({});
+        // As the game manager does last as it loads; this yard's player has no player script to bind.
+        Map().Init();
         Map().player = &Player();
     }
 
