@@ -27,15 +27,11 @@ constexpr const char* kShop = R"(
         Row:
         children:
           - name: Food Tab
-            from: ui/tab
+            from: ui/screen-tab
             with: {text: Food, onClick: {call: UIShopScript.SwitchTab, with: 0}}
-            Toggle: remove
-            UITabButton: {activateOnSelected: {objectsToActivate: Selected}}
           - name: Tools Tab
-            from: ui/tab
+            from: ui/screen-tab
             with: {text: Tools, onClick: {call: UIShopScript.SwitchTab, with: 1}}
-            Toggle: remove
-            UITabButton: {activateOnSelected: {objectsToActivate: Selected}}
       - {name: Food, Widget: {anchor: Bottom, size: [fill, 200]}}
       - {name: Tools, Widget: {anchor: Bottom, size: [fill, 200]}})";
 

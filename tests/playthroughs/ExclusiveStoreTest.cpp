@@ -38,6 +38,31 @@ protected:
     }
 };
 
+TEST_P(ExclusiveStore, ItsTabsShowOnePanelEachClosingSavesAndItOpensAgainOnTheTabItWasLeftOn) {
+    StartInTown();
+    const auto shownTabs = [] {
+        std::string shown;
+        for (const char* tab : {"Showcase", "Unlocks", "Themes", "Crates"}) {
+            if (Shown(fmt::format("Exclusive Store/Window/{}", tab))) shown += fmt::format("{} ", tab);
+            if (Shown(fmt::format("Exclusive Store/Window/Tabs/{}/Selected", tab)))
+                shown += fmt::format("{}-lit ", tab);
+        }
+        return shown;
+    };
+    OpenStore("Showcase");
+    EXPECT_EQ(shownTabs(), "Showcase Showcase-lit ");
+    Tap("Exclusive Store/Window/Tabs/Themes");
+    EXPECT_EQ(shownTabs(), "Themes Themes-lit ");
+    Tap("Exclusive Store/Window/Tabs/Themes");
+    EXPECT_EQ(shownTabs(), "Themes Themes-lit ") << "the shown tab chosen again stays";
+
+    Save().MarkSaveIsRequired();
+    Tap("Exclusive Store/Window/Close");
+    EXPECT_FALSE(Save().IsSaveRequired());
+    Tap("Icons/Store");
+    EXPECT_EQ(shownTabs(), "Themes Themes-lit ");
+}
+
 TEST_P(ExclusiveStore, AnUnlockForExactlyItsPricePutsUpItsLightsAtOnceAndOneKpShortBuysNothing) {
     StartInTown([](LiveData& save) { save.money = 1499; });
     ASSERT_FALSE(Shown("Fairy Lights/Lights"));

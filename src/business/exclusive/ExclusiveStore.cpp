@@ -11,7 +11,6 @@
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageBox.h"
-#include "engine/widgets/Toggle.h"
 #include "progression/ads/BrevantAdsManager.h"
 #include "progression/cosmetics/CosmeticSystem.h"
 #include "progression/level/LevelXPManager.h"
@@ -144,17 +143,13 @@ void ExclusiveUnlockUIScript::BuyUnlockabkle() {
 // The store
 
 void ExclusiveStoreUIScript::Describe(Type<ExclusiveStoreUIScript>& type) {
-    type.Base<PanelScreen>();
-    type.Field("tabButtons", &ExclusiveStoreUIScript::tabButtons).Required();
-    type.Field("TabSelected", &ExclusiveStoreUIScript::TabSelected);
-    type.Field("rightPanel", &ExclusiveStoreUIScript::rightPanel).Required();
+    type.Base<UIShopScript>();
     type.Field("_lootboxScreen", &ExclusiveStoreUIScript::_lootboxScreen);
     type.Field("_detailImage", &ExclusiveStoreUIScript::_detailImage).Required();
     type.Field("_detailName", &ExclusiveStoreUIScript::_detailName).Required();
     type.Field("_detailInfo", &ExclusiveStoreUIScript::_detailInfo).Required();
     type.Field("_gridList", &ExclusiveStoreUIScript::_gridList).Required();
     type.Field("uiCosmetic", &ExclusiveStoreUIScript::uiCosmetic);
-    type.Operation("SwitchTab", &ExclusiveStoreUIScript::SwitchTab);
     type.Operation("OpenLootboxScreen", &ExclusiveStoreUIScript::OpenLootboxScreen);
     type.Operation("CloseCurrOpenedScreen", &ExclusiveStoreUIScript::CloseCurrOpenedScreen);
 }
@@ -186,16 +181,8 @@ void ExclusiveStoreUIScript::OnOpen() {
 
 void ExclusiveStoreUIScript::OnClose() {
     CloseCurrOpenedScreen();
-    OfflineDataManager::Instance()->SaveAllData();
+    UIShopScript::OnClose();
     if (const auto ads = BrevantAdsManager::Existing()) ads->ShowBanner();
-}
-
-void ExclusiveStoreUIScript::SwitchTab(int index) {
-    if (index < 0 || index >= static_cast<int>(rightPanel.size())) return;
-    TabSelected = index;
-    for (int page = 0; page < static_cast<int>(rightPanel.size()); ++page)
-        rightPanel[page]->SetActive(page == index);
-    if (tabButtons->Selected() != index) tabButtons->Select(index);
 }
 
 void ExclusiveStoreUIScript::SelectGrid(ExclusiveStoreDetailScript* entry) {

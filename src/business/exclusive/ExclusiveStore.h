@@ -1,7 +1,7 @@
 #pragma once
 
+#include "business/shop/UIShopScript.h"
 #include "engine/scene/Component.h"
-#include "ui/screens/PanelScreen.h"
 #include "world/items/ItemData.h"
 #include "world/items/ItemPrice.h"
 
@@ -11,7 +11,6 @@ class Button;
 class ImageBox;
 class LanguageText;
 class Sprite;
-class ToggleGroup;
 class UICosmetic;
 class GenericShopLootboxScript;
 
@@ -81,21 +80,20 @@ private:
     bool buyBound = false;
 };
 
-/// The exclusive store: a showcase, the unlockables and the themes, each in its tab.
-class ExclusiveStoreUIScript : public PanelScreen {
+/// The exclusive store: a showcase, the unlockables and the themes, each in its tab. It stays on the tab it
+/// was left on.
+class ExclusiveStoreUIScript : public UIShopScript {
 public:
     static void Describe(Type<ExclusiveStoreUIScript>& type);
 
     /// Opens the store on that tab, unless the tutorial runs or another screen is open.
     static void OpenExclusiveScreen(int page = 0);
 
-    void SwitchTab(int index);
     void SelectGrid(ExclusiveStoreDetailScript* entry);
     /// Opens the crate shop inside this screen, on the store it showed last. The argument is not read.
     void OpenLootboxScreen(int);
     void OpenScreen(IUIScreen* screen);
     void CloseCurrOpenedScreen();
-    int CurrentTab() const { return TabSelected; }
     IUIScreen* CurrentInnerScreen() const { return _currOpenScreen; }
 
 protected:
@@ -105,9 +103,6 @@ protected:
 private:
     void OnStart() override;
 
-    Handle<ToggleGroup> tabButtons;
-    int TabSelected = 0;
-    std::vector<Handle<Object>> rightPanel;
     Handle<GenericShopLootboxScript> _lootboxScreen;
     Handle<ImageBox> _detailImage;
     Handle<LanguageText> _detailName;

@@ -9,7 +9,7 @@ void UIShopScript::Describe(Type<UIShopScript>& type) {
     type.Base<PanelScreen>();
     type.Field("tabButtons", &UIShopScript::tabButtons).Required();
     type.Field("rightPanel", &UIShopScript::rightPanel).Required();
-    type.State("TabSelected", &UIShopScript::TabSelected);
+    type.Field("TabSelected", &UIShopScript::TabSelected);
     type.Operation("SwitchTab", &UIShopScript::SwitchTab);
 }
 VARUK_REGISTER(UIShopScript);

@@ -11,16 +11,19 @@ class UIShopScript : public PanelScreen {
 public:
     static void Describe(Type<UIShopScript>& type);
 
-    /// For the tab buttons.
+    /// For the tab buttons. Choosing the shown tab again hides nothing.
     void SwitchTab(int index);
     int GetTabSelected() const { return TabSelected; }
 
-private:
+protected:
+    /// Opens on the first tab.
     void OnOpen() override;
     void OnClose() override;
 
-    std::vector<Handle<UITabButton>> tabButtons;
     int TabSelected = 1;
+
+private:
+    std::vector<Handle<UITabButton>> tabButtons;
     std::vector<Handle<Object>> rightPanel;
 };
 
