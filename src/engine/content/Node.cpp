@@ -1,16 +1,27 @@
 #include "engine/content/Node.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace varuk {
 
+/// Content holds a great many of these, so a node keeps only what its kind needs.
 struct Node::Data {
     Kind kind = Kind::Null;
     Source source;
-    std::string text;
-    std::vector<Node> items;
-    std::vector<Entry> entries;
+    std::variant<std::string, std::vector<Node>, std::vector<Entry>> value;
 };
+
+namespace {
+
+/// Trees live as long as the content, so the spare room that building left in a list is given back.
+template <class T>
+std::vector<T> Fitted(std::vector<T> values) {
+    values.shrink_to_fit();
+    return values;
+}
+
+}  // namespace
 
 Node Node::Scalar(Kind kind, std::string text, Source source) {
     Node node;
@@ -20,13 +31,13 @@ Node Node::Scalar(Kind kind, std::string text, Source source) {
 
 Node Node::List(std::vector<Node> items, Source source) {
     Node node;
-    node.data = std::make_shared<Data>(Data{Kind::List, std::move(source), {}, std::move(items)});
+    node.data = std::make_shared<Data>(Data{Kind::List, std::move(source), Fitted(std::move(items))});
     return node;
 }
 
 Node Node::Map(std::vector<Entry> entries, Source source) {
     Node node;
-    node.data = std::make_shared<Data>(Data{Kind::Map, std::move(source), {}, {}, std::move(entries)});
+    node.data = std::make_shared<Data>(Data{Kind::Map, std::move(source), Fitted(std::move(entries))});
     return node;
 }
 
@@ -40,15 +51,18 @@ bool Node::IsEmpty() const {
 
 const std::string& Node::Text() const {
     static const std::string kNone;
-    return data ? data->text : kNone;
+    const auto* text = data ? std::get_if<std::string>(&data->value) : nullptr;
+    return text ? *text : kNone;
 }
 
 std::span<const Node> Node::Items() const {
-    return data ? data->items : std::span<const Node>{};
+    const auto* items = data ? std::get_if<std::vector<Node>>(&data->value) : nullptr;
+    return items ? std::span<const Node>(*items) : std::span<const Node>{};
 }
 
 std::span<const Node::Entry> Node::Entries() const {
-    return data ? data->entries : std::span<const Entry>{};
+    const auto* entries = data ? std::get_if<std::vector<Entry>>(&data->value) : nullptr;
+    return entries ? std::span<const Entry>(*entries) : std::span<const Entry>{};
 }
 
 const Node* Node::Find(std::string_view key) const {
@@ -74,7 +88,7 @@ Node Node::Without(std::initializer_list<std::string_view> keys) const {
 
 Node Node::Merged(const Node& changes) const {
     if (!IsMap() || !changes.IsMap()) return changes;
-    std::vector<Entry> merged = data->entries;
+    std::vector<Entry> merged(Entries().begin(), Entries().end());
     for (const Entry& change : changes.Entries()) {
         const auto existing = std::ranges::find(merged, change.key, &Entry::key);
         if (existing == merged.end()) {
