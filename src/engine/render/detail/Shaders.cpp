@@ -21,7 +21,8 @@ std::string Definitions(unsigned features) {
     return text;
 }
 
-void AttachStage(GLuint program, GLenum stage, const std::string& source) {
+/// Returns the shader, to be detached once the program is linked.
+GLuint AttachStage(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -34,6 +35,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
     glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
     glDeleteShader(shader);
     if (!isCompiled) throw Fault(fmt::format("a shader does not compile: {}", log.data()));
+    return shader;
 }
 
 }  // namespace
@@ -47,10 +49,14 @@ Shaders::Program Shaders::Link(ShaderKind kind, unsigned features) {
     Program program{glCreateProgram()};
     const std::string head = Definitions(features);
     const std::string prelude(ShaderPrelude());
-    AttachStage(program.name, GL_VERTEX_SHADER,
-                head + "#define kVertexStage\n" + prelude + std::string(TextOf(kind).vertex));
-    AttachStage(program.name, GL_FRAGMENT_SHADER, head + prelude + std::string(TextOf(kind).fragment));
+    const std::array stages{
+        AttachStage(program.name, GL_VERTEX_SHADER,
+                    head + "#define kVertexStage\n" + prelude + std::string(TextOf(kind).vertex)),
+        AttachStage(program.name, GL_FRAGMENT_SHADER, head + prelude + std::string(TextOf(kind).fragment))};
     glLinkProgram(program.name);
+    // The stages are already flagged for deletion: once detached, the driver frees their compiled forms,
+    // which the linked program no longer needs.
+    for (const GLuint stage : stages) glDetachShader(program.name, stage);
 
     GLint isLinked = 0;
     glGetProgramiv(program.name, GL_LINK_STATUS, &isLinked);
