@@ -74,6 +74,15 @@ protected:
         // Another story may have waited for this one to end.
         if (InCutscene()) Listen(answer);
     }
+    /// Takes Dimas's flat ball, which is on offer, into the quest bag.
+    void TakeTheFlatBall() {
+        ASSERT_TRUE(Sees("Take the ball"));
+        Do(GetParam() ? "tap Take the ball" : "key " + KeyOf("Take the ball"));
+        Do("wait 0.5");
+        EXPECT_FALSE(World::Current().FindObject("Dimas's Flat Ball/Spot/Ball")->IsActive());
+        EXPECT_EQ(InventoryManager::Instance()->ListQuestBagItem.GetItemRuntime(0)->ItemData->ItemID(),
+                  "flat-ball");
+    }
     /// Talks to the giver, and listens to what they say.
     void Talk(std::string_view who, std::string_view answer = {}) {
         Use(who, "Talk");
@@ -224,12 +233,7 @@ TEST_P(ChapterOneLong, TheTownspeoplesChainsAreEachPlayedToTheirRewardsAndFriend
     Walk("9.2 0 -31.8");
     Do("face 9.2 0.05 -33");
     Do("wait 0.5");
-    ASSERT_TRUE(Sees("Take the ball"));
-    Do(GetParam() ? "tap Take the ball" : "key " + KeyOf("Take the ball"));
-    Do("wait 0.5");
-    EXPECT_FALSE(World::Current().FindObject("Dimas's Flat Ball/Spot/Ball")->IsActive());
-    EXPECT_EQ(InventoryManager::Instance()->ListQuestBagItem.GetItemRuntime(0)->ItemData->ItemID(),
-              "flat-ball");
+    TakeTheFlatBall();
     Talk("Dimas");
     Talk("Dimas");
     Use("Dimas", "Pay");
@@ -284,6 +288,24 @@ TEST_P(ChapterOneLong, AQuestTakenInAConversationThatTheGameLeftMidwayIsDoneOnTh
     EXPECT_TRUE(Quests().IsQuestComplete("Story1-4"));
     Talk("Pak Darto");
     EXPECT_TRUE(Claimed("Story1-4"));
+}
+
+TEST_P(ChapterOneLong, DimassFlatBallIsOfferedWhileThePlayerStandsOverItWithoutLookingAtIt) {
+    StartInTown([](LiveData& save) { save.questDataList.push_back({"dimas-1", 0, false}); });
+    // Over the field, where the look meets nothing.
+    const auto lookAway = [this] {
+        Do("face 9.2 4 -45");
+        Do("wait 0.5");
+    };
+    Walk("9.2 0 -33");
+    lookAway();
+    ASSERT_TRUE(Sees("Take the ball")) << "the ball at the feet is offered";
+    Walk("9.2 0 -30");
+    lookAway();
+    EXPECT_FALSE(Sees("Take the ball")) << "and no longer once the player steps off it";
+    Walk("9.2 0 -33");
+    lookAway();
+    TakeTheFlatBall();
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChapterOneLong, testing::Bool(),
