@@ -7,14 +7,40 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/TextLabel.h"
+#include "player/interaction/TriggerEventBaseClass.h"
 #include "progression/loot/CaseKit.h"
 #include "progression/loot/LootboxController.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "ui/text/LanguageText.h"
+#include "ui/tutorial/OneTimePopUpManagers.h"
 
 namespace varuk {
 namespace {
+
+/// A counter in the world that opens the crate shop with a store of its own, after its one-time explanation
+/// when it has one.
+class OnTriggerShopScript : public TriggerEventBaseClass {
+public:
+    static void Describe(Type<OnTriggerShopScript>& type) {
+        type.Base<TriggerEventBaseClass>();
+        type.Field("storeData", &OnTriggerShopScript::storeData).Required();
+        type.Field("oneTimePopupTypeEnum", &OnTriggerShopScript::oneTimePopupTypeEnum);
+        type.KeptUnplaced(
+            "a counter of crates that a scene may set up; the town sells its crates through the phone");
+    }
+
+private:
+    void OnInteract() override {
+        const auto open = [store = storeData] { GenericShopLootboxScript::OpenShopScreen(store); };
+        if (!oneTimePopupTypeEnum) return open();
+        OneTimePopUpManagers::Instance()->TryShowPopUp(*oneTimePopupTypeEnum,
+                                                       {.onPopupClosed = open, .onNoPopup = open});
+    }
+
+    const StoreData* storeData = nullptr;
+    std::optional<OneTimePopUpTypeEnum> oneTimePopupTypeEnum;
+};
 
 void Select(Component& entry, bool selected) {
     if (const auto tab = entry.GetObject().Get<UITabButton>())
@@ -239,5 +265,7 @@ void GenericShopLootboxScript::InitializeOption(const std::vector<const CaseConf
         buyText10->SetListSubText(
             {{"{itemName}", "10 " + name}, {"{itemPrice}", Highlighted(price * 10, currency)}});
 }
+
+VARUK_REGISTER(OnTriggerShopScript);
 
 }  // namespace varuk

@@ -5,8 +5,10 @@
 #include "player/PlayerTest.h"
 #include "player/interaction/GenericHoverableScript.h"
 #include "player/interaction/GenericInteractEventScript.h"
+#include "player/interaction/GenericInteractOnlyOneTimeScript.h"
 #include "player/interaction/OnTriggerGiveItem.h"
 #include "player/interaction/PlayerInteractScript.h"
+#include "progression/rewards/ClaimRewardScript.h"
 
 namespace varuk {
 namespace {
@@ -198,6 +200,76 @@ TEST_F(Interaction, GivingFollowsTheHeldItem) {
         EXPECT_EQ(Hands().GetCurrHeldItem() == nullptr, takesIt);
     }
     EXPECT_EQ(used, "PebblePebble");
+}
+
+TEST_F(Interaction, AOneTimeGiftWaitsForRoomInTheBagAndIsGivenOnce) {
+    Enter(R"(
+    - name: Gift
+      from: target
+      GenericInteractOnlyOneTimeScript:
+        easterEggID: gift
+        rewardData: [{RewardType: Item, RewardAmount: 3, RewardID: test-pebble}, {RewardType: Kp, RewardAmount: 50}]
+    - name: Thanks
+      from: target
+      at: [0, 1.7, -2]
+      GenericInteractOnlyOneTimeScript:
+        {easterEggID: thanks, _useRewardClaimScreen: true, rewardData: {RewardType: Kp, RewardAmount: 5}}
+)");
+    const BuildItem* pebble = world->GetContent().Find<BuildItem>("test-pebble");
+    ItemSlots& bag = InventoryManager::Existing()->ListGlobalBagItem;
+    bag.AddItem(pebble, ItemSourceChangeEnum::System, {.amount = bag.GetItemStock(nullptr) - 2});
+    const int pebbles = bag.GetItemStock(pebble);
+    Wallets().SetCurrency(MoneyType::Kp, 0);
+    Key("e");
+    EXPECT_TRUE(SeesText("popup-inventory-not-enough"));
+    EXPECT_EQ(Wallets().GetCurrency(MoneyType::Kp), 0) << "none of it is given";
+    EXPECT_THAT(OfflineDataManager::Instance()->easterEggList, IsEmpty());
+
+    bag.DestroyItem(pebble, ItemSourceChangeEnum::System);
+    Turn(90);
+    Turn(0);
+    Key("e");
+    EXPECT_EQ(bag.GetItemStock(pebble), pebbles - 1 + 3);
+    EXPECT_EQ(Wallets().GetCurrency(MoneyType::Kp), 50);
+    EXPECT_FALSE(Find("Gift").IsActive());
+    Find<GenericInteractOnlyOneTimeScript>("Gift").Execute();
+    EXPECT_EQ(Wallets().GetCurrency(MoneyType::Kp), 50) << "once a save";
+
+    const auto& claim = *GameUIScreensManager::Find<ClaimRewardScript>();
+    EXPECT_FALSE(claim.IsRewardScreenCalled()) << "the first shows its gifts as gains";
+    Turn(180);
+    Key("e");
+    EXPECT_TRUE(claim.IsRewardScreenCalled());
+    EXPECT_EQ(Wallets().GetCurrency(MoneyType::Kp), 55);
+    EXPECT_THAT(OfflineDataManager::Instance()->easterEggList, ElementsAre("gift", "thanks"));
+}
+
+TEST_F(Interaction, AShopCounterOpensItsStoreOnceItsOneTimeWordHasBeenRead) {
+    Enter(R"(
+    - from: popups
+    - {name: Counter, from: target, OnTriggerShopScript: {storeData: warung-crates, oneTimePopupTypeEnum: TutorialRestock}}
+)",
+          R"(
+- Template: popups
+  from: Managers/OneTimePopUpManagers
+  OneTimePopUpManagers:
+    popupsList:
+      - type: TutorialRestock
+        popupContent: {mobilePopUpContent: {contentStringID: hint-throw}, pcPopUpContent: {contentStringID: hint-throw}}
+)");
+    const auto shopIsOpen = [] { return GameUIScreensManager::Instance()->IsOpen("lootbox-shop"); };
+    Key("e");
+    EXPECT_TRUE(SeesText("hint-throw"));
+    EXPECT_FALSE(shopIsOpen()) << "not before the word is read";
+    Click("Pop-up/OK");
+    EXPECT_TRUE(shopIsOpen());
+
+    GameUIScreensManager::Instance()->CloseCurrOpenedScreen();
+    Settle();
+    Turn(90);
+    Turn(0);
+    Key("e");
+    EXPECT_TRUE(shopIsOpen()) << "at once the next time";
 }
 
 TEST_F(Interaction, AGlanceAwayDoesNotEndAHoverButClearingDoesNotProlongIt) {
