@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/Slider.h"
+#include "player/interaction/PlayerInteractScript.h"
 #include "progression/ads/BrevantAdsManager.h"
 #include "ui/notices/Notices.h"
 #include "ui/screens/GameUIScreensManager.h"
@@ -230,6 +231,10 @@ void PcOpScreen::SetScreenAsPC(bool state) {
     _isPCOpen = state;
     OnOpenPC.Raise(state);
     if (matiListrikScreen) matiListrikScreen->SetActive(_isMatiListrik);
+}
+
+void PcOpScreen::OnClose() {
+    if (const auto look = PlayerInteractScript::Current()) look->ClearAllTriggerEvents();
 }
 
 void PcOpScreen::DisableExit(bool state) {

@@ -109,6 +109,8 @@ public:
 
 private:
     void OnOpen() override { RefreshUI(); }
+    /// The player still faces the PC, and is offered it again at once.
+    void OnClose() override;
 
     bool _isPCOpen = true;
     ObjectsToActivateDeactivate activeOnStatusWarnetOpen;

@@ -272,6 +272,16 @@ TEST_F(Interaction, AShopCounterOpensItsStoreOnceItsOneTimeWordHasBeenRead) {
     EXPECT_TRUE(shopIsOpen()) << "at once the next time";
 }
 
+TEST_F(Interaction, ThePcIsOfferedAgainAsSoonAsItsDesktopCloses) {
+    Enter("    - {name: PC, from: target, PcOpScript: {}}");
+    Key("e");
+    ASSERT_TRUE(Screens().IsOpen("pc"));
+    EXPECT_THAT(Offered(), IsEmpty());
+    Screens().CloseCurrOpenedScreen();
+    Settle();
+    EXPECT_THAT(Offered(), ElementsAre("PC")) << "without looking away first";
+}
+
 TEST_F(Interaction, AGlanceAwayDoesNotEndAHoverButClearingDoesNotProlongIt) {
     Enter(
         "    - {name: Bird, from: target, layer: Default, GenericHoverableScript: {unhoveredExecuteDelay: "
