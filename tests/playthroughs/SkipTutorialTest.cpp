@@ -62,6 +62,8 @@ TEST_P(SkipTutorial, ANewcomerWhoSkipsAtOnceCanPayForATableAndStockAndOpenTheSta
     WaitForScene("Main Menu");
     ReachTown();
     ASSERT_FALSE(QuestManager::Existing()->IsInTutorial());
+    // The morning after the first day, as one who played it through finds it.
+    EXPECT_TRUE(Sees("Day 2") && Sees("Tuesday"));
 
     // Nothing was delivered: what the player holds buys a table and the first stock from the phone.
     const auto kp = [] { return GameManager::Instance()->GetCurrency(MoneyType::Kp); };

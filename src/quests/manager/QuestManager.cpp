@@ -8,6 +8,7 @@
 #include "progression/stats/StatTrackingSystem.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "ui/tutorial/OneTimePopUpManagers.h"
+#include "world/clock/DayNightManager.h"
 
 namespace varuk {
 
@@ -401,7 +402,9 @@ void QuestManager::SkipTutorial() {
             data->isClaimed = true;
         }
     }
+    // The skipped first day ends as the played one does: the count and the weekday both move on.
     if (const auto stats = StatTrackingSystem::Existing()) stats->AddTotalStat(StatTypeEnum::CurrentDay, 1);
+    if (const auto clock = DayNightManager::Existing()) clock->SetNextDay();
     OneTimePopUpManagers::Instance()->SkipTutorialSetPopupShown();
     // Recorded like any other payment, so that collecting the chain's rewards cannot pay them again.
     const QuestNPC* last = GetQuestNPC(kLastTutorialQuest);
