@@ -56,5 +56,25 @@ TEST_F(StallTest, ThePlayerFitsThroughToEveryWorkPlaceAndIntoEveryRoom) {
     }
 }
 
+TEST_F(StallTest, TheTakeawayCounterBoughtDuringPlayIsWalkedRound) {
+    StartWithRealContent(R"(
+- Scene: Plot Alone
+  objects:
+    - {name: Stall, from: town/stall, change: {Takeaway Counter: {active: false}}}
+    - {name: Mesh, at: [0, 1, 6], NavSurface: {size: [20, 4, 20]}}
+)");
+    The<Scenes>().LoadNow("Plot Alone");
+    Object& counter = Find("Stall/Takeaway Counter");
+    const auto isFree = [](Vec3 point) { return Navigation::Sample(Flat(point), 0.05f).has_value(); };
+    // Its middle and both ends.
+    const Vec3 spots[] = {counter.Position(), counter.Position() - counter.Right() * 0.8f,
+                          counter.Position() + counter.Right() * 0.8f};
+    // The mesh is made while the counter is still to be bought.
+    for (const Vec3& spot : spots) ASSERT_TRUE(isFree(spot));
+
+    counter.SetActive(true);
+    for (const Vec3& spot : spots) EXPECT_FALSE(isFree(spot)) << spot.x << ", " << spot.z;
+}
+
 }  // namespace
 }  // namespace varuk
