@@ -157,8 +157,9 @@ bool BossStates<E>::Punched(bool) {
 
 template <class E>
 void BossStates<E>::TakeDamage(int value) {
-    // A fallen boss stays down: a late blow must not run its death again.
-    if (_isDead || invincible || !isCombating) return;
+    // A fallen boss stays down: a late blow must not run its death again. Nor does a blow land while he
+    // beckons: the fight has not begun.
+    if (_isDead || invincible || !isCombating || IsTaunting()) return;
     const E state = _fsm.CurrentState();
     if (state == E::ApplyBuff || IgnoresDamageIn(state)) return;
     EnemyBaseClass::TakeDamage(value);

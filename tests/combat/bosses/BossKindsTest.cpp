@@ -91,6 +91,9 @@ TEST_F(BossKindsTest, AFallenBossTakesNoMoreBlowsAndAResetOneIsWholeAndFightsWhe
     RunSeconds(0.5f);
     EXPECT_TRUE(brawler->IsTaunting()) << "he squares up first";
     EXPECT_EQ(brawler->State(), State::Idle);
+    brawler->TakeDamage(5);
+    EXPECT_EQ(brawler->Health(), brawler->MaxHealth()) << "and cannot be hit while he beckons";
+    EXPECT_TRUE(brawler->IsTaunting());
     RunSeconds(brawler->tauntDuration);
     ASSERT_EQ(brawler->State(), State::Targeting);
     brawler->TakeDamage(brawler->MaxHealth());

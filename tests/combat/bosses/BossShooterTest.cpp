@@ -25,6 +25,8 @@ protected:
         boss.useBuffInterval = 0.2f;
         boss.GetObject().SetActive(true);
         RunFrames();
+        // Past his beckoning, when blows begin to land.
+        RunSeconds(boss.tauntDuration);
         return boss;
     }
     /// A bat a metre off, whose parry sends a shot back at him.
