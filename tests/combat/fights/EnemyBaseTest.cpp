@@ -96,5 +96,26 @@ TEST_F(SlowMotionTest, ClimbsBackToFullSpeedOverRealTimeAndWaitsOutAPause) {
     EXPECT_FALSE(slow.IsSlowingDown());
 }
 
+using EnemyBarTest = WorldTest;
+
+TEST_F(EnemyBarTest, TheFillLiesBeforeTheBackFromWhereverTheBarIsSeen) {
+    StartWithRealContent(R"(
+- Template: test
+  children:
+    - {name: Eye, Camera: {}}
+    - {name: Enemy, turn: [0, 30, 0], children: [{name: Bar, from: fights/enemy-bar, at: [0, 2.1, 0]}]}
+)");
+    Spawn("test");
+    const auto nearer = [&](Vec3 eye) {
+        Find("Eye").SetPosition(eye);
+        RunFrames();
+        const float toFill = glm::distance(eye, Find("Enemy/Bar/Fill").Position());
+        const float toBack = glm::distance(eye, Find("Enemy/Bar/Back").Position());
+        return toBack - toFill;
+    };
+    for (const Vec3& eye : {Vec3(0, 1.7f, 3), Vec3(0, 1.7f, -3), Vec3(3, 1.7f, 0), Vec3(-2, 3, -2)})
+        EXPECT_GT(nearer(eye), 0.005f) << eye.x << ", " << eye.z;
+}
+
 }  // namespace
 }  // namespace varuk
