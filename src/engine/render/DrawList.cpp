@@ -237,6 +237,33 @@ bool DrawList::HasSameShapes(const DrawList& other) const {
            sameBytes(vertices, other.vertices);
 }
 
+DrawList DrawList::Touching(const Rect& area) const {
+    DrawList part;
+    part.vertices = vertices;
+    for (const Batch& batch : batches) {
+        const auto first = static_cast<std::uint32_t>(part.indices.size());
+        for (std::uint32_t i = batch.first; i < batch.first + batch.count; i += 3) {
+            const Rect around = AreaOf({.first = i, .count = 3});
+            if (around.min.x <= area.max.x && around.max.x >= area.min.x && around.min.y <= area.max.y &&
+                around.max.y >= area.min.y) {
+                part.indices.insert(part.indices.end(), &indices[i], &indices[i] + 3);
+            }
+        }
+        const auto count = static_cast<std::uint32_t>(part.indices.size()) - first;
+        if (count > 0) part.batches.push_back({batch.texture, first, count});
+    }
+    return part;
+}
+
+Rect DrawList::AreaOf(const Batch& batch) const {
+    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+        const Vec2 point(vertices[indices[i]].position);
+        area = {glm::min(area.min, point), glm::max(area.max, point)};
+    }
+    return area;
+}
+
 void DrawList::AddBox(const Rect& rect, const BoxStyle& style) {
     if (rect.IsEmpty()) return;
     const float pixel = LocalPixelSize();

@@ -84,6 +84,10 @@ public:
     bool IsEmpty() const { return batches.empty(); }
     /// Whether both hold the same shapes, in the same order and with the same textures.
     bool HasSameShapes(const DrawList& other) const;
+    /// The triangles that reach into the area, for a part of the canvas to be painted again.
+    DrawList Touching(const Rect& area) const;
+    /// Around the triangles of one batch.
+    Rect AreaOf(const Batch& batch) const;
 
 private:
     /// Keeps the points p with dot(xy, p) + z >= 0.

@@ -63,5 +63,23 @@ TEST(DrawListTest, OnlyAChangeOfTextureStartsABatch) {
     EXPECT_EQ(list.Batches()[1].first, 24u);
 }
 
+TEST(DrawListTest, APartToPaintAgainKeepsTheTrianglesThatReachIntoItInTheirBatches) {
+    const Texture first(Image({1, 1}));
+    const Texture second(Image({1, 1}));
+    DrawList list;
+    list.AddQuad({{0, 0}, {10, 10}}, kWhite, &first);
+    list.AddQuad({{100, 0}, {110, 10}}, kWhite, &second);
+    list.AddQuad({{0, 100}, {10, 110}}, kWhite, &first);
+    ASSERT_EQ(list.Batches().size(), 3u);
+    EXPECT_EQ(list.AreaOf(list.Batches()[1]), (Rect{{100, 0}, {110, 10}}));
+
+    const DrawList part = list.Touching({{5, 5}, {104, 50}});
+    ASSERT_EQ(part.Batches().size(), 2u);
+    EXPECT_EQ(part.Batches()[0].texture, &first);
+    EXPECT_EQ(part.Batches()[1].texture, &second);
+    EXPECT_NEAR(Ink(part), 200, 0.01f);
+    EXPECT_TRUE(list.Touching({{40, 40}, {60, 60}}).IsEmpty());
+}
+
 }  // namespace
 }  // namespace varuk

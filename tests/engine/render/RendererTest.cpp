@@ -150,12 +150,17 @@ TEST_F(RendererTest, TheScreensCanvasesAreKeptWhileTheyLookTheSame) {
         EXPECT_NEAR(kept.b, drawn.b, 0.02f) << pixel.x << "," << pixel.y;
     }
 
-    // A render target that only the kept picture shows goes on being drawn, and the picture follows it.
+    // A render target that only the kept picture shows goes on being drawn, and the picture follows it:
+    // painted again where the target lies, it is not made anew in the frame after.
     ASSERT_THAT(image.At(10, 143), IsMostly(red));
     Find("Spy").SetPosition({-3, 200, -0.5f});
     RunSeconds(5.2f);
+    drawCalls();
+    const int afterRedrawing = drawCalls();
+    EXPECT_EQ(afterRedrawing, drawCalls());
     Draw();
     EXPECT_THAT(image.At(10, 143), testing::Not(IsMostly(red)));
+    EXPECT_NEAR(image.At(60, 110).ToColor().b, direct.At(60, 110).ToColor().b, 0.02f);
     // And a canvas that changes shows at once.
     badge.area = {{130, 30}, {190, 70}};
     Draw();

@@ -5,6 +5,28 @@
 #include "engine/render/detail/Gpu.h"
 
 namespace varuk {
+namespace {
+
+const Rect kNowhere{Vec2(kInfinity), Vec2(-kInfinity)};
+
+Rect Joined(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+}  // namespace
+
+bool ScreenLayer::LooksTheSame(const Shown& now, const Shown& before, Rect& redrawn) {
+    if (!now.list.HasSameShapes(before.list)) return false;
+    std::size_t textured = 0;
+    for (const DrawList::Batch& batch : now.list.Batches()) {
+        if (!batch.texture) continue;
+        const std::size_t at = textured++;
+        if (now.revisions[at] == before.revisions[at]) continue;
+        if (!batch.texture->IsRenderTarget()) return false;
+        redrawn = Joined(redrawn, now.list.AreaOf(batch));
+    }
+    return true;
+}
 
 void ScreenLayer::Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffer, IVec2 size) {
     std::vector<Shown> shown;
@@ -16,11 +38,14 @@ void ScreenLayer::Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffe
             if (batch.texture) entry.revisions.push_back(gpu.textures.Revision(*batch.texture));
         }
     }
-    // How many of the lowest look as they did in the frame before.
+    // How many of the lowest look as they did in the frame before, but for the render targets that they
+    // show, which may have been drawn again. Where those lie, the picture is painted again.
     std::size_t unchanged = 0;
-    while (unchanged < shown.size() && unchanged < previous.size() &&
-           shown[unchanged].revisions == previous[unchanged].revisions &&
-           shown[unchanged].list.HasSameShapes(previous[unchanged].list)) {
+    std::vector<Rect> redrawn;
+    while (unchanged < shown.size() && unchanged < previous.size()) {
+        Rect area = kNowhere;
+        if (!LooksTheSame(shown[unchanged], previous[unchanged], area)) break;
+        redrawn.push_back(area);
         ++unchanged;
     }
     if (!picture || picture->Size() != size || kept > unchanged) kept = 0;
@@ -34,7 +59,10 @@ void ScreenLayer::Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffe
         for (std::size_t i = 0; i < kept; ++i) gpu.Draw(shown[i].list, toClipSpace);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     } else {
-        // Not drawn, but still seen: a render target that one shows must go on being drawn into.
+        Rect area = kNowhere;
+        for (std::size_t i = 0; i < kept; ++i) area = Joined(area, redrawn[i]);
+        Repaint(gpu, std::span(shown).first(kept), area, toClipSpace, framebuffer);
+        // Not all drawn, but still seen: a render target that one shows must go on being drawn into.
         for (std::size_t i = 0; i < kept; ++i) {
             for (const DrawList::Batch& batch : shown[i].list.Batches()) {
                 if (batch.texture) gpu.textures.MarkShown(*batch.texture);
@@ -52,6 +80,23 @@ void ScreenLayer::Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffe
     lists.clear();
     for (Shown& old : previous) lists.push_back(std::move(old.list));
     previous = std::move(shown);
+}
+
+void ScreenLayer::Repaint(Gpu& gpu, std::span<const Shown> lists, const Rect& area, const Mat4& toClipSpace,
+                          GLuint framebuffer) {
+    if (lists.empty() || area.IsEmpty()) return;
+    const IVec2 low = glm::max(IVec2(glm::floor(area.min)), 0);
+    const IVec2 high = glm::min(IVec2(glm::ceil(area.max)), picture->Size());
+    if (high.x <= low.x || high.y <= low.y) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, picture->Name());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Rect pixels{low, high};
+    for (const Shown& entry : lists) gpu.Draw(entry.list.Touching(pixels), toClipSpace);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 }  // namespace varuk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -13,7 +14,8 @@ class Gpu;
 /// The screen's canvases seldom change, yet on a software driver their thousands of small triangles cost as
 /// much as a part of the world. The lowest of them that look as they did in the frame before are kept in a
 /// picture of their own, which is laid over the world in one draw call; only those above the lowest change
-/// are drawn again.
+/// are drawn again. Where a render target that the picture shows is drawn again, that part of it is painted
+/// again.
 class ScreenLayer {
 public:
     /// Draws the lists, lowest first, over the bound framebuffer, with the present blend state.
@@ -28,6 +30,12 @@ private:
         DrawList list;
         std::vector<std::uint64_t> revisions;
     };
+
+    /// Whether the list shows what it did, but for render targets, around which `redrawn` is widened.
+    static bool LooksTheSame(const Shown& now, const Shown& before, Rect& redrawn);
+    /// Paints the lists again in that part of the picture, and binds the framebuffer again.
+    void Repaint(Gpu& gpu, std::span<const Shown> lists, const Rect& area, const Mat4& toClipSpace,
+                 GLuint framebuffer);
 
     std::unique_ptr<Framebuffer> picture;
     std::vector<Shown> previous;
