@@ -237,15 +237,16 @@ bool DrawList::HasSameShapes(const DrawList& other) const {
            sameBytes(vertices, other.vertices);
 }
 
-DrawList DrawList::Touching(const Rect& area) const {
+DrawList DrawList::Keeping(const std::function<bool(const Bounds&)>& keeps) const {
     DrawList part;
     part.vertices = vertices;
     for (const Batch& batch : batches) {
         const auto first = static_cast<std::uint32_t>(part.indices.size());
         for (std::uint32_t i = batch.first; i < batch.first + batch.count; i += 3) {
-            const Rect around = AreaOf({.first = i, .count = 3});
-            if (around.min.x <= area.max.x && around.max.x >= area.min.x && around.min.y <= area.max.y &&
-                around.max.y >= area.min.y) {
+            Bounds around;
+            for (std::uint32_t corner = i; corner < i + 3; ++corner)
+                around.Include(vertices[indices[corner]].position);
+            if (keeps(around)) {
                 part.indices.insert(part.indices.end(), &indices[i], &indices[i] + 3);
             }
         }

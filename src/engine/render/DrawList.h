@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -84,8 +85,8 @@ public:
     bool IsEmpty() const { return batches.empty(); }
     /// Whether both hold the same shapes, in the same order and with the same textures.
     bool HasSameShapes(const DrawList& other) const;
-    /// The triangles that reach into the area, for a part of the canvas to be painted again.
-    DrawList Touching(const Rect& area) const;
+    /// The triangles whose bounds pass the test, in their batches: the part that is to be drawn.
+    DrawList Keeping(const std::function<bool(const Bounds&)>& keeps) const;
     /// Around the triangles of one batch.
     Rect AreaOf(const Batch& batch) const;
 

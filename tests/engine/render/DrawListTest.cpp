@@ -73,12 +73,17 @@ TEST(DrawListTest, APartToPaintAgainKeepsTheTrianglesThatReachIntoItInTheirBatch
     ASSERT_EQ(list.Batches().size(), 3u);
     EXPECT_EQ(list.AreaOf(list.Batches()[1]), (Rect{{100, 0}, {110, 10}}));
 
-    const DrawList part = list.Touching({{5, 5}, {104, 50}});
+    const auto reaches = [](const Rect& area) {
+        return [=](const Bounds& triangle) {
+            return triangle.Overlaps({Vec3(area.min, 0), Vec3(area.max, 0)});
+        };
+    };
+    const DrawList part = list.Keeping(reaches({{5, 5}, {104, 50}}));
     ASSERT_EQ(part.Batches().size(), 2u);
     EXPECT_EQ(part.Batches()[0].texture, &first);
     EXPECT_EQ(part.Batches()[1].texture, &second);
     EXPECT_NEAR(Ink(part), 200, 0.01f);
-    EXPECT_TRUE(list.Touching({{40, 40}, {60, 60}}).IsEmpty());
+    EXPECT_TRUE(list.Keeping(reaches({{40, 40}, {60, 60}})).IsEmpty());
 }
 
 }  // namespace

@@ -93,8 +93,9 @@ void ScreenLayer::Repaint(Gpu& gpu, std::span<const Shown> lists, const Rect& ar
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    const Rect pixels{low, high};
-    for (const Shown& entry : lists) gpu.Draw(entry.list.Touching(pixels), toClipSpace);
+    const Bounds pixels{Vec3(low, -1), Vec3(high, 1)};
+    const auto reaches = [&](const Bounds& triangle) { return triangle.Overlaps(pixels); };
+    for (const Shown& entry : lists) gpu.Draw(entry.list.Keeping(reaches), toClipSpace);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }

@@ -182,16 +182,18 @@ void WorldPass::DrawSky() {
     SetDepthTest(true);
     glDepthRangef(1, 1);
 
+    // What walls and roofs hide is not sent.
+    const auto isSeen = [&](const Bounds& bounds) { return gpu.sieve.Shows(bounds); };
     SetBlend(Blend::Opaque);
     glDepthMask(false);
     list.Clear();
     sky->DrawDome(list, shot.lighting, shot.viewpoint);
-    gpu.Draw(list, viewProjection);
+    gpu.Draw(list.Keeping(isSeen), viewProjection);
 
     SetBlend(Blend::Transparent);
     list.Clear();
     sky->DrawBodies(list, shot.lighting, shot.viewpoint, world.GetContent(), Time::Now());
-    gpu.Draw(list, viewProjection);
+    gpu.Draw(list.Keeping(isSeen), viewProjection);
     glDepthRangef(0, 1);
 }
 
