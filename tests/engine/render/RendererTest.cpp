@@ -142,7 +142,12 @@ TEST_F(RendererTest, TheScreensCanvasesAreKeptWhileTheyLookTheSame) {
     drawCalls();
     EXPECT_EQ(drawCalls(), withoutCanvases + 1);
     Draw();
-    for (const IVec2& pixel : {IVec2(10, 143), IVec2(60, 110), IVec2(31, 129), IVec2(150, 80)}) {
+    // Corners and middles of both canvases, and the world beside them, where the picture is not laid.
+    std::vector<IVec2> pixels{{150, 80}};
+    for (int x = 0; x <= 90; x += 6) {
+        for (int y = 0; y <= 70; y += 5) pixels.emplace_back(x, 159 - y);
+    }
+    for (const IVec2& pixel : pixels) {
         const Color kept = image.At(pixel.x, pixel.y).ToColor();
         const Color drawn = direct.At(pixel.x, pixel.y).ToColor();
         EXPECT_NEAR(kept.r, drawn.r, 0.02f) << pixel.x << "," << pixel.y;

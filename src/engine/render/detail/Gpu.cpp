@@ -71,6 +71,25 @@ void Gpu::Draw(const DrawList& list, const Mat4& toClipSpace) {
     }
 }
 
+void Gpu::DrawCover(std::span<const Rect> parts, IVec2 viewport) {
+    std::vector<DrawList::Vertex> corners;
+    std::vector<std::uint32_t> indices;
+    for (const Rect& part : parts) {
+        const Vec2 low = part.min / Vec2(viewport) * 2.0f - 1.0f;
+        const Vec2 high = part.max / Vec2(viewport) * 2.0f - 1.0f;
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        for (const Vec2& corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)})
+            corners.push_back({Vec3(corner, 0), {}, {}});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    if (indices.empty()) return;
+    glBindVertexArray(sheetLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, sheetVertices);
+    glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
+    Submit(0, static_cast<std::uint32_t>(indices.size()));
+}
+
 void Gpu::DrawCover() {
     glBindVertexArray(emptyLayout);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -21,6 +21,9 @@ public:
     void Draw(const DrawList& list, const Mat4& toClipSpace);
     /// One triangle over the whole viewport.
     void DrawCover();
+    /// Rectangles over these parts of a viewport of that size in pixels, for a shader that finds its texels
+    /// by the place of each pixel.
+    void DrawCover(std::span<const Rect> parts, IVec2 viewport);
 
     Shaders shaders;
     TriangleSieve sieve;

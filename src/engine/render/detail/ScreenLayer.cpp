@@ -8,12 +8,56 @@ namespace varuk {
 namespace {
 
 const Rect kNowhere{Vec2(kInfinity), Vec2(-kInfinity)};
+/// The side of the squares in pixels, whole ones of which the picture is laid over the world.
+constexpr int kCell = 32;
 
 Rect Joined(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
 }  // namespace
+
+std::vector<Rect> ScreenLayer::CoveredBy(std::span<const Shown> lists, IVec2 size) {
+    const IVec2 cells = (size + kCell - 1) / kCell;
+    std::vector<bool> isCovered(static_cast<std::size_t>(cells.x * cells.y));
+    for (const Shown& entry : lists) {
+        for (const DrawList::Batch& batch : entry.list.Batches()) {
+            for (std::uint32_t i = batch.first; i < batch.first + batch.count; i += 3) {
+                const Rect area = entry.list.AreaOf({.first = i, .count = 3});
+                if (area.max.x < 0 || area.max.y < 0 || area.min.x >= size.x || area.min.y >= size.y)
+                    continue;
+                const IVec2 low = glm::max(IVec2(glm::floor(area.min / float(kCell))), 0);
+                const IVec2 high = glm::min(IVec2(glm::floor(area.max / float(kCell))), cells - 1);
+                for (int y = low.y; y <= high.y; ++y) {
+                    for (int x = low.x; x <= high.x; ++x) isCovered[y * cells.x + x] = true;
+                }
+            }
+        }
+    }
+    // Runs of cells along each row, each joined to the same run in the row below if there is one.
+    std::vector<Rect> parts;
+    for (int y = 0; y < cells.y; ++y) {
+        for (int x = 0; x < cells.x;) {
+            if (!isCovered[y * cells.x + x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < cells.x && isCovered[y * cells.x + x]) ++x;
+            const Rect run{Vec2(start, y) * float(kCell),
+                           glm::min(Vec2(x, y + 1) * float(kCell), Vec2(size))};
+            const auto below = std::ranges::find_if(parts, [&](const Rect& part) {
+                return part.min.x == run.min.x && part.max.x == run.max.x && part.max.y == run.min.y;
+            });
+            if (below == parts.end()) {
+                parts.push_back(run);
+            } else {
+                below->max.y = run.max.y;
+            }
+        }
+    }
+    return parts;
+}
 
 bool ScreenLayer::LooksTheSame(const Shown& now, const Shown& before, Rect& redrawn) {
     if (!now.list.HasSameShapes(before.list)) return false;
@@ -58,6 +102,7 @@ void ScreenLayer::Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffe
         glClear(GL_COLOR_BUFFER_BIT);
         for (std::size_t i = 0; i < kept; ++i) gpu.Draw(shown[i].list, toClipSpace);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        covered = CoveredBy(std::span(shown).first(kept), size);
     } else {
         Rect area = kNowhere;
         for (std::size_t i = 0; i < kept; ++i) area = Joined(area, redrawn[i]);
@@ -73,7 +118,8 @@ void ScreenLayer::Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffe
         glDisable(GL_CULL_FACE);
         glBindTexture(GL_TEXTURE_2D, picture->ColorTexture());
         gpu.shaders.Use(ShaderKind::Finish, kLayered | kTextured);
-        gpu.DrawCover();
+        // Each pixel costs a software driver, even where the picture is empty.
+        gpu.DrawCover(covered, size);
     }
     for (std::size_t i = kept; i < shown.size(); ++i) gpu.Draw(shown[i].list, toClipSpace);
     // The lists of the frame before go back, for their storage to be filled again.

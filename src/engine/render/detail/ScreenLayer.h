@@ -13,7 +13,7 @@ class Gpu;
 
 /// The screen's canvases seldom change, yet on a software driver their thousands of small triangles cost as
 /// much as a part of the world. The lowest of them that look as they did in the frame before are kept in a
-/// picture of their own, which is laid over the world in one draw call; only those above the lowest change
+/// picture of their own, which is laid over the world where they paint; only those above the lowest change
 /// are drawn again. Where a render target that the picture shows is drawn again, that part of it is painted
 /// again.
 class ScreenLayer {
@@ -33,6 +33,8 @@ private:
 
     /// Whether the list shows what it did, but for render targets, around which `redrawn` is widened.
     static bool LooksTheSame(const Shown& now, const Shown& before, Rect& redrawn);
+    /// Where the lists paint anything, in a few rectangles.
+    static std::vector<Rect> CoveredBy(std::span<const Shown> lists, IVec2 size);
     /// Paints the lists again in that part of the picture, and binds the framebuffer again.
     void Repaint(Gpu& gpu, std::span<const Shown> lists, const Rect& area, const Mat4& toClipSpace,
                  GLuint framebuffer);
@@ -40,6 +42,8 @@ private:
     std::unique_ptr<Framebuffer> picture;
     std::vector<Shown> previous;
     std::size_t kept = 0;
+    /// The parts of the picture that the kept lists cover.
+    std::vector<Rect> covered;
 };
 
 }  // namespace varuk

@@ -222,8 +222,14 @@ void main() { result = shaded; }
 
 constexpr std::string_view kFinishVertex = R"(
 void main() {
+#ifdef kLayered
+    // Rectangles round what the picture holds.
+    pictureUv = vec2(0.0);
+    gl_Position = vec4(position.xy, 0.0, 1.0);
+#else
     pictureUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
     gl_Position = vec4(pictureUv * 2.0 - 1.0, 0.0, 1.0);
+#endif
 }
 )";
 
