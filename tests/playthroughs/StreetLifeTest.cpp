@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "player/movement/PlayerMovement.h"
@@ -17,6 +18,7 @@
 #include "quests/events/NPCPengamenEvent.h"
 #include "quests/events/OtherEvents.h"
 #include "quests/manager/QuestManager.h"
+#include "quests/npc/AppearanceRandomizers.h"
 #include "quests/npc/Pedestrians.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
@@ -168,6 +170,24 @@ protected:
     }
 };
 
+/// A stranger's skin and hair are each one of the town's own tones.
+void ExpectTheTownsTones(Object& stranger) {
+    const Handle<RandomColorManager> tones = World::Current().FindFirst<RandomColorManager>();
+    ASSERT_TRUE(tones);
+    const MeshRenderer* look = nullptr;
+    for (Object* each : stranger.Subtree(Search::ActiveOnly)) {
+        const Handle<MeshRenderer> renderer = each->Get<MeshRenderer>();
+        if (renderer && renderer->FindSlot("skin")) look = renderer.Get();
+    }
+    ASSERT_TRUE(look) << "no painted look is shown";
+    const auto tone = [look](std::string_view section) {
+        const MeshRenderer::Slot* slot = look->FindSlot(section);
+        return slot && slot->color ? *slot->color : Color{};
+    };
+    EXPECT_THAT(tones->SkinColors(), testing::Contains(tone("skin")));
+    EXPECT_THAT(tones->HairColors(), testing::Contains(tone("hair")));
+}
+
 TEST_P(StreetLife, ABuskerSpoilsTheTipsUntilAPunchSendsHimAwayForRankXpOnce) {
     Start();
     OpenStall();
@@ -183,6 +203,7 @@ TEST_P(StreetLife, ABuskerSpoilsTheTipsUntilAPunchSendsHimAwayForRankXpOnce) {
 
     // A hand that holds a plate has no fist to punch with, and neither the button nor the key's hint shows.
     const Handle<NPCPengamen> singer = busker.CurrentSingingNPC();
+    ExpectTheTownsTones(singer->GetObject());
     const auto fist = [&] {
         const auto shown = World::Current().FindFirst<HandHints>()->GetObject().Find(
             options.touch ? "Buttons/Punch" : "Hints/Punch Hint");
@@ -510,6 +531,7 @@ TEST_P(StreetLife, TheNextDayClearsTheIncidentsAndLeavesOnlyTheBuskerUntilHeIsPu
 
     // The busker sings on until he is punched, and then leaves as ever.
     const Handle<NPCPengamen> singer = busker.CurrentSingingNPC();
+    ExpectTheTownsTones(singer->GetObject());
     ASSERT_TRUE(singer && busker.IsAnyNPCSinging());
     EmptyHand();
     Punch(singer->GetObject());

@@ -149,7 +149,16 @@ void Layout::Restyle(Frame& frame, const Shape& shape, const Scope& scope) const
     style.gloss = shape.gloss.value_or(style.gloss);
     style.shade = shape.shade.value_or(style.shade);
     if (shape.blend) style.blend = shape.blend;
-    if (shape.section) style.section = *shape.section;
+    if (shape.section) {
+        style.section = *shape.section;
+    } else if (const auto painted = std::ranges::find_if(
+                   shape.color,
+                   [&](const Paint& paint) {
+                       return std::ranges::count(scope.given.sectionColors, paint.name) > 0;
+                   });
+               painted != shape.color.end()) {
+        style.section = painted->name;
+    }
     frame.level = std::max(frame.level, shape.finest);
     if (shape.detail) style.detail = shape.detail;
     if (shape.joint.empty()) return;

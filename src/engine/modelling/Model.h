@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/content/Asset.h"
 #include "engine/modelling/Mesh.h"
@@ -24,6 +25,9 @@ struct ModelVariant {
     std::map<std::string, Color> colors;
     /// Values for the "$name" in lettering, in place of those in a model's own `texts`.
     std::map<std::string, std::string> texts;
+    /// Names of colours whose shapes, unless they name a section themselves, make a section of that name: one
+    /// that a slot can then paint, such as a skin whose tone is chosen at run time.
+    std::vector<std::string> sectionColors;
 
     bool operator==(const ModelVariant&) const = default;
 };

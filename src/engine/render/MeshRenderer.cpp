@@ -34,6 +34,7 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.Field("models", &MeshRenderer::models);
     type.Field("colors", &MeshRenderer::colors);
     type.Field("texts", &MeshRenderer::texts);
+    type.Field("sectionColors", &MeshRenderer::sectionColors);
     type.Field("color", &MeshRenderer::color);
     type.Field("material", &MeshRenderer::material);
     type.Field("slots", &MeshRenderer::slots);
@@ -68,6 +69,7 @@ void MeshRenderer::SetModel(const Model* value) {
 void MeshRenderer::SetVariant(ModelVariant value) {
     colors = std::move(value.colors);
     texts = std::move(value.texts);
+    sectionColors = std::move(value.sectionColors);
     DropMeshes();
 }
 

@@ -29,7 +29,7 @@ public:
     std::vector<const Model*> Models() const;
     void SetModels(std::vector<const Model*> value);
     void SetModel(const Model* value);
-    ModelVariant Variant() const { return {colors, texts}; }
+    ModelVariant Variant() const { return {colors, texts, sectionColors}; }
     /// Builds another mesh, which is kept; for a colour that keeps changing use a slot.
     void SetVariant(ModelVariant value);
     /// Rewrites the lettering that the model calls "$name".
@@ -81,6 +81,7 @@ private:
     std::vector<const Model*> models;
     std::map<std::string, Color> colors;
     std::map<std::string, std::string> texts;
+    std::vector<std::string> sectionColors;
     Color color;
     const Material* material = nullptr;
     std::map<std::string, Slot, std::less<>> slots;

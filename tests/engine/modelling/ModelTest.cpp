@@ -143,6 +143,25 @@ TEST_F(ModelTest, SectionsPutOpaqueFirstAndFarLevelsDropSmallShapes) {
     EXPECT_EQ(Build(shapes, Detail::Far).sections[0].indexCount, 36);
 }
 
+TEST_F(ModelTest, AUserCanGatherTheShapesOfANamedColourIntoASectionOfThatName) {
+    const Model& model = Load(
+        "{box: 1, color: skin}, {use: arm}, {box: 0.5, color: [skin*0.9, red]}, {box: 2, color: red},"
+        "{box: 0.2, color: skin, section: Nails}",
+        "- {Model: arm, shapes: {box: 0.3, color: skin*0.8}}\n- {Palette: skin, colors: {skin: '#c89'}}");
+    const auto named = [&](const ModelVariant& variant) {
+        std::vector<std::pair<std::string, int>> sections;
+        for (const MeshSection& s : model.GetMesh(Detail::Near, variant).sections)
+            sections.emplace_back(s.name, s.indexCount / 36);
+        return sections;
+    };
+    using Named = std::pair<std::string, int>;
+    EXPECT_THAT(named({}), ElementsAre(Named("", 4), Named("Nails", 1)));
+    // Also in the models that it uses, and where the colour is only one of a gradient's.
+    EXPECT_THAT(named({.sectionColors = {"skin"}}),
+                ElementsAre(Named("", 1), Named("Nails", 1), Named("skin", 3)));
+    EXPECT_THAT(content->GetProblems().Lines(), ElementsAre());
+}
+
 TEST_F(ModelTest, FinePatternsBlurIntoTheirMeanColourFarAway) {
     const std::string cloth = "{sheet: 2, cells: 10, checks: [red, blue], twoSided: false, shade: 0";
     EXPECT_EQ(Build(cloth + "}", Detail::Middle).TriangleCount(), 200);
