@@ -1,3 +1,4 @@
+#include "business/rank/BusinessTierSystem.h"
 #include "combat/health/PlayerHealthSystem.h"
 #include "core/game/GameManager.h"
 #include "core/save/OfflineDataManager.h"
@@ -219,6 +220,43 @@ TEST_P(OldTown, StrollersWhoLeaveTheSquareAreFollowedByOthersFromItsShopFronts) 
     }
     EXPECT_GE(gone, 2);
     EXPECT_GT(southmost, -12.5f) << "they go where the square's volume ends, above the quay";
+}
+
+TEST_P(OldTown, ThePhonesChallengesShowAndClaimTheRanksOfTheSceneItIsIn) {
+    StartInTown([](LiveData& save) {
+        save.laundryTierCurrXp = 700;
+        save.laundryTierChallengeProgress = {{{}}, {{6, 15}}};
+    });
+    const auto takeOutPhone = [&] {
+        Do(GetParam() ? "tap Phone Button" : "key tab");
+        Do("wait 0.8");
+    };
+    const auto putAwayPhone = [&] {
+        Do(GetParam() ? "tap Phone/Put Away" : "key tab");
+        Do("wait 0.8");
+    };
+    // Opened once in the town, so that its cards are made there.
+    takeOutPhone();
+    Tap("Icons/Challenges");
+    Tap("Header/Back");
+    putAwayPhone();
+
+    RideToTheOldTown();
+    takeOutPhone();
+    Tap("Icons/Challenges");
+    Tap("Rank 1");
+    EXPECT_TRUE(Sees("Fry 6 perfect fish"));
+    Tap("Header/Back");
+    putAwayPhone();
+
+    RideBack();
+    takeOutPhone();
+    Tap("Icons/Challenges");
+    Tap("Rank 1");
+    Tap("Claim");
+    Do("wait 1");
+    EXPECT_TRUE(Sees("Rank up!"));
+    EXPECT_EQ(BusinessTierSystem::Existing()->CurrRank(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, OldTown, testing::Bool(),

@@ -5,6 +5,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/game/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/ScrollView.h"
 #include "progression/challenges/DailyChallengeManager.h"
@@ -64,6 +65,27 @@ VARUK_REGISTER(ChallengeAppSmartphoneUiScreen);
 
 void ChallengeAppSmartphoneUiScreen::OnStart() {
     GameManager::WaitUntilInitialize(this, [this] { Build(); });
+    // The phone is kept from the town to the old town and back, but each scene has ranks and daily challenges
+    // of its own, which the cards point into. Cards are made again where the app is shown, so that they are
+    // awake when they are placed.
+    The<Scenes>().onLoaded.Add(this, [this](const std::string&, LoadMode mode) {
+        if (mode != LoadMode::Single) return;
+        ClearCards();
+        GameManager::WaitUntilInitialize(this, [this] {
+            if (GetObject().IsActive()) Build();
+            CheckRedNotification();
+        });
+    });
+}
+
+void ChallengeAppSmartphoneUiScreen::ClearCards() {
+    for (const Handle<QuestCardGroup>& group : allRankChallengeCardGroupList)
+        if (group) group->GetObject().Destroy();
+    allRankChallengeCardGroupList.clear();
+    for (const Handle<TaskCard>& card : dailyChallengeCardGroupHeader->questCardsList)
+        if (card) card->GetObject().Destroy();
+    dailyChallengeCardGroupHeader->questCardsList.clear();
+    hasInit = false;
 }
 
 void ChallengeAppSmartphoneUiScreen::Build() {
@@ -136,6 +158,7 @@ void ChallengeAppSmartphoneUiScreen::OnDestroy() {
 }
 
 void ChallengeAppSmartphoneUiScreen::OnOpen() {
+    if (!hasInit) Build();
     if (!hasInit) return;
     SortAllCards();
     ShowDailyGroup();

@@ -44,6 +44,8 @@ private:
     void OnOpen() override;
     void OnClosed() override { CheckRedNotification(); }
     void Build();
+    /// Forgets the cards of a scene that has gone.
+    void ClearCards();
     void SortRankListener();
     void SortDailyListener();
     void ShowDailyGroup();
