@@ -1175,6 +1175,15 @@ private:
         Use("Pan Place 1", "Fry the fish");
         const auto& pan = Kitchen().FryingPans().front();
         game.WaitUntil([&] { return pan->CurrState() == FryingPanState::DoneCooking; }, 60);
+        // A hired cook comes for a fried fish himself, keeps it from others once he is on his way, and brings
+        // it to the assembling table.
+        for (int waited = 0; HasStaff("staff-cook") && waited < 60; ++waited) {
+            if (pan->CurrState() != FryingPanState::DoneCooking) {
+                for (int more = 0; more < 30 && Table().CurrentTombiStock() == 0; ++more) Wait(1);
+                return;
+            }
+            Wait(1);
+        }
         Use("Pan Place 1", "Take the fish");
         Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
     }
@@ -1186,6 +1195,13 @@ private:
         Use("Cooker Place 1", "Cook the rice");
         const auto& cooker = Kitchen().RiceCookers().front();
         game.WaitUntil([&] { return cooker->CurrState() == RiceCookerState::DoneCooking; }, 90);
+        for (int waited = 0; HasStaff("staff-cook") && waited < 60; ++waited) {
+            if (cooker->CurrState() != RiceCookerState::DoneCooking) {
+                for (int more = 0; more < 30 && Table().CurrentNasiStock() == 0; ++more) Wait(1);
+                return;
+            }
+            Wait(1);
+        }
         Use("Cooker Place 1", "Take the rice");
         Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
     }
