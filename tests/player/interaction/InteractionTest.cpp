@@ -2,6 +2,7 @@
 #include "engine/render/Outline.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/TextLabel.h"
+#include "engine/widgets/Widget.h"
 #include "player/PlayerTest.h"
 #include "player/interaction/GenericHoverableScript.h"
 #include "player/interaction/GenericInteractEventScript.h"
@@ -337,6 +338,26 @@ TEST_F(Interaction, TeleportersLeadToEachOtherUnlessAReturnPointWaits) {
     }
     EXPECT_TRUE(Hands().GetCurrHeldItem());
     EXPECT_TRUE(PlayerScript::IsInWorld());
+}
+
+TEST_F(Interaction, WhatTheHandsCanDoIsListedClearOfTheMinimap) {
+    Enter();
+    HoldPebble();
+    Find("Hints/Holding/Throw Hint").SetActive(true);
+    const auto shows = [this](const char* path) {
+        Object& object = Find(path);
+        EXPECT_TRUE(object.IsActive()) << path;
+        return Widget::Of(object).ScreenRect();
+    };
+    for (const Language language : {Language::Melayu, Language::Indonesia, Language::English}) {
+        OfflineDataManager::Instance()->SetLanguageUsed(language);
+        for (const int width : {960, 1680, 1280}) {
+            The<Display>().SetSize({width, 720});
+            Settle();
+            EXPECT_TRUE(shows("Hints/Holding").Intersection(shows("Minimap")).IsEmpty())
+                << width << " in " << EnumName(language);
+        }
+    }
 }
 
 TEST_F(Interaction, TheFullestButtonsFitTheScreen) {
