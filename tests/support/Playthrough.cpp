@@ -1,12 +1,10 @@
 #include "support/Playthrough.h"
 
 #include "PreparedGames.h"
-#include "core/save/OfflineDataManager.h"
 #include "player/interaction/PlayerInteractScript.h"
 #include "player/interaction/TriggerEventBaseClass.h"
 #include "quests/manager/QuestManager.h"
 #include "restaurant/customers/CustomerBaseClass.h"
-#include "ui/menu/MainMenuManager.h"
 
 namespace varuk {
 
@@ -19,27 +17,8 @@ void Playthrough::Pause() {
     Do("wait 0.5");
 }
 
-void Playthrough::PrepareSave(const std::function<void(LiveData&)>& change) {
-    // The menu gives a new game its settings.
-    ReachMenu();
-    OfflineDataManager& save = *OfflineDataManager::Instance();
-    save.SetMarker(MainMenuManager::kLanguageChosenMarker);
-    // A prepared game is one under way, which has had its first rank's money.
-    save.SetMarker("hasCheckedUnclaimedRankUpRewards");
-    if (change) change(save);
-    save.SaveData(false);
-    Restart();
-}
-
 void Playthrough::ClaimTutorial(LiveData& save) {
     varuk::ClaimTutorial(save, *RealContent());
-}
-
-void Playthrough::PrepareTownSave(const std::function<void(LiveData&)>& change) {
-    PrepareSave([&](LiveData& save) {
-        ClaimTutorial(save);
-        if (change) change(save);
-    });
 }
 
 void Playthrough::StartInTown(const std::function<void(LiveData&)>& change) {

@@ -48,10 +48,10 @@ protected:
 
     /// Starts again on a save whose player has chosen a language and had the first rank's money, and that
     /// `change` has been applied to.
-    void PrepareSave(const std::function<void(LiveData&)>& change = {});
+    void PrepareSave(const std::function<void(LiveData&)>& change = {}) { game.PrepareSave(change); }
     /// The shared save of the town: `PrepareSave` with the tutorial behind the player, every step of it
     /// claimed and paid, as the saves refuse to be written while it runs.
-    void PrepareTownSave(const std::function<void(LiveData&)>& change = {});
+    void PrepareTownSave(const std::function<void(LiveData&)>& change = {}) { game.PrepareTownSave(change); }
     /// The same, and on through the menu until they stand in the town.
     void StartInTown(const std::function<void(LiveData&)>& change = {});
     /// Claims every tutorial step in the save, as the content defines them.

@@ -8,9 +8,9 @@
 #include "core/game/GameManager.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/scenes/SceneLoadManager.h"
+#include "drive/DrivenGame.h"
 #include "drive/Driver.h"
 #include "drive/Fuzzer.h"
-#include "drive/Session.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
@@ -24,37 +24,38 @@ namespace {
 
 constexpr const char* kStarts[] = {"tutorial", "shift", "fight"};
 
-void StartTheTutorial(Session& game) {
-    game.Start();
-    game.PlayFromTheMenu();
+void StartTheTutorial(DrivenGame& game) {
+    game.ReachTown();
 }
 
 /// At the top rank, with every station and the four staff, and the stall opened in the morning by its sign.
-void StartABusyShift(Session& game) {
-    game.PrepareTownSave([](OfflineDataManager& save) {
-        PrepareTopRankStall();
-        save.currTime = 8;
-    });
-    game.PlayFromTheMenu();
+void StartABusyShift(DrivenGame& game) {
+    game.PrepareTownSave(
+        [](LiveData& save) {
+            PrepareTopRankStall();
+            save.currTime = 8;
+        },
+        "Town");
+    game.ReachTown();
     game.Do("walk Open Sign");
     game.Do("face Open Sign/Board");
-    game.Get().Wait(0.3f);
+    game.GetDriver().Wait(0.3f);
     game.Do(game.GetOptions().touch ? "tap Open or close the stall" : "key e");
-    game.Get().Wait(0.5f);
+    game.GetDriver().Wait(0.5f);
     game.Do("tap Just open");
-    game.Get().Wait(0.5f);
+    game.GetDriver().Wait(0.5f);
     if (!RestoVarukTombiManager::Existing() || !RestoVarukTombiManager::Existing()->IsRestoOpen())
         throw Fault("the stall did not open");
 }
 
 /// The yard's thug refused his money, so that he fights.
-void StartAFight(Session& game) {
-    game.PrepareTownSave([](OfflineDataManager& save) { save.money = 500; });
-    game.PlayFromTheMenu();
+void StartAFight(DrivenGame& game) {
+    game.PrepareTownSave([](LiveData& save) { save.money = 500; });
+    game.ReachTown();
     const auto spawner = [] { return World::Current().FindObject("Yard Thug")->Get<SpawnerPreman>(); };
     game.WaitUntil([&] { return spawner()->SpawnedEnemy() != nullptr; }, 10, "the thug");
     // He may come up and talk before the walk is over.
-    game.Get().Run("walk -24.5 0 -18.5");
+    game.GetDriver().Run("walk -24.5 0 -18.5");
     const auto talks = [] {
         const auto box = DialogueSceneInstance::Existing();
         return box && box->IsDialogueActive();
@@ -62,11 +63,11 @@ void StartAFight(Session& game) {
     game.WaitUntil(talks, 15, "the thug to talk");
     constexpr std::string_view kRefusal = "Not a single coin.";
     for (int line = 0; line < 8 && !game.Sees(kRefusal); ++line) {
-        game.Get().Wait(1.5f);
+        game.GetDriver().Wait(1.5f);
         if (!game.Sees(kRefusal)) game.Do(game.GetOptions().touch ? "tap Dialogue/Window" : "key space");
     }
     game.Do(fmt::format("tap {}", kRefusal));
-    game.Get().Wait(1);
+    game.GetDriver().Wait(1);
 }
 
 class FuzzCommand : public Command {
@@ -108,7 +109,7 @@ class FuzzCommand : public Command {
         options.dataDir = scratch.path;
         options.seed = seed;
         options.touch = touch;
-        Session game(options, content);
+        DrivenGame game(options, content);
         Fuzzer fuzzer(seed, touch);
         std::string stage = "starting";
         const auto errors = Driver::ErrorsDuring([&] {
@@ -117,19 +118,19 @@ class FuzzCommand : public Command {
             if (from == "fight") StartAFight(game);
             stage = "playing";
             for (float left = seconds; left > 0;) {
-                left -= fuzzer.Play(game.Get(), left);
+                left -= fuzzer.Play(game.GetDriver(), left);
                 // A player who quit starts the game again.
-                if (game.Get().GetWorld().Get<Host>().IsQuitting()) game.Start();
+                if (game.GetDriver().GetWorld().Get<Host>().IsQuitting()) game.Restart();
             }
-            fuzzer.LetGo(game.Get());
+            fuzzer.LetGo(game.GetDriver());
             stage = "freeing the player";
-            CheckThePlayerIsFree(game.Get(), touch);
+            CheckThePlayerIsFree(game.GetDriver(), touch);
         });
         std::vector<Node::Entry> fields{Say("seed", static_cast<int>(seed)), Say("start", from),
                                         Say("by", std::string(touch ? "touch" : "mouse")),
                                         Say("acts", fuzzer.Acts())};
         if (!errors.empty()) {
-            if (!shots.empty()) game.Get().Run(fmt::format("shot {}/seed-{}.png", shots, seed));
+            if (!shots.empty()) game.GetDriver().Run(fmt::format("shot {}/seed-{}.png", shots, seed));
             fields.push_back(Say("stage", stage));
             fields.push_back(Say("error", fmt::to_string(fmt::join(errors, "; "))));
         }

@@ -11,8 +11,8 @@
 #include "app/Application.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/save/SaveJson.h"
+#include "drive/DrivenGame.h"
 #include "drive/Fuzzer.h"
-#include "drive/Session.h"
 #include "engine/content/Json.h"
 #include "engine/platform/KeyValueFile.h"
 #include "engine/platform/Preferences.h"
@@ -226,15 +226,17 @@ class MutatedSavesCommand : public Command {
         ScratchFolder scratch("varuk-mutated");
         Options options = given;
         options.dataDir = scratch.path;
-        Session game(options, content);
-        game.PrepareTownSave([](OfflineDataManager& save) {
-            PrepareTopRankStall();
-            save.currTime = 9;
-            for (int slot = 0; slot < 4; ++slot)
-                save.handItemsList.push_back({.ItemID = "piring-varuk",
-                                              .ItemSlot = slot,
-                                              .ItemProperties = "True|True|True|False|False|0|0"});
-        });
+        DrivenGame game(options, content);
+        game.PrepareTownSave(
+            [](LiveData& save) {
+                PrepareTopRankStall();
+                save.currTime = 9;
+                for (int slot = 0; slot < 4; ++slot)
+                    save.handItemsList.push_back({.ItemID = "piring-varuk",
+                                                  .ItemSlot = slot,
+                                                  .ItemProperties = "True|True|True|False|False|0|0"});
+            },
+            "Town");
         game.WaitForScene("Main Menu");
         return The<Preferences>().GetString(OfflineDataManager::kLocalDataKey);
     }
@@ -270,19 +272,18 @@ class MutatedSavesCommand : public Command {
         const std::string& unreadable = isFileUnreadable ? fileBytes : stored;
         const bool isReadable = !isFileUnreadable && (stored.empty() || ParseLocalJson(stored).has_value());
 
-        Session game(options, content);
+        DrivenGame game(options, content);
         std::string stage = "loading";
         const auto errors = Driver::ErrorsDuring([&] {
-            game.Start();
             if (!EnterTheTown(game)) return;
             stage = "playing";
             Fuzzer fuzzer(seed, false);
-            fuzzer.Play(game.Get(), seconds);
-            fuzzer.LetGo(game.Get());
+            fuzzer.Play(game.GetDriver(), seconds);
+            fuzzer.LetGo(game.GetDriver());
             // The autosave, which must not take the place of what could not be read.
             if (const auto save = OfflineDataManager::Instance()) save->SaveAllData({.getAllData = true});
             stage = "loading what was saved";
-            game.Start();
+            game.Restart();
             EnterTheTown(game);
         });
 
@@ -306,22 +307,21 @@ class MutatedSavesCommand : public Command {
 
     /// Through the menu, past whatever it says about the save. False when it rightly bars the way, as for a
     /// save from a newer version.
-    static bool EnterTheTown(Session& game) {
-        game.WaitForScene("Main Menu");
-        game.WaitUntil([&] { return HasMenuComeIn(game.Get()); }, 10, "the menu's buttons");
+    static bool EnterTheTown(DrivenGame& game) {
+        game.ReachMenu();
         for (int attempt = 0; attempt < 6; ++attempt) {
             if (game.Sees("newer version")) return false;
             // What the menu says about the save comes over everything else.
-            if (game.Get().Find("Save Damaged").IsActive()) game.Do("tap Save Damaged/Window/OK");
-            game.Get().Wait(0.5f);
-            if (game.Get().Find("Language Pop-up").IsActive()) game.Do("tap Confirm Language");
-            game.Get().Wait(0.5f);
-            const Node played = game.Get().Run("tap Buttons/Play");
+            if (game.GetDriver().Find("Save Damaged").IsActive()) game.Do("tap Save Damaged/Window/OK");
+            game.GetDriver().Wait(0.5f);
+            if (game.GetDriver().Find("Language Pop-up").IsActive()) game.Do("tap Confirm Language");
+            game.GetDriver().Wait(0.5f);
+            const Node played = game.GetDriver().Run("tap Buttons/Play");
             if (!played.Find("error")) {
                 game.WaitForScene("Town");
                 return true;
             }
-            game.Get().Wait(1);
+            game.GetDriver().Wait(1);
         }
         throw Fault("the menu offers no way to play");
     }

@@ -2,16 +2,28 @@
 
 #include <algorithm>
 
+#include "PreparedGames.h"
+#include "core/save/OfflineDataManager.h"
 #include "core/scenes/SceneLoadManager.h"
-#include "drive/Session.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/ScreenReport.h"
+#include "engine/widgets/WidgetElement.h"
+#include "ui/menu/MainMenuManager.h"
 
 namespace varuk {
 namespace {
 
 /// Longer than any panel takes to open or close.
 constexpr float kSettleSeconds = 0.5f;
+
+/// Whether the main menu's buttons and corner have finished coming in, so that a player can press them.
+bool HasMenuComeIn(const Driver& driver) {
+    const auto shown = [&](std::string_view name) {
+        const auto group = driver.Find(name).Get<WidgetGroup>();
+        return group && group->Alpha() >= 1;
+    };
+    return shown("Front/Column/Buttons") && shown("Front/Corner");
+}
 
 }  // namespace
 
@@ -45,27 +57,25 @@ std::string DrivenGame::KeyOf(std::string_view label) {
     return "e";
 }
 
-void DrivenGame::WaitUntil(const std::function<bool()>& condition, float seconds) {
+void DrivenGame::WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view what) {
     Driver& running = GetDriver();
     for (int frame = 0; !condition(); ++frame) {
         if (static_cast<float>(frame) * Driver::kFrame > seconds)
-            throw Fault(fmt::format("waited {} s in vain", seconds));
+            throw Fault(what.empty() ? fmt::format("waited {} s in vain", seconds)
+                                     : fmt::format("waited {} s in vain for {}", seconds, what));
         running.RunFrames();
     }
 }
 
 void DrivenGame::WaitForScene(std::string_view name) {
-    WaitUntil([&] {
-        const auto loader = SceneLoadManager::Existing();
-        return The<Scenes>().ActiveName() == name && !(loader && loader->IsInLoading());
-    });
+    WaitUntil([&] { return The<Scenes>().ActiveName() == name && !SceneLoadManager::IsLoading(); }, 60, name);
     GetDriver().Wait(kSettleSeconds);
 }
 
 void DrivenGame::ReachMenu() {
     WaitForScene("Main Menu");
     // The buttons and the corner slide in after the title has settled.
-    WaitUntil([&] { return HasMenuComeIn(GetDriver()); });
+    WaitUntil([&] { return HasMenuComeIn(GetDriver()); }, 30, "the menu's buttons");
 }
 
 void DrivenGame::ReachTown() {
@@ -75,11 +85,39 @@ void DrivenGame::ReachTown() {
     WaitForScene("Town");
 }
 
-void DrivenGame::Restart() {
+void DrivenGame::PrepareSave(const std::function<void(LiveData&)>& change, const std::string& scene) {
+    if (scene.empty()) {
+        // The menu gives a new game its settings.
+        ReachMenu();
+    } else {
+        Restart(scene);
+        WaitForScene(scene);
+    }
+    OfflineDataManager& save = *OfflineDataManager::Instance();
+    save.SetMarker(MainMenuManager::kLanguageChosenMarker);
+    // A prepared game is one under way, which has had its first rank's money.
+    save.SetMarker("hasCheckedUnclaimedRankUpRewards");
+    if (change) change(save);
+    save.SaveData(false);
+    Restart();
+}
+
+void DrivenGame::PrepareTownSave(const std::function<void(LiveData&)>& change, const std::string& scene) {
+    PrepareSave(
+        [&](LiveData& save) {
+            ClaimTutorial(save, *content);
+            if (change) change(save);
+        },
+        scene);
+}
+
+void DrivenGame::Restart(const std::string& scene) {
     driver.reset();
     // The old game lets go of its folders first.
     application.reset();
-    application.emplace(options, content);
+    Options started = options;
+    if (!scene.empty()) started.scene = scene;
+    application.emplace(started, content);
     driver.emplace(application->GetWorld());
 }
 

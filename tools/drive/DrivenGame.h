@@ -11,8 +11,11 @@
 
 namespace varuk {
 
+struct LiveData;
+
 /// The real game on its folders, played through the driver's commands: what a playthrough or a long run
-/// needs to start it, act on it, look at it and start it again. A failed command is a `Fault`.
+/// needs to start it, act on it, look at it and start it again, as a player who quits or whose game is
+/// killed would. A failed command is a `Fault`.
 class DrivenGame {
 public:
     DrivenGame(Options options, std::shared_ptr<const Content> content)
@@ -29,8 +32,8 @@ public:
     /// The key that uses the shown interaction whose label contains this: "e" for the first, then "t", "y"
     /// and "h"; "e" when none does.
     std::string KeyOf(std::string_view label);
-    /// Runs frames until the condition holds; a `Fault` if that takes longer.
-    void WaitUntil(const std::function<bool()>& condition, float seconds = 30);
+    /// Runs frames until the condition holds; a `Fault` that names `what` if that takes longer.
+    void WaitUntil(const std::function<bool()>& condition, float seconds = 30, std::string_view what = "");
     /// Until that scene is the active one and the loading screen has gone.
     void WaitForScene(std::string_view name);
 
@@ -40,8 +43,15 @@ public:
     /// From the splash or the menu: takes the offered language if asked, presses Play and waits for the town.
     void ReachTown();
 
-    /// Ends the game without a chance to save, and starts it again on the same folders.
-    void Restart();
+    /// Starts again on a save whose player has chosen a language and had the first rank's money, and that
+    /// `change` has been applied to. It is written in the menu, or in that scene for what reads its content.
+    void PrepareSave(const std::function<void(LiveData&)>& change, const std::string& scene = "");
+    /// The same with the tutorial behind the player, every step of it claimed and paid.
+    void PrepareTownSave(const std::function<void(LiveData&)>& change, const std::string& scene = "");
+
+    /// Ends the game without a chance to save, and starts it again on the same folders: in its first scene,
+    /// or in that one.
+    void Restart(const std::string& scene = "");
     /// Ends the game without a chance to save.
     void Stop();
     bool IsRunning() const { return driver.has_value(); }
