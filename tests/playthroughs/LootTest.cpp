@@ -81,11 +81,13 @@ protected:
         const Object& card = *World::Current().FindObject("Loot Stage/Banner/Card");
         // The phone that opened the shop, like every other screen, keeps out of the stage's view.
         const Object& phone = *World::Current().FindObject("Screens and HUD/Screens/Phone");
+        // Looked up once: a search of the whole scene in every frame would cost more than the frame.
+        const LootboxSequenceScript& stage = Stage();
         bool isPhoneShown = false;
         const auto follow = [&] {
-            if (card.IsActive() && std::ssize(shown) == Stage().Index()) shown.push_back(name.Text());
-            isPhoneShown |= Stage().IsRunning() && phone.IsActive();
-            return !Stage().IsRunning() || std::ssize(shown) >= skipAfter;
+            if (card.IsActive() && std::ssize(shown) == stage.Index()) shown.push_back(name.Text());
+            isPhoneShown |= stage.IsRunning() && phone.IsActive();
+            return !stage.IsRunning() || std::ssize(shown) >= skipAfter;
         };
         WaitUntil(follow, 60);
         EXPECT_FALSE(isPhoneShown) << "the phone stood over the reveal";
