@@ -5,6 +5,7 @@
 #include "PreparedGames.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/scenes/SceneLoadManager.h"
+#include "engine/render/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/ScreenReport.h"
 #include "engine/widgets/WidgetElement.h"
@@ -118,6 +119,8 @@ void DrivenGame::Restart(const std::string& scene) {
     Options started = options;
     if (!scene.empty()) started.scene = scene;
     application.emplace(started, content);
+    // Nothing draws its frames, so figures that no camera faces need not be posed.
+    application->GetWorld().Get<Sight>().LookThroughCameras();
     driver.emplace(application->GetWorld());
 }
 

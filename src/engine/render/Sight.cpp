@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderScene.h"
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
 namespace varuk {
@@ -12,13 +15,23 @@ Bounds WithShadow(Bounds bounds, Vec3 toLight) {
     return bounds;
 }
 
-bool Sight::MaySee(const Bounds& bounds) const {
-    if (drawnFrame < 0) return true;
-    // The frame before this one is the last that can have been drawn.
-    if (Time::Frame() - drawnFrame > 1) return false;
+bool Sight::MaySee(const Bounds& bounds) {
     const auto touches = [](const Bounds& box) {
         return [&box](const Frustum& view) { return view.Touches(box); };
     };
+    if (drawnFrame < 0) {
+        if (!looksThroughCameras) return true;
+        if (std::exchange(lookedFrame, Time::Frame()) != Time::Frame()) {
+            cameraViews.clear();
+            for (const Camera* camera : world.Get<RenderScene>().cameras.All()) {
+                if (!camera->PixelRect().IsEmpty())
+                    cameraViews.emplace_back(camera->GetViewpoint().ViewProjection());
+            }
+        }
+        return std::ranges::any_of(cameraViews, touches(bounds));
+    }
+    // The frame before this one is the last that can have been drawn.
+    if (Time::Frame() - drawnFrame > 1) return false;
     if (std::ranges::any_of(views, touches(bounds))) return true;
     return std::ranges::any_of(shadows, [&](const Shadows& cast) {
         return cast.coverage.Touches(bounds) &&

@@ -1,4 +1,5 @@
 #include "engine/animation/AnimationFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sight.h"
 
 namespace varuk {
@@ -269,6 +270,29 @@ TEST_F(UnseenPoseTest, OutOfSightTheGraphAndItsEventsRunOnWhileThePoseWaits) {
     animator->SetFloat("x", 1);
     for (int frame = 0; frame < 3; ++frame) world->Advance(1.0f / 64);
     EXPECT_EQ(At("Body"), Vec3(0, 0, 0));
+}
+
+TEST_F(UnseenPoseTest, LookingThroughItsCamerasItPosesOnlyWhatOneFaces) {
+    world->Get<Sight>().LookThroughCameras();
+    // The first pose builds the rig.
+    RunFrames();
+    animator->SetFloat("x", 1);
+    RunFrames(3);
+    EXPECT_FALSE(animator->IsPosed()) << "no camera looks";
+    EXPECT_EQ(At("Body"), Vec3(0, 0, 0));
+
+    Object& eye = world->Create("Eye");
+    eye.Add<Camera>();
+    eye.SetPosition({0, 1, -10});
+    RunFrames();
+    EXPECT_TRUE(animator->IsPosed());
+    EXPECT_EQ(At("Body"), Vec3(4, 0, 0));
+
+    eye.SetRotation(AngleAxis(180, kUp));
+    animator->SetFloat("x", 0);
+    RunFrames(3);
+    EXPECT_FALSE(animator->IsPosed());
+    EXPECT_EQ(At("Body"), Vec3(4, 0, 0)) << "the pose it had when the camera turned away";
 }
 
 }  // namespace
