@@ -4,6 +4,7 @@
 #include "combat/bosses/BossPremanPopcorn.h"
 #include "combat/bosses/BossProjectiles.h"
 #include "combat/health/PlayerHealthSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/Navigation.h"
 #include "player/PlayerTest.h"
 #include "player/hub/PlayerScript.h"
@@ -124,10 +125,14 @@ TEST_F(BossKindsTest, BangBantengRunsToJustShortOfWhereThePlayerStoodAndHurtsOnl
     const float full = Health().HealthPoint();
     // He comes, punches and winds up; the player stands still.
     int shownFrames = 0;
+    bool paws = false;
+    const Animator& body = *Find("Boss/Body").Get<Animator>();
     for (int frame = 0; frame < 60 * 20 && banteng.State() != State::Charging; ++frame) {
         RunFrames(1);
         if (banteng.State() == State::ChargingAbility && banteng.chargeMarker->IsActive()) ++shownFrames;
+        if (banteng.State() == State::ChargingAbility && body.CurrentClip()->Id() == "boss/paw") paws = true;
     }
+    EXPECT_TRUE(paws) << "he winds up pawing the ground, not in the jump smash's crouch";
     ASSERT_EQ(banteng.State(), State::Charging);
     EXPECT_GE(shownFrames / 60.0f, banteng.GetSkillConfig(SkillType::Charge)->castingDuration - 0.05f)
         << "the circle shows his aim the whole wind-up";
