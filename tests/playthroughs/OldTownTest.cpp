@@ -196,30 +196,30 @@ TEST_P(OldTown, AHawkerCallsOutWhileThePlayerPassesClose) {
     EXPECT_NEAR(heading(), 74, 1);
 }
 
-TEST_P(OldTown, StrollersWhoLeaveTheSquareAreFollowedByOthersFromItsShopFronts) {
+TEST_P(OldTown, StrollersGoRoundTheLanesAndComeOutOfSight) {
     StartInTown();
     RideToTheOldTown();
-    const auto strollers = [] { return World::Current().FindAll<Pedestrian>(); };
-    EXPECT_EQ(strollers().size(), 3u) << "one at each of the three first places";
-    int gone = 0;
-    float southmost = 0;
-    float lastGone = -kInfinity;
-    for (float time = 0; time < 40; time += 0.25f) {
-        const std::size_t before = strollers().size();
-        Do("wait 0.25");
-        const auto now = strollers();
+    const auto& strollers = *World::Current().FindObject("Strollers")->Get<PedestrianSystemManager>();
+    Do("walk 0 0 -2");
+    std::vector<Handle<Pedestrian>> known = strollers.Spawned();
+    EXPECT_GE(known.size(), 2u) << "nobody about at the start";
+    float farthest = 0;
+    for (int step = 0; step < 80; ++step) {
+        Do(step % 20 < 10 ? "face -20 1.5 1.5" : "face 0 1.5 -20");
+        Do("wait 0.5");
+        const std::vector<Handle<Pedestrian>> now = strollers.Spawned();
         EXPECT_LE(now.size(), 3u);
-        if (now.size() < before) {
-            ++gone;
-            lastGone = time;
+        for (const auto& walker : known)
+            EXPECT_TRUE(std::ranges::find(now, walker) != now.end()) << "one vanished";
+        for (const auto& walker : now) {
+            farthest = std::max(farthest, glm::length(Flat(walker->Position())));
+            if (std::ranges::find(known, walker) != known.end()) continue;
+            known.push_back(walker);
+            EXPECT_FALSE(InSight(walker->Position() + Vec3(0, 1.5f, 0))) << "one popped up in sight";
         }
-        if (time - lastGone > 1.5f) {
-            EXPECT_EQ(now.size(), 3u) << "someone steps out a second after one goes";
-        }
-        for (const auto& walker : now) southmost = std::min(southmost, walker->Position().z);
     }
-    EXPECT_GE(gone, 2);
-    EXPECT_GT(southmost, -12.5f) << "they go where the square's volume ends, above the quay";
+    EXPECT_EQ(known.size(), 3u) << "a third comes to join the first two";
+    EXPECT_GT(farthest, 18) << "they walk out to the lanes' far ends";
 }
 
 TEST_P(OldTown, ThePhonesChallengesShowAndClaimTheRanksOfTheSceneItIsIn) {

@@ -556,17 +556,6 @@ TEST_P(StreetLife, NothingHappensDuringTheTutorial) {
     EXPECT_FLOAT_EQ(busker.CurrentTriggerTimer(), 1) << "its countdown ran";
 }
 
-/// Whether the player could see the point: in front, within the view's width, and with nothing between.
-bool InSight(Vec3 point) {
-    const Camera& eyes = *PlayerScript::Existing()->playerCamera;
-    const Vec3 from = eyes.Position();
-    const Vec3 toward = point - from;
-    const float distance = glm::length(toward);
-    if (glm::dot(toward / distance, eyes.GetObject().Forward()) < std::cos(glm::radians(60.0f))) return false;
-    return !Physics::Raycast({from, toward / distance}, distance,
-                             {LayerMask::Of(Layer{0}), Triggers::Ignore});
-}
-
 TEST_P(StreetLife, PassersByWalkTheStreetAndNoneAppearsInSight) {
     Start();
     const auto& chain = *World::Current().FindFirst<PedestrianSystemManager>();

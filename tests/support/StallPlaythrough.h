@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "player/hands/PickupPlaceScript.h"
+#include "player/hub/PlayerScript.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "support/Playthrough.h"
@@ -15,6 +18,17 @@ inline std::string PlateString(const Dish& dish) {
     const auto word = [](bool value) { return value ? "True" : "False"; };
     return fmt::format("{}|{}|{}|{}|{}|0|0", word(dish.tombi), word(dish.lalap), word(dish.nasi),
                        word(dish.sambal), word(dish.takeAway));
+}
+
+/// Whether the player could see the point: in front, within the view's width, and with nothing between.
+inline bool InSight(Vec3 point) {
+    const Camera& eyes = *PlayerScript::Existing()->playerCamera;
+    const Vec3 from = eyes.Position();
+    const Vec3 toward = point - from;
+    const float distance = glm::length(toward);
+    if (glm::dot(toward / distance, eyes.GetObject().Forward()) < std::cos(glm::radians(60.0f))) return false;
+    return !Physics::Raycast({from, toward / distance}, distance,
+                             {LayerMask::Of(Layer{0}), Triggers::Ignore});
 }
 
 /// A shift at the stall, played through the input: by touch when the parameter is true, else by keyboard
