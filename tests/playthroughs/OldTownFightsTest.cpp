@@ -103,11 +103,17 @@ protected:
     /// Lets one of his shots meet the raised bat: a block, or a parry begun too early. Gives what it cost.
     float MeetAShot(std::string_view name, bool parryTooEarly) {
         const std::string chest = fmt::format("{}/Body/Hips/Spine/Chest", name);
+        // Out of any circle of his that burns, so that only the shot counts.
+        const AOETargetVisual& marker = *World::Current().FindObject(name)->Get<BossShooter>()->AOEMarker();
+        const auto burns = [&] {
+            return marker.IsOpen() && Apart(marker.Position(), PlayerAt()) < marker.AOERadius + 0.3f;
+        };
         WaitUntil(
             [&] {
+                if (burns()) StepOutOf(marker, {1, 0, 0});
                 Try("face " + chest);
                 const auto left = Incoming();
-                return left && (parryTooEarly || *left < 2.4f);
+                return left && !burns() && (parryTooEarly || *left < 2.4f);
             },
             20);
         const float before = Health().HealthPoint();
