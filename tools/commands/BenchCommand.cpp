@@ -3,6 +3,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <sys/resource.h>
@@ -24,10 +25,13 @@
 #include "quests/manager/QuestManager.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
+#include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/sambal/MejaUlekSambal.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "restaurant/staff/StaffManager.h"
 #include "restaurant/storage/StorageSystem.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/GameUIScreensManager.h"
 #include "world/clock/DayNightManager.h"
 #include "world/placement/PlacedObjectStorage.h"
 #include "world/storage/GeneralStorageRackScript.h"
@@ -163,9 +167,10 @@ class BenchCommand : public Command {
             for (int frame = 0; frame < kSimulatedFrames; ++frame) world.Advance(kFrame);
         });
         const std::optional<Node> shift = isTown ? MeasureShift(world) : std::nullopt;
-
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
+        const Node hitches = isTown && !simulationOnly ? MeasureHitches(world) : Node::Map({});
+
         fmt::print(
             "{}\n",
             FormatJson(Node::Map({{"presets", Node::Map(std::move(presets))},
@@ -174,7 +179,8 @@ class BenchCommand : public Command {
                                   Figure("peakMemoryMb", usage.ru_maxrss / 1024.0, 0),
                                   Figure("simulationMsPerFrame", simulating / kSimulatedFrames, 3),
                                   Figure("simulationSpeed", kSimulatedFrames * kFrame * 1000 / simulating),
-                                  {"shift", shift.value_or(Node::Map({}))}})));
+                                  {"shift", shift.value_or(Node::Map({}))},
+                                  {"hitches", hitches}})));
         return 0;
     }
 
@@ -200,6 +206,54 @@ class BenchCommand : public Command {
         return root ? static_cast<int>(root->Children().size()) : 0;
     }
 
+    static std::size_t Customers() {
+        const auto spawner = CustomerVarukTombiSpawner::Existing();
+        return spawner ? spawner->DineInCustomers().size() + spawner->TakeAwayCustomers().size() : 0;
+    }
+
+    /// The longest processor time of the game's thread in the drawn frames that follow `action`, the first of
+    /// them with the action's own. Processor time shows a hitch even on a busy machine.
+    static double LongestAfter(World& world, const std::function<void()>& action) {
+        constexpr int kFramesAfter = 20;
+        const double before = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        action();
+        double longest = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - before;
+        for (int frame = 0; frame < kFramesAfter; ++frame) {
+            const double own = RunFrame(world).ownThread;
+            longest = frame == 0 ? longest + own : std::max(longest, own);
+        }
+        return longest;
+    }
+
+    /// Drawn frames after what might hold the game up: a save, and each screen that opens over the closed
+    /// stall, against the frames of the view alone.
+    static Node MeasureHitches(World& world) {
+        std::vector<Sample> steady;
+        for (int frame = 0; frame < 20; ++frame) steady.push_back(RunFrame(world));
+        ResetPeakMemory();
+        std::vector<Node::Entry> figures{Figure("steadyMs", Percentile(steady, &Sample::ownThread, 0.5))};
+        if (OfflineDataManager* save = OfflineDataManager::Instance())
+            figures.push_back(Figure("saveMs", LongestAfter(world, [save] { save->SaveAllData(); })));
+
+        const auto screens = GameUIScreensManager::Instance();
+        std::vector<Node::Entry> opened;
+        double longestScreen = 0;
+        for (const GameScreen* screen : world.GetContent().All<GameScreen>()) {
+            if (!screens) break;
+            bool isOpen = false;
+            const double longest = LongestAfter(world, [&] { isOpen = screens->OpenScreen(screen->Id()); });
+            screens->CloseAllScreens();
+            LongestAfter(world, [] {});
+            if (!isOpen) continue;
+            opened.push_back(Figure(screen->Id(), longest));
+            longestScreen = std::max(longestScreen, longest);
+        }
+        figures.push_back(Figure("screenMs", longestScreen));
+        figures.push_back({"screens", Node::Map(std::move(opened))});
+        figures.push_back(Figure("peakMemoryMb", PeakMemoryMb(), 0));
+        return Node::Map(std::move(figures));
+    }
+
     static int HiredStaff() {
         const auto roster = StaffManager::Existing();
         if (!roster) return 0;
@@ -216,12 +270,15 @@ class BenchCommand : public Command {
         clock->timeOfDay = clock->dayStartsNightEnds + 0.5f;
         stall->StartShift();
         std::vector<Sample> samples;
+        double longestSpawn = 0;
         // A day is some minutes long; this is three times that.
         constexpr int kMostFrames = 60 * 60 * 20;
         for (int frame = 0; frame < kMostFrames && stall->IsRestoOpen(); ++frame) {
+            const std::size_t customersBefore = Customers();
             const double ownBefore = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
             const double milliseconds = MillisecondsOf([&] { world.Advance(kFrame); });
             samples.push_back({milliseconds, ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - ownBefore});
+            if (Customers() > customersBefore) longestSpawn = std::max(longestSpawn, milliseconds);
         }
         if (samples.empty()) return std::nullopt;
         double total = 0;
@@ -234,6 +291,8 @@ class BenchCommand : public Command {
              Figure("frames", static_cast<double>(samples.size()), 0),
              Figure("medianMs", Percentile(samples, &Sample::milliseconds, 0.5), 3),
              Figure("p99Ms", Percentile(samples, &Sample::milliseconds, 0.99), 3),
+             Figure("longestMs", Percentile(samples, &Sample::milliseconds, 1), 3),
+             Figure("longestSpawnMs", longestSpawn, 3),
              Figure("mainThreadMs", Percentile(samples, &Sample::ownThread, 0.5), 3),
              Figure("simulationSpeed", samples.size() * kFrame * 1000 / total),
              Figure("customersServed",
