@@ -122,6 +122,8 @@ class BenchCommand : public Command {
         flags.Flag("--views", listsViews, "Also give the figures of each viewpoint");
         flags.Flag("--simulation", simulationOnly, "Measure only the simulation, without drawing");
         flags.Option("--placed", placed, "Stand this many more items on the football field first");
+        flags.Flag("--hitches", measuresHitches,
+                   "Then measure the frames after a save and each screen opening");
     }
 
     int Run(const Options& given) override {
@@ -169,7 +171,7 @@ class BenchCommand : public Command {
         const std::optional<Node> shift = isTown ? MeasureShift(world) : std::nullopt;
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        const Node hitches = isTown && !simulationOnly ? MeasureHitches(world) : Node::Map({});
+        const Node hitches = isTown && measuresHitches ? MeasureHitches(world) : Node::Map({});
 
         fmt::print(
             "{}\n",
@@ -325,6 +327,7 @@ class BenchCommand : public Command {
     bool listsViews = false;
     bool simulationOnly = false;
     int placed = 0;
+    bool measuresHitches = false;
 };
 
 VARUK_COMMAND(BenchCommand, "bench", "Measure the town with a crowd in it, and print the figures as JSON");
