@@ -62,13 +62,19 @@ private:
     }
 
     void Fill(glm::ivec3 p) {
-        std::uint8_t& own = counts[IndexOf(p)];
-        if (own & kFilled) return;
-        own |= kFilled;
-        for (int z = -1; z <= 1; ++z) {
-            for (int y = -1; y <= 1; ++y) {
-                std::uint8_t* row = &counts[IndexOf(p + glm::ivec3(-1, y, z))];
-                for (int x = 0; x < 3; ++x) ++row[x];
+        // Byte stores may alias any member, so what the loop needs is held in locals.
+        std::uint8_t* const cells = counts.data();
+        const std::size_t own = IndexOf(p);
+        if (cells[own] & kFilled) return;
+        cells[own] |= kFilled;
+        const auto row = static_cast<std::size_t>(size.x);
+        const std::size_t plane = row * static_cast<std::size_t>(size.y);
+        std::uint8_t* const corner = cells + own - plane - row - 1;
+        for (std::size_t z = 0; z < 3 * plane; z += plane) {
+            for (std::size_t y = z; y < z + 3 * row; y += row) {
+                ++corner[y];
+                ++corner[y + 1];
+                ++corner[y + 2];
             }
         }
     }
