@@ -171,7 +171,7 @@ class BenchCommand : public Command {
         const std::optional<Node> shift = isTown ? MeasureShift(world) : std::nullopt;
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        const Node hitches = isTown && measuresHitches ? MeasureHitches(world) : Node::Map({});
+        const Node hitches = isTown && measuresHitches ? MeasureHitches(world, camera) : Node::Map({});
 
         fmt::print(
             "{}\n",
@@ -229,7 +229,13 @@ class BenchCommand : public Command {
 
     /// Drawn frames after what might hold the game up: a save, and each screen that opens over the closed
     /// stall, against the frames of the view alone.
-    static Node MeasureHitches(World& world) {
+    static void KeepOnly(const Camera& kept) {
+        for (Camera* camera : kept.GetWorld().FindAll<Camera>()) {
+            if (camera != &kept && !camera->target) camera->SetEnabled(false);
+        }
+    }
+
+    static Node MeasureHitches(World& world, const Camera& camera) {
         std::vector<Sample> steady;
         for (int frame = 0; frame < 20; ++frame) steady.push_back(RunFrame(world));
         ResetPeakMemory();
@@ -243,9 +249,13 @@ class BenchCommand : public Command {
         for (const GameScreen* screen : world.GetContent().All<GameScreen>()) {
             if (!screens) break;
             bool isOpen = false;
-            const double longest = LongestAfter(world, [&] { isOpen = screens->OpenScreen(screen->Id()); });
+            // A screen may switch the game's cameras on, as photo mode does; the view stays the bench's.
+            const double longest = LongestAfter(world, [&] {
+                isOpen = screens->OpenScreen(screen->Id());
+                KeepOnly(camera);
+            });
             screens->CloseAllScreens();
-            LongestAfter(world, [] {});
+            LongestAfter(world, [&] { KeepOnly(camera); });
             if (!isOpen) continue;
             opened.push_back(Figure(screen->Id(), longest));
             longestScreen = std::max(longestScreen, longest);
