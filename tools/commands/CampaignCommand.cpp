@@ -20,6 +20,7 @@
 #include "combat/health/PlayerHealthSystem.h"
 #include "core/game/GameInputManager.h"
 #include "core/game/GameManager.h"
+#include "core/roles/StallRole.h"
 #include "drive/DrivenGame.h"
 #include "engine/content/Json.h"
 #include "engine/scene/Scenes.h"
@@ -514,7 +515,17 @@ private:
             return;
         }
         Wait(0.5f);
+        // The cook may have started a batch since the list was opened: that waits for another morning too.
+        const bool kitchenWasIdle = !StallRole::IsAnyUtensilInUse();
         Tap("Confirm/Card/Body/Buttons/Yes");
+        if (station->currTier == before && !kitchenWasIdle) {
+            notToday.insert(id);
+            game.Try("tap Confirm/Card/Body/Buttons/No");
+            game.Try("tap Detail/Card/Close");
+            Wait(0.5f);
+            if (game.GetDriver().Find("Phone/Put Away").IsActive()) PutAwayPhone();
+            return;
+        }
         SitThroughSequence();
         if (station->currTier == before) throw Fault(fmt::format("{} was not upgraded", name));
         boughtDays[fmt::format("{} {}", name, station->currTier + 1)] = Day();
