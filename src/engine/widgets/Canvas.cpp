@@ -75,16 +75,29 @@ Canvas::Pose Canvas::Pose::Of(const Object& object) {
     return {object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
 }
 
-bool Canvas::HasAnyMoved() const {
+bool Canvas::FollowMoves() {
+    // Each comes before its children, so its own transformation is new by the time theirs are made.
+    std::vector<bool> changed(shown.size(), false);
     for (std::size_t i = 1; i < shown.size(); ++i) {
-        if (!shown[i].box->widget || Pose::Of(shown[i].GetObject()) != poses[i]) return true;
+        ShownWidget& widget = shown[i];
+        if (!widget.box->widget) return false;
+        const Pose pose = Pose::Of(widget.GetObject());
+        const bool isMoved = pose != poses[i];
+        if (isMoved && widget.box->widget->isPinned && pose.position != poses[i].position) return false;
+        if (!isMoved && !changed[widget.parent]) continue;
+        changed[i] = true;
+        poses[i] = pose;
+        widget.toCanvas = shown[widget.parent].toCanvas * Compose(pose.position, pose.rotation, pose.scale);
     }
-    return false;
+    if (std::ranges::find(changed, true) == changed.end()) return true;
+    MeasureExtent();
+    isPictureStale = true;
+    return true;
 }
 
 void Canvas::Refresh() {
     if (!IsInWorld()) CoverScreen();
-    if (isLayoutStale || HasAnyMoved()) LayOut(nullptr);
+    if (isLayoutStale || !FollowMoves()) LayOut(nullptr);
 }
 
 void Canvas::CoverScreen() {
@@ -129,6 +142,12 @@ void Canvas::LayOut(const Object* forced) {
     paintOrder.resize(shown.size());
     std::iota(paintOrder.begin(), paintOrder.end(), 0);
     std::ranges::stable_sort(paintOrder, {}, [&](int index) { return shown[index].look.layer; });
+    MeasureExtent();
+    isBusy = isLayoutStale = false;
+    isPictureStale = true;
+}
+
+void Canvas::MeasureExtent() {
     extentRadius = 0;
     for (const ShownWidget& widget : shown) {
         const Rect bounds = BoundsOf(widget.rect, widget.toCanvas);
@@ -136,8 +155,6 @@ void Canvas::LayOut(const Object* forced) {
                                  glm::length(Vec2(bounds.min.x, bounds.max.y)),
                                  glm::length(Vec2(bounds.max.x, bounds.min.y))});
     }
-    isBusy = isLayoutStale = false;
-    isPictureStale = true;
 }
 
 void Canvas::Show(const LayoutBox& box, ShownWidget widget) {
@@ -150,13 +167,14 @@ void Canvas::Show(const LayoutBox& box, ShownWidget widget) {
     }
     if (widget.look.layer != outerLayer) widget.clipper = -1;
 
-    const int clipper = widget.clipRadius ? std::ssize(shown) : widget.clipper;
+    const int index = static_cast<int>(std::ssize(shown));
+    const int clipper = widget.clipRadius ? index : widget.clipper;
     shown.push_back(widget);
     poses.push_back(Pose::Of(widget.GetObject()));
     for (const LayoutBox& child : box.children) {
         const Pose pose = Pose::Of(child.widget->GetObject());
         const Mat4 toCanvas = widget.toCanvas * Compose(pose.position, pose.rotation, pose.scale);
-        Show(child, {.toCanvas = toCanvas, .look = widget.look, .clipper = clipper});
+        Show(child, {.toCanvas = toCanvas, .look = widget.look, .clipper = clipper, .parent = index});
     }
 }
 

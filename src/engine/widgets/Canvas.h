@@ -20,6 +20,8 @@ struct ShownWidget {
     Look look;
     /// The index of the nearest widget that clips it, or -1.
     int clipper = -1;
+    /// The index of the widget that it lies in, or -1.
+    int parent = -1;
     /// Set when it clips what lies below it.
     std::optional<float> clipRadius;
 
@@ -97,7 +99,11 @@ private:
     void LayOut(const Object* forced);
     void CoverScreen();
     void Show(const LayoutBox& box, ShownWidget widget);
-    bool HasAnyMoved() const;
+    /// Carries the moves, turns and scalings of the shown widgets since the layout over to them and all
+    /// below them. False when that will not do and the tree must be laid out again: a widget has gone, or a
+    /// layout holds one that was moved in its place.
+    bool FollowMoves();
+    void MeasureExtent();
     void PaintAll(Painter& painter);
 
     CanvasSpace space = CanvasSpace::Screen;

@@ -4,6 +4,7 @@
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/ScreenReport.h"
 #include "engine/widgets/TextLabel.h"
+#include "engine/widgets/Widgets.h"
 
 namespace varuk {
 namespace {
@@ -145,6 +146,33 @@ TEST_F(LayoutTest, AnIdleScreenIsNeitherLaidOutNorPaintedAgain) {
     Drawn();
     EXPECT_EQ(probe.measured, 0);
     EXPECT_EQ(probe.painted, 1);
+}
+
+TEST_F(LayoutTest, AMovedWidgetIsFollowedWithAllInItWithoutMeasuringAgain) {
+    Show(R"(
+      - {name: Box, Widget: {anchor: BottomLeft, size: 100}, children: [{name: Inner, ImageBox: {}}]})");
+    Counting& probe = Find("Inner").Add<Counting>();
+    RunFrames(2);
+    Drawn();
+    probe.measured = probe.painted = 0;
+
+    Find("Box").SetPosition(Find("Box").Position() + Vec3(40, 30, 0));
+    Find("Box").SetLocalRotation(AngleAxis(90, Vec3(0, 0, 1)));
+    RunFrames();
+    Drawn();
+    EXPECT_EQ(probe.measured, 0);
+    EXPECT_EQ(probe.painted, 1);
+    // Where the canvas shows them is where their objects are.
+    const Canvas& canvas = *The<Widgets>().Canvases().front();
+    for (const char* name : {"Box", "Inner"}) {
+        const auto shown = std::ranges::find_if(
+            canvas.Shown(), [&](const ShownWidget& widget) { return &widget.GetObject() == &Find(name); });
+        ASSERT_NE(shown, canvas.Shown().end()) << name;
+        const Rect truth = BoundsOf(shown->rect, Find(name).Matrix());
+        EXPECT_THAT(BoundsOf(shown->rect, shown->toCanvas),
+                    Spans(truth.min.x, truth.min.y, truth.max.x, truth.max.y))
+            << name;
+    }
 }
 
 TEST_F(LayoutTest, FillsMasksAndGroupsDecideHowMuchIsDrawn) {
