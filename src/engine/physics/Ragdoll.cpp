@@ -18,6 +18,7 @@ void RagdollLimb::Describe(Type<RagdollLimb>& type) {
     type.Field("mass", &RagdollLimb::mass);
     type.Field("swing", &RagdollLimb::swing);
     type.Field("twist", &RagdollLimb::twist);
+    type.Field("hinge", &RagdollLimb::hinge);
 }
 
 void RagdollShape::Describe(Type<RagdollShape>& type) {
@@ -106,6 +107,7 @@ void Ragdoll::Build() {
             made.axis = along;
             made.swing = limb.swing;
             made.twist = limb.twist;
+            made.hinge = limb.hinge;
         });
     }
 }

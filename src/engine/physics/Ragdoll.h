@@ -30,6 +30,8 @@ struct RagdollLimb {
     /// nothing.
     float swing = 45;
     float twist = 20;
+    /// For a knee or an elbow, in the bone's space: see `RagdollJoint::hinge`.
+    std::optional<Vec3> hinge;
 };
 
 /// The limbs of a skeleton, for every figure that shares it.

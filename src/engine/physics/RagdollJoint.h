@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/RigidBody.h"
 
 namespace varuk {
@@ -29,6 +31,9 @@ private:
     /// How far the limb may lean to any side, and turn about itself, in degrees.
     float swing = 45;
     float twist = 20;
+    /// For a knee or an elbow: the axis, in the object's space, about which the limb folds one way only, by
+    /// up to `swing` degrees from its rest pose (a positive turn about it), and no other way.
+    std::optional<Vec3> hinge;
 };
 
 }  // namespace varuk

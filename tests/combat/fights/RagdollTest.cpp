@@ -61,5 +61,36 @@ TEST_F(RagdollTest, AFelledFigureFallsInOnePieceAndComesToRestOnTheGround) {
     for (const auto& body : ragdoll.Bodies()) EXPECT_TRUE(body->IsKinematic());
 }
 
+TEST_F(RagdollTest, KneesAndElbowsFoldOnlyTheWayTheyBendWhicheverWayTheBlowComes) {
+    // The way the lower limb leads from its joint, in the space of the limb above it.
+    const auto lead = [](const Object& upper, const Object& joint, const Object& end) {
+        return glm::normalize(upper.ToLocal(end.Position()) - upper.ToLocal(joint.Position()));
+    };
+    const Vec3 blows[] = {{60, 40, 0}, {-60, 40, 0}, {0, 40, 60}, {0, 40, -60}};
+    for (int i = 0; i < 4; ++i) {
+        Object& felled = Spawn("test/limp");
+        felled.SetPosition({6.0f * static_cast<float>(i + 1), 0, 0});
+        RunFrames(3);
+        auto& controller = *felled.Get<RagdollController>();
+        controller.SetRagdoll(true, nullptr, 0);
+        controller.Knock(blows[i]);
+        for (int frame = 0; frame < 60 * 4; ++frame) {
+            RunFrames(1);
+            for (const char* side : {"Left", "Right"}) {
+                const auto bone = [&](const char* name) -> Object& {
+                    return *felled.Find(fmt::format("{}{}", side, name));
+                };
+                SCOPED_TRACE(fmt::format("{} side, blow {}, frame {}", side, i, frame));
+                const Vec3 shin = lead(bone("Thigh"), bone("Shin"), bone("Foot"));
+                ASSERT_LT(shin.z, 0.35f) << "the knee folds the foot back";
+                ASSERT_LT(std::abs(shin.x), 0.35f) << "and not to the side";
+                const Vec3 forearm = lead(bone("Arm"), bone("Forearm"), bone("Hand"));
+                ASSERT_GT(forearm.z, -0.35f) << "the elbow folds the hand forward";
+                ASSERT_LT(std::abs(forearm.x), 0.35f) << "and not to the side";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varuk

@@ -13,11 +13,14 @@ public:
     struct Joint {
         Handle<Object> limb;
         Handle<Object> holder;
-        /// The socket as each of the two sees it; its x axis runs along the limb.
+        /// The socket as each of the two sees it; its x axis runs along the limb, and a hinge's z axis is
+        /// the one it folds about.
         btTransform inLimb;
         btTransform inHolder;
         float swing = 0;
         float twist = 0;
+        /// Folds about z, from the rest pose by up to `swing` one way only.
+        bool isHinge = false;
         bool isOn = false;
     };
 
