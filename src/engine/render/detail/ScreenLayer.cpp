@@ -9,7 +9,7 @@ namespace {
 
 const Rect kNowhere{Vec2(kInfinity), Vec2(-kInfinity)};
 /// The side of the squares in pixels, whole ones of which the picture is laid over the world.
-constexpr int kCell = 32;
+constexpr int kCell = 16;
 
 Rect Joined(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
