@@ -22,7 +22,7 @@ class SoundCommand : public Command {
         const Sound& sound = content->Get<Sound>(name);
         std::ofstream stream(file, std::ios::binary);
         if (!(stream << EncodeWav(sound.Samples()) << std::flush)) throw Fault("cannot write " + file);
-        fmt::print("{:.2f} s, {:.1f} dB\n", sound.Length(), Loudness(sound.Samples()));
+        fmt::print("{:.2f} s, {:.1f} dB\n", sound.Length(), Loudness(Widened(sound.Samples())));
         return content->GetProblems().IsEmpty() ? 0 : 1;
     }
 

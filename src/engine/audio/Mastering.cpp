@@ -1,5 +1,7 @@
 #include "engine/audio/Mastering.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/audio/Sound.h"
@@ -89,7 +91,22 @@ void Master(std::vector<float>& mix, const MasterSettings& settings) {
     for (float& sample : mix) sample *= gain;
 }
 
-std::string EncodeWav(std::span<const float> samples) {
+std::vector<std::int16_t> Quantized(std::span<const float> samples) {
+    std::vector<std::int16_t> quantized;
+    quantized.reserve(samples.size());
+    for (const float sample : samples)
+        quantized.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767)));
+    return quantized;
+}
+
+std::vector<float> Widened(std::span<const std::int16_t> samples) {
+    std::vector<float> widened;
+    widened.reserve(samples.size());
+    for (const std::int16_t sample : samples) widened.push_back(static_cast<float>(sample) / 32767);
+    return widened;
+}
+
+std::string EncodeWav(std::span<const std::int16_t> samples) {
     std::string bytes;
     const auto put = [&](std::size_t value, int size) {
         for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
@@ -106,7 +123,7 @@ std::string EncodeWav(std::span<const float> samples) {
     put(16, 2);
     bytes += "data";
     put(2 * samples.size(), 4);
-    for (const float sample : samples) put(static_cast<std::uint16_t>(std::lround(sample * 32767)), 2);
+    for (const std::int16_t sample : samples) put(static_cast<std::uint16_t>(sample), 2);
     return bytes;
 }
 

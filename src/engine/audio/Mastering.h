@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,7 +27,12 @@ float ReverbSeconds(float room);
 float Loudness(std::span<const float> samples);
 /// Gives a raw mix its room, length and level, and ends that neither click nor clip.
 void Master(std::vector<float>& mix, const MasterSettings& settings);
+/// Samples of -1 to 1 in 16 bits, as a sound keeps them once made: half the room of floats, and what the
+/// speakers and WAV files take.
+std::vector<std::int16_t> Quantized(std::span<const float> samples);
+/// Back to -1 to 1.
+std::vector<float> Widened(std::span<const std::int16_t> samples);
 /// The bytes of a 16-bit mono WAV file.
-std::string EncodeWav(std::span<const float> samples);
+std::string EncodeWav(std::span<const std::int16_t> samples);
 
 }  // namespace varuk

@@ -99,8 +99,8 @@ std::vector<float> Sound::Render() const {
     return mix;
 }
 
-const std::vector<float>& Sound::Samples() const {
-    std::call_once(rendered, [this] { samples = Render(); });
+const std::vector<std::int16_t>& Sound::Samples() const {
+    std::call_once(rendered, [this] { samples = Quantized(Render()); });
     return samples;
 }
 

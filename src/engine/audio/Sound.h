@@ -19,8 +19,8 @@ public:
 
     /// In seconds; known without making the samples.
     float Length() const;
-    /// Mono, made on first use. Any thread may ask.
-    const std::vector<float>& Samples() const;
+    /// Mono, made on first use and kept in 16 bits. Any thread may ask.
+    const std::vector<std::int16_t>& Samples() const;
 
     void Validate(Validation& validation) const override;
 
@@ -57,7 +57,7 @@ private:
     float loudness = 0;
 
     mutable std::once_flag rendered;
-    mutable std::vector<float> samples;
+    mutable std::vector<std::int16_t> samples;
 };
 
 }  // namespace varuk

@@ -105,11 +105,10 @@ private:
                 buffer.making = std::async(std::launch::async, [&sound] { sound.Samples(); });
             if (buffer.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return 0;
         }
-        std::vector<ALshort> samples;
-        for (const float sample : sound.Samples()) samples.push_back(static_cast<ALshort>(sample * 32767));
+        const std::vector<std::int16_t>& samples = sound.Samples();
         alGenBuffers(1, &buffer.name);
         alBufferData(buffer.name, AL_FORMAT_MONO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof(ALshort)), Sound::kSampleRate);
+                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), Sound::kSampleRate);
         return buffer.name;
     }
 

@@ -79,7 +79,7 @@ TEST_F(AudioTest, SpeakersFollowTheMixerAndThePlace) {
 }
 
 TEST_F(AudioTest, NotesSoundAtTheirPitchAndMoment) {
-    const std::vector<float>& samples = world->GetContent().Get<Sound>("tune").Samples();
+    const std::vector<float> samples = Widened(world->GetContent().Get<Sound>("tune").Samples());
     const auto strength = [&](float begin, float hertz) {
         Vec2 sum;
         for (std::size_t i = 0; i < SampleCount(0.5f); ++i) {
@@ -105,7 +105,7 @@ TEST(LongSoundTest, EverySoundOfTheGameIsDistinctEvenlyLoudAndFreeOfClicks) {
     std::map<std::vector<float>, std::string> seen;
     for (const Sound* sound : RealContent()->All<Sound>()) {
         SCOPED_TRACE(sound->Id());
-        const std::vector<float>& samples = sound->Samples();
+        const std::vector<float> samples = Widened(sound->Samples());
         EXPECT_THAT(Loudness(samples),
                     testing::AllOf(testing::Gt(kCommonLevel - 14), testing::Lt(kCommonLevel + 5)));
         EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) < 0.9f; }));
