@@ -259,6 +259,100 @@ TEST_P(OldTown, ThePhonesChallengesShowAndClaimTheRanksOfTheSceneItIsIn) {
     EXPECT_EQ(BusinessTierSystem::Existing()->CurrRank(), 2);
 }
 
+TEST_P(OldTown, EveryScreenAndPhoneAppOpensThereAndBackAgain) {
+    StartInTown([](LiveData& save) {
+        save.money = 1000;
+        save.laundryCurrTierIdx = 1;
+        save.staffDataList = {{.staffID = "staff-cook", .isUnlocked = true, .remainingDur = 3}};
+    });
+    const bool touch = GetParam();
+    const auto byKeyOrButton = [&](std::string_view key, std::string_view button) {
+        Do(touch ? fmt::format("tap {}", button) : fmt::format("key {}", key));
+        Do("wait 0.8");
+    };
+    // Each screen once in every scene: the first visit in the town makes what each caches.
+    const auto openEverything = [&](std::string_view where) {
+        SCOPED_TRACE(where);
+        byKeyOrButton("tab", "Phone Button");
+        for (const char* app : {"Phone", "Groceries", "Tables", "Decor", "Tracker", "Chat", "Blueprint",
+                                "Upgrades", "Tools", "Staff", "Codes", "Challenges"}) {
+            SCOPED_TRACE(app);
+            Tap(fmt::format("Icons/{}", app));
+            Tap("Header/Back");
+        }
+        for (const char* app : {"My Stall", "Store", "Skills", "Videos"}) {
+            SCOPED_TRACE(app);
+            Tap(fmt::format("Icons/{}", app));
+            Tap("Window/Close");
+        }
+        byKeyOrButton("tab", "Phone/Put Away");
+        struct Screen {
+            const char* key;
+            const char* button;
+            const char* close;
+        };
+        for (const Screen& screen :
+             {Screen{"j", "Journal Button", "Window/Close"}, Screen{"i", "Bag Button", "Window/Close"},
+              Screen{"k", "Achievements Button", "Window/Close"},
+              Screen{"q", "Tool Wheel Button", "Tool Wheel/Close"},
+              Screen{"p", "Photo Button", "Controls/Close"}}) {
+            SCOPED_TRACE(screen.button);
+            byKeyOrButton(screen.key, screen.button);
+            byKeyOrButton("escape", screen.close);
+        }
+        Pause();
+        Tap("Window/Settings");
+        Tap("Window/Close");
+        Tap("Window/Tutorials");
+        Tap("Window/Close");
+        Tap("Window/Resume");
+    };
+    openEverything("the town");
+    RideToTheOldTown();
+    openEverything("the old town");
+    RideBack();
+    openEverything("the town again");
+}
+
+TEST_P(OldTown, ThePhonesStaffAppPaysTheCookOfTheSceneItIsIn) {
+    StartInTown([](LiveData& save) {
+        save.money = 1000;
+        save.laundryCurrTierIdx = 1;
+        save.staffDataList = {{.staffID = "staff-cook", .isUnlocked = true, .remainingDur = 3}};
+    });
+    const auto phone = [&] {
+        Do(GetParam() ? "tap Phone Button" : "key tab");
+        Do("wait 0.8");
+    };
+    // The cook's page is left open in the town.
+    phone();
+    Tap("Icons/Staff");
+    Tap("Pak Wayan");
+    ASSERT_TRUE(Sees("Days ahead: 1"));
+    Do(GetParam() ? "tap Phone/Put Away" : "key tab");
+    Do("wait 0.8");
+
+    // The old town has no staff of its own.
+    RideToTheOldTown();
+    phone();
+    Tap("Icons/Staff");
+    EXPECT_FALSE(Sees("Pak Wayan"));
+    EXPECT_FALSE(Sees("Days ahead"));
+    Tap("Header/Back");
+    Do(GetParam() ? "tap Phone/Put Away" : "key tab");
+    Do("wait 0.8");
+
+    RideBack();
+    phone();
+    Tap("Icons/Staff");
+    EXPECT_FALSE(Sees("Days ahead")) << "the page of the gone town's cook is shut";
+    Tap("Pak Wayan");
+    Tap("Wage/Pay/Go");
+    EXPECT_EQ(Money(), 975);
+    Tap("Detail/Card/Close");
+    EXPECT_TRUE(Sees("Paid for 4 more days"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, OldTown, testing::Bool(),
                          [](const auto& run) { return run.param ? "ByTouch" : "ByKeys"; });
 

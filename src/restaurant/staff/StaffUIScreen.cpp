@@ -7,6 +7,7 @@
 #include "core/game/GameManager.h"
 #include "core/texts/LanguageLibraryManager.h"
 #include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/Slider.h"
@@ -161,6 +162,23 @@ void StaffUIScreen::Describe(Type<StaffUIScreen>& type) {
 }
 VARUK_REGISTER(StaffUIScreen);
 
+void StaffUIScreen::OnStart() {
+    paySlider->onChanged.Add(this, &StaffUIScreen::OnPaySliderValueChanged);
+    // The phone is kept from the town to the old town and back, but the roster belongs to the scene.
+    The<Scenes>().onLoaded.Add(this, [this](const std::string&, LoadMode mode) {
+        if (mode == LoadMode::Single) ClearRoster();
+    });
+}
+
+void StaffUIScreen::ClearRoster() {
+    for (const Handle<StaffUIGrid>& cell : activeGrids)
+        if (cell) cell->GetObject().Destroy();
+    activeGrids.clear();
+    currSelectedStaffId.clear();
+    if (_detailedPanel->IsOpen()) _detailedPanel->CloseMenu();
+    hasInit = false;
+}
+
 void StaffUIScreen::OnOpen() {
     Init();
     const auto manager = StaffManager::Existing();
@@ -172,8 +190,6 @@ void StaffUIScreen::Init() {
     const auto manager = StaffManager::Existing();
     if (!manager) return;
     hasInit = true;
-    activeGrids.clear();
-    paySlider->onChanged.Add(this, &StaffUIScreen::OnPaySliderValueChanged);
     for (const StaffManager::StaffContainer& entry : manager->StaffList()) {
         StaffUIGrid& cell = staffGridTemplate.Spawn({.parent = scrollViewParent.Get()});
         cell.RefreshUI(*this, entry.isUnlocked, entry.staffNPC.Get(), entry.staffID);
@@ -193,8 +209,14 @@ void StaffUIScreen::RefreshUI() {
     }
 }
 
+const StaffManager::StaffContainer* StaffUIScreen::SelectedEntry() const {
+    const auto manager = StaffManager::Existing();
+    return manager ? manager->GetStaffContainer(currSelectedStaffId) : nullptr;
+}
+
 StaffBaseClass* StaffUIScreen::Selected() const {
-    return currSelectedStaff ? currSelectedStaff->staffNPC.Get() : nullptr;
+    const StaffManager::StaffContainer* entry = SelectedEntry();
+    return entry ? entry->staffNPC.Get() : nullptr;
 }
 
 void StaffUIScreen::FillRequirements(std::vector<SpecialUpgradeReqGrid>& rows, const std::vector<bool>& met,
@@ -210,8 +232,6 @@ void StaffUIScreen::FillRequirements(std::vector<SpecialUpgradeReqGrid>& rows, c
 void StaffUIScreen::SelectStaff(const std::string& id, bool animation) {
     currSelectedStaffId = id;
     if (animation) _detailedPanel->OpenMenu();
-    const auto manager = StaffManager::Existing();
-    currSelectedStaff = manager ? manager->GetStaffContainer(id) : nullptr;
     StaffBaseClass* staff = Selected();
     if (!staff) return;
 
@@ -257,7 +277,7 @@ void StaffUIScreen::SelectStaff(const std::string& id, bool animation) {
     }
 
     // Hiring.
-    const bool hired = currSelectedStaff->isUnlocked;
+    const bool hired = SelectedEntry()->isUnlocked;
     Show(lockedPanel, !hired);
     activeOnLocked.ActivateDeactivateObjects(!hired);
     if (!hired) {
@@ -344,7 +364,7 @@ void StaffUIScreen::Ask(std::string_view textId, float price, std::function<void
 
 void StaffUIScreen::OnClickUnlock() {
     StaffBaseClass* staff = Selected();
-    if (!staff || currSelectedStaff->isUnlocked || !staff->IsAllUnlockRequirementFulfilled()) return;
+    if (!staff || SelectedEntry()->isUnlocked || !staff->IsAllUnlockRequirementFulfilled()) return;
     const std::string id = currSelectedStaffId;
     Ask("ui-staff-confirm-popup-buy", staff->unlockPrice, [id] {
         if (const auto manager = StaffManager::Existing()) manager->UnlockStaff(id, true, false);
@@ -353,7 +373,7 @@ void StaffUIScreen::OnClickUnlock() {
 
 void StaffUIScreen::OnClickBasicUpgrade() {
     StaffBaseClass* staff = Selected();
-    if (!staff || !currSelectedStaff->isUnlocked || !staff->GetNextUpgrade()) return;
+    if (!staff || !SelectedEntry()->isUnlocked || !staff->GetNextUpgrade()) return;
     const Handle<StaffBaseClass> member = staff;
     Ask("ui-staff-confirm-popup-basic-upgrade", staff->GetNextUpgrade()->price, [member] {
         if (const auto manager = StaffManager::Existing(); manager && member)
@@ -363,7 +383,7 @@ void StaffUIScreen::OnClickBasicUpgrade() {
 
 void StaffUIScreen::OnClickSpecialUpgrade() {
     StaffBaseClass* staff = Selected();
-    if (!staff || !currSelectedStaff->isUnlocked || staff->isUpgraded ||
+    if (!staff || !SelectedEntry()->isUnlocked || staff->isUpgraded ||
         !staff->IsAllSpecialUpgradeRequirementFulfilled())
         return;
     const Handle<StaffBaseClass> member = staff;

@@ -79,8 +79,14 @@ public:
     const std::string& SelectedStaffId() const { return currSelectedStaffId; }
 
 private:
+    void OnStart() override;
     void OnOpen() override;
+    /// Forgets the roster of a scene that has gone.
+    void ClearRoster();
 
+    /// The selected one's entry in this scene's roster, looked up each time: each scene has a roster of its
+    /// own.
+    const StaffManager::StaffContainer* SelectedEntry() const;
     StaffBaseClass* Selected() const;
     /// Opens the question with that text, and binds its yes to the purchase.
     void Ask(std::string_view textId, float price, std::function<void()> purchase);
@@ -126,7 +132,6 @@ private:
     bool hasInit = false;
     std::vector<Handle<StaffUIGrid>> activeGrids;
     std::string currSelectedStaffId;
-    const StaffManager::StaffContainer* currSelectedStaff = nullptr;
 };
 
 }  // namespace varuk
