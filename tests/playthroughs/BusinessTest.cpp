@@ -14,14 +14,6 @@ protected:
 
     static float Money() { return GameManager::Instance()->GetCurrency(MoneyType::Kp); }
     bool IsShown(std::string_view path) { return GetDriver().Find(path).IsActive(); }
-    void TakeOutPhone() {
-        Do(GetParam() ? "tap Phone Button" : "key tab");
-        Do("wait 0.8");
-    }
-    void PutAwayPhone() {
-        Do(GetParam() ? "tap Phone/Put Away" : "key tab");
-        Do("wait 0.8");
-    }
     void Back() { Tap("Header/Back"); }
 };
 

@@ -16,14 +16,6 @@ protected:
 
     static float Money() { return GameManager::Instance()->GetCurrency(MoneyType::Kp); }
     static int BagSlots() { return InventoryManager::Instance()->ListGlobalBagItem.Count(); }
-    void TakeOutPhone() {
-        Do(GetParam() ? "tap Phone Button" : "key tab");
-        Do("wait 0.8");
-    }
-    void PutAwayPhone() {
-        Do(GetParam() ? "tap Phone/Put Away" : "key tab");
-        Do("wait 0.8");
-    }
     /// The bag's line is the last of the upgrade app.
     void OpenBagLine() {
         Tap("Icons/Upgrades");

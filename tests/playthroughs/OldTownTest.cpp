@@ -227,30 +227,22 @@ TEST_P(OldTown, ThePhonesChallengesShowAndClaimTheRanksOfTheSceneItIsIn) {
         save.laundryTierCurrXp = 700;
         save.laundryTierChallengeProgress = {{{}}, {{6, 15}}};
     });
-    const auto takeOutPhone = [&] {
-        Do(GetParam() ? "tap Phone Button" : "key tab");
-        Do("wait 0.8");
-    };
-    const auto putAwayPhone = [&] {
-        Do(GetParam() ? "tap Phone/Put Away" : "key tab");
-        Do("wait 0.8");
-    };
     // Opened once in the town, so that its cards are made there.
-    takeOutPhone();
+    TakeOutPhone();
     Tap("Icons/Challenges");
     Tap("Header/Back");
-    putAwayPhone();
+    PutAwayPhone();
 
     RideToTheOldTown();
-    takeOutPhone();
+    TakeOutPhone();
     Tap("Icons/Challenges");
     Tap("Rank 1");
     EXPECT_TRUE(Sees("Fry 6 perfect fish"));
     Tap("Header/Back");
-    putAwayPhone();
+    PutAwayPhone();
 
     RideBack();
-    takeOutPhone();
+    TakeOutPhone();
     Tap("Icons/Challenges");
     Tap("Rank 1");
     Tap("Claim");
@@ -273,7 +265,7 @@ TEST_P(OldTown, EveryScreenAndPhoneAppOpensThereAndBackAgain) {
     // Each screen once in every scene: the first visit in the town makes what each caches.
     const auto openEverything = [&](std::string_view where) {
         SCOPED_TRACE(where);
-        byKeyOrButton("tab", "Phone Button");
+        TakeOutPhone();
         for (const char* app : {"Phone", "Groceries", "Tables", "Decor", "Tracker", "Chat", "Blueprint",
                                 "Upgrades", "Tools", "Staff", "Codes", "Challenges"}) {
             SCOPED_TRACE(app);
@@ -285,7 +277,7 @@ TEST_P(OldTown, EveryScreenAndPhoneAppOpensThereAndBackAgain) {
             Tap(fmt::format("Icons/{}", app));
             Tap("Window/Close");
         }
-        byKeyOrButton("tab", "Phone/Put Away");
+        PutAwayPhone();
         struct Screen {
             const char* key;
             const char* button;
@@ -320,30 +312,24 @@ TEST_P(OldTown, ThePhonesStaffAppPaysTheCookOfTheSceneItIsIn) {
         save.laundryCurrTierIdx = 1;
         save.staffDataList = {{.staffID = "staff-cook", .isUnlocked = true, .remainingDur = 3}};
     });
-    const auto phone = [&] {
-        Do(GetParam() ? "tap Phone Button" : "key tab");
-        Do("wait 0.8");
-    };
     // The cook's page is left open in the town.
-    phone();
+    TakeOutPhone();
     Tap("Icons/Staff");
     Tap("Pak Wayan");
     ASSERT_TRUE(Sees("Days ahead: 1"));
-    Do(GetParam() ? "tap Phone/Put Away" : "key tab");
-    Do("wait 0.8");
+    PutAwayPhone();
 
     // The old town has no staff of its own.
     RideToTheOldTown();
-    phone();
+    TakeOutPhone();
     Tap("Icons/Staff");
     EXPECT_FALSE(Sees("Pak Wayan"));
     EXPECT_FALSE(Sees("Days ahead"));
     Tap("Header/Back");
-    Do(GetParam() ? "tap Phone/Put Away" : "key tab");
-    Do("wait 0.8");
+    PutAwayPhone();
 
     RideBack();
-    phone();
+    TakeOutPhone();
     Tap("Icons/Staff");
     EXPECT_FALSE(Sees("Days ahead")) << "the page of the gone town's cook is shut";
     Tap("Pak Wayan");

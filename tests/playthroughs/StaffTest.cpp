@@ -86,10 +86,6 @@ protected:
     StaffApp() { options.touch = GetParam(); }
 
     static float Money() { return GameManager::Instance()->GetCurrency(MoneyType::Kp); }
-    void TakeOutPhone() {
-        Do(GetParam() ? "tap Phone Button" : "key tab");
-        Do("wait 0.8");
-    }
     /// Drags the detail's page up.
     void Scroll() {
         Do("drag 640 200 640 500");

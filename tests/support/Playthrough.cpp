@@ -17,6 +17,16 @@ void Playthrough::Pause() {
     Do("wait 0.5");
 }
 
+void Playthrough::TakeOutPhone() {
+    Do(options.touch ? "tap Phone Button" : "key tab");
+    Do("wait 0.8");
+}
+
+void Playthrough::PutAwayPhone() {
+    Do(options.touch ? "tap Phone/Put Away" : "key tab");
+    Do("wait 0.8");
+}
+
 void Playthrough::ClaimTutorial(LiveData& save) {
     varuk::ClaimTutorial(save, *RealContent());
 }

@@ -40,6 +40,9 @@ protected:
     void Tap(std::string_view what) { game.Tap(what); }
     /// Opens the pause panel: by its button, or by its key where the cursor is locked.
     void Pause();
+    /// Takes the phone out, and puts it away: by its button, or by its key.
+    void TakeOutPhone();
+    void PutAwayPhone();
     /// Whether a text that is in sight and not covered contains this.
     bool Sees(std::string_view text) { return game.Sees(text); }
     /// The key that uses the shown interaction whose label contains this: "e" for the first, then "t", "y"
