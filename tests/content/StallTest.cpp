@@ -56,24 +56,33 @@ TEST_F(StallTest, ThePlayerFitsThroughToEveryWorkPlaceAndIntoEveryRoom) {
     }
 }
 
-TEST_F(StallTest, TheTakeawayCounterBoughtDuringPlayIsWalkedRound) {
+TEST_F(StallTest, WhatIsBoughtDuringPlayIsWalkedRound) {
     StartWithRealContent(R"(
 - Scene: Plot Alone
   objects:
-    - {name: Stall, from: town/stall, change: {Takeaway Counter: {active: false}}}
+    - name: Stall
+      from: town/stall
+      change: {Takeaway Counter: {active: false}, Area 2: {active: false}, Area 3: {active: false}, Area 4: {active: false}}
     - {name: Mesh, at: [0, 1, 6], NavSurface: {size: [20, 4, 20]}}
 )");
     The<Scenes>().LoadNow("Plot Alone");
-    Object& counter = Find("Stall/Takeaway Counter");
     const auto isFree = [](Vec3 point) { return Navigation::Sample(Flat(point), 0.05f).has_value(); };
-    // Its middle and both ends.
-    const Vec3 spots[] = {counter.Position(), counter.Position() - counter.Right() * 0.8f,
-                          counter.Position() + counter.Right() * 0.8f};
-    // The mesh is made while the counter is still to be bought.
-    for (const Vec3& spot : spots) ASSERT_TRUE(isFree(spot));
-
-    counter.SetActive(true);
-    for (const Vec3& spot : spots) EXPECT_FALSE(isFree(spot)) << spot.x << ", " << spot.z;
+    // The counter's middle and both ends, and the poles of the dining areas, in the space of each.
+    const std::pair<const char*, std::vector<Vec3>> bought[] = {
+        {"Stall/Takeaway Counter", {{0, 0, 0}, {-0.8f, 0, 0}, {0.8f, 0, 0}}},
+        {"Stall/Area 2", {{-2.1f, 0, -2.2f}, {-2.1f, 0, 2.2f}}},
+        {"Stall/Area 3", {{0.4f, 0, 0.1f}}},
+        {"Stall/Area 4", {{-1.6f, 0, -1.9f}, {1.6f, 0, -1.9f}, {-1.6f, 0, 1.9f}, {1.6f, 0, 1.9f}}},
+    };
+    // The mesh is made while they are still to be bought.
+    for (const auto& [name, spots] : bought) {
+        for (const Vec3& spot : spots) ASSERT_TRUE(isFree(Find(name).ToWorld(spot))) << name;
+    }
+    for (const auto& [name, spots] : bought) Find(name).SetActive(true);
+    for (const auto& [name, spots] : bought) {
+        for (const Vec3& spot : spots)
+            EXPECT_FALSE(isFree(Find(name).ToWorld(spot))) << name << " at " << spot.x << ", " << spot.z;
+    }
 }
 
 }  // namespace
