@@ -24,6 +24,7 @@ namespace varuk {
 namespace {
 
 constexpr const char* kPreferences = "preferences.json";
+constexpr const char* kNoStoredGame = "there is no stored game";
 
 /// What a loading game finds in the folder: the money of the stored game, or why there is none.
 struct Found {
@@ -37,7 +38,7 @@ Found Load(const std::string& folder) {
         const KeyValueFile::Values values = file.Read();
         if (file.GetRecovery() != Recovery::None) return {std::nullopt, "the preferences were damaged"};
         const auto* json = FindValue<std::string>(values, OfflineDataManager::kLocalDataKey);
-        if (!json || json->empty()) return {std::nullopt, "there is no stored game"};
+        if (!json || json->empty()) return {std::nullopt, kNoStoredGame};
         const auto record = ParseLocalJson(*json);
         if (!record) return {std::nullopt, "the stored game does not parse"};
         return {record->money, ""};
@@ -111,8 +112,12 @@ class KillSavesCommand : public Command {
         std::uniform_int_distribution<int> moment(0, longestMs * 1000);
         int failed = 0;
         int saves = 0;
+        bool stored = false;
         for (int kill = 0; kill < kills; ++kill) {
             std::string trouble = KillOnce(folder, std::chrono::microseconds(moment(random)), saves);
+            // Killed before any save was done, a new game leaves no stored game, which was the old state.
+            if (!stored && saves == 0 && trouble == kNoStoredGame) trouble.clear();
+            stored = stored || (trouble.empty() && Load(folder).money);
             // Now and then the whole game loads it too, and must agree.
             if (trouble.empty() && kill % 10 == 9) trouble = LoadIntoTheGame(options, folder);
             if (!trouble.empty()) {
