@@ -339,6 +339,37 @@ TEST_P(OldTown, ThePhonesStaffAppPaysTheCookOfTheSceneItIsIn) {
     EXPECT_TRUE(Sees("Paid for 4 more days"));
 }
 
+TEST_P(OldTown, AQuestionThatThePhoneLeftOpenInTheTownIsShutOnTheWay) {
+    StartInTown([](LiveData& save) {
+        save.money = 2000;
+        save.laundryCurrTierIdx = 1;
+    });
+    const auto askForTheAwning = [&] {
+        TakeOutPhone();
+        Tap("Icons/Blueprint");
+        Tap("Area2/Face/Layout/Texts/Buy");
+    };
+    askForTheAwning();
+    ASSERT_TRUE(Sees("Build the Striped Awning for"));
+    PutAwayPhone();
+
+    // The old town has no stall to build on.
+    RideToTheOldTown();
+    TakeOutPhone();
+    Tap("Icons/Blueprint");
+    EXPECT_FALSE(Sees("Build the Striped Awning for"));
+    EXPECT_FALSE(Sees("Striped Awning"));
+    PutAwayPhone();
+    EXPECT_EQ(Money(), 2000);
+
+    RideBack();
+    askForTheAwning();
+    Tap("Confirm/Card/Body/Buttons/Yes");
+    Do("wait 3");
+    EXPECT_EQ(Money(), 500);
+    EXPECT_TRUE(Named("Stall/Area 2").IsActive());
+}
+
 INSTANTIATE_TEST_SUITE_P(, OldTown, testing::Bool(),
                          [](const auto& run) { return run.param ? "ByTouch" : "ByKeys"; });
 

@@ -169,8 +169,10 @@ void LaundryItemUpgradeUiScreen::OnClickBuy() {
     if (IsUpgradeAreUtensil() && StallRole::IsAnyUtensilInUse()) {
         return ShowNotice("popup-cant-upgrade-while-utensil-used", {.bypassStopNotify = true});
     }
-    // A refusal keeps the selection, so that the pop-ups still answer.
-    if (!BusinessUpgradeManager::Instance()->UpgradeFeature(*currFeature)) return;
+    // A refusal keeps the selection, so that the pop-ups still answer. Only the stall's scene has its
+    // stations.
+    const auto manager = BusinessUpgradeManager::Existing();
+    if (!manager || !manager->UpgradeFeature(*currFeature)) return;
     RefreshAll();
     upgradeDetailPopup->CloseMenu();
     _confirmPopup->CloseMenu();

@@ -91,7 +91,8 @@ void LaundryUpgradeBlueprintUiScript::Ask(const std::string& enumName, MoneyType
 void LaundryUpgradeBlueprintUiScript::ClickUnlockRoom(BusinessRoomIDEnum roomID) {
     ResetCurrentRoom();
     currentRoom = roomID;
-    const BusinessUpgradeRoomContainer* room = BusinessUpgradeManager::Instance()->GetRoom(roomID);
+    const auto manager = BusinessUpgradeManager::Existing();
+    const BusinessUpgradeRoomContainer* room = manager ? manager->GetRoom(roomID) : nullptr;
     if (room)
         Ask(std::string(EnumName(roomID)), room->unlockPrice.moneyType, room->unlockPrice.BuyPrice(), true);
 }
@@ -99,8 +100,8 @@ void LaundryUpgradeBlueprintUiScript::ClickUnlockRoom(BusinessRoomIDEnum roomID)
 void LaundryUpgradeBlueprintUiScript::ClickUnlockFeature(BusinessFeatureIDEnum featureID) {
     ResetCurrentRoom();
     currentFeature = featureID;
-    const BusinessUpgradeFeatureContainer* feature =
-        BusinessUpgradeManager::Instance()->GetFeature(featureID);
+    const auto manager = BusinessUpgradeManager::Existing();
+    const BusinessUpgradeFeatureContainer* feature = manager ? manager->GetFeature(featureID) : nullptr;
     if (feature) {
         Ask(std::string(EnumName(featureID)), feature->unlockPrice.moneyType, feature->unlockPrice.BuyPrice(),
             false);
@@ -108,10 +109,11 @@ void LaundryUpgradeBlueprintUiScript::ClickUnlockFeature(BusinessFeatureIDEnum f
 }
 
 void LaundryUpgradeBlueprintUiScript::OnClickBuy() {
-    BusinessUpgradeManager& manager = *BusinessUpgradeManager::Instance();
+    // Only the stall's scene has its rooms and stations.
+    const auto manager = BusinessUpgradeManager::Existing();
     const bool isRoom = currentRoom.has_value();
-    if (!isRoom && !currentFeature) return;
-    const bool isDone = isRoom ? manager.UnlockRoom(*currentRoom) : manager.UnlockFeature(*currentFeature);
+    if (!manager || (!isRoom && !currentFeature)) return;
+    const bool isDone = isRoom ? manager->UnlockRoom(*currentRoom) : manager->UnlockFeature(*currentFeature);
     if (!isDone) return ResetCurrentRoom();
     RefreshAll();
     _confirmPopup->CloseMenu();

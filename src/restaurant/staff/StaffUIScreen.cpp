@@ -175,7 +175,6 @@ void StaffUIScreen::ClearRoster() {
         if (cell) cell->GetObject().Destroy();
     activeGrids.clear();
     currSelectedStaffId.clear();
-    if (_detailedPanel->IsOpen()) _detailedPanel->CloseMenu();
     hasInit = false;
 }
 

@@ -11,11 +11,13 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/RewardedVideo.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/dialogs/UIUtilityManager.h"
 #include "ui/hud/GameHud.h"
 #include "ui/notices/Notices.h"
 #include "ui/screens/GameScreen.h"
+#include "ui/screens/PanelScreen.h"
 #include "ui/tutorial/TutorialUIBlockerScript.h"
 
 namespace varuk {
@@ -113,6 +115,16 @@ void GameUIScreensManager::InitializeAwake() {
         }
     }
     hud->MakeElements();
+    The<Scenes>().onLoaded.Add(this, [this](const std::string&, LoadMode mode) {
+        if (mode == LoadMode::Single) ShutSheets();
+    });
+}
+
+void GameUIScreensManager::ShutSheets() {
+    for (const auto& sheet : screensParent->GetAllInChildren<OpenClosePopUp>(Search::IncludeInactive)) {
+        // A screen of its own is shut by the screens' rules, not here.
+        if (sheet->IsOpen() && sheet->GetObject().Parent() != screensParent) sheet->CloseMenu();
+    }
 }
 
 void GameUIScreensManager::OnStart() {

@@ -98,6 +98,8 @@ private:
     void RestoreView(const std::string& key);
     void ReturnControl(const std::string& key);
     void LeaveAfterLoader();
+    /// Shuts the sheets that screens left open: what they show and ask is about the scene that filled them.
+    void ShutSheets();
 
     Handle<GameHud> hud;
     Handle<Object> screensParent;
