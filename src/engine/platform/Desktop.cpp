@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include <SDL.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include "engine/base/Log.h"
 
@@ -70,8 +72,10 @@ bool OpenInBrowser(const std::string& address) {
 }
 
 void KeepFreedMemory() {
+#ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
 }
 
 }  // namespace varuk::Desktop

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Display.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Sight.h"
@@ -11,10 +12,6 @@
 #include "engine/render/detail/WorldPass.h"
 #include "engine/time/Time.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace varuk {
 namespace {
 
@@ -22,15 +19,6 @@ namespace {
 constexpr std::size_t kPicturesPerFrame = 4;
 constexpr int kMeshesPerFrame = 8;
 constexpr Quality kStudioQuality{.viewDistance = kInfinity, .detail = 100};
-
-/// Software drivers allocate and free large blocks in every frame. Keeping those in the heap, rather than
-/// handing them back to the system each time, halves the frame time.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
-}
 
 Shot ShotOf(const Camera& camera, GLuint framebuffer, const Rect& area) {
     Shot shot{camera.GetViewpoint(), camera.mask, camera.clear, camera.background};
@@ -215,7 +203,8 @@ Image Renderer::State::Develop(IVec2 size, const std::function<void(GLuint)>& dr
 
 Renderer::Renderer(World& world) {
     if (!glGetString(GL_VERSION)) throw Fault("there is no OpenGL ES 3 context to draw with");
-    KeepFreedMemory();
+    // Software drivers allocate and free large blocks in every frame.
+    Desktop::KeepFreedMemory();
     state = std::make_unique<State>(world);
 }
 
