@@ -370,6 +370,35 @@ TEST_P(OldTown, AQuestionThatThePhoneLeftOpenInTheTownIsShutOnTheWay) {
     EXPECT_TRUE(Named("Stall/Area 2").IsActive());
 }
 
+TEST_P(OldTown, GroceriesOrderedThereComeToTheStallWithThoseOnTheirWay) {
+    StartInTown([](LiveData& save) {
+        save.money = 500;
+        save.deliveryOrderDataList = {{.itemID = "fish-pack", .deliveryTime = 2}};
+    });
+    RideToTheOldTown();
+    TakeOutPhone();
+    Tap("Icons/Groceries");
+    Tap("Buttons/More");
+    Tap("Right/Cart");
+    Tap("Buttons/Checkout");
+    Tap("Confirm/Card/Body/Buttons/Yes");
+    EXPECT_EQ(Money(), 450);
+    PutAwayPhone();
+
+    RideBack();
+    const auto expectBoth = [&] {
+        TakeOutPhone();
+        Tap("Icons/Tracker");
+        EXPECT_TRUE(Sees("2 day(s) to go")) << "the order that was on its way";
+        EXPECT_TRUE(Sees("Here!")) << "the one from the old town, which comes at once";
+        PutAwayPhone();
+    };
+    expectBoth();
+    Restart();
+    ReachTown();
+    expectBoth();
+}
+
 INSTANTIATE_TEST_SUITE_P(, OldTown, testing::Bool(),
                          [](const auto& run) { return run.param ? "ByTouch" : "ByKeys"; });
 

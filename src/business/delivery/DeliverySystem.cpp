@@ -3,6 +3,7 @@
 #include "business/delivery/DeliveryCrate.h"
 #include "core/game/GameManager.h"
 #include "core/roles/ProgressRole.h"
+#include "core/save/OfflineDataManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "progression/skills/SkillManager.h"
@@ -76,6 +77,14 @@ void DeliverySystem::OnStart() {
 
 std::string DeliverySystem::GenerateCrateID(const BuildItem& item) const {
     return fmt::format("{}_{}_{}", item.ItemID(), Random::Guid().substr(0, 8), orders.size());
+}
+
+void DeliverySystem::Order(const BuildItem& item, int duration) {
+    if (const auto deliveries = Existing()) return deliveries->AddItemOnDelivery(item, duration);
+    OfflineDataManager& data = *OfflineDataManager::Instance();
+    data.deliveryOrderDataList.push_back(
+        {.itemID = item.ItemID(), .deliveryTime = duration - DeliveryDaysSaved()});
+    data.MarkSaveIsRequired();
 }
 
 void DeliverySystem::AddItemOnDelivery(const BuildItem& item, int duration, const std::string& itemProperties,

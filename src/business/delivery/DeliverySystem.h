@@ -47,6 +47,9 @@ class DeliverySystem : public SceneInstance<DeliverySystem> {
 public:
     static void Describe(Type<DeliverySystem>& type);
 
+    /// One unit ordered for the stall: through this scene's deliveries, or where there are none, away from
+    /// the stall, into the save, whose orders the stall's scene takes in.
+    static void Order(const BuildItem& item, int duration);
     /// One order for one unit. `duration` is in days, before the skill; at 0 or less it drops shortly.
     void AddItemOnDelivery(const BuildItem& item, int duration, const std::string& itemProperties = {},
                            Handle<Object> fixSpawnpos = {});

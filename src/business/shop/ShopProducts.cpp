@@ -69,10 +69,9 @@ bool CheckoutCart<T>::ConfirmOrder() {
     if (!game->ReduceCurrency(MoneyType::Kp, this->TotalCartValue(), {.usePopupIfNotEnoughMoney = false})) {
         return false;
     }
-    const auto deliveries = DeliverySystem::Instance();
     for (const CartContent& line : this->CartList()) {
         for (int unit = 0; unit < line.amount; ++unit) {
-            deliveries->AddItemOnDelivery(*line.product->productData, line.product->deliveryDuration);
+            DeliverySystem::Order(*line.product->productData, line.product->deliveryDuration);
         }
     }
     return true;
