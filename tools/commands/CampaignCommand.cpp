@@ -1178,6 +1178,18 @@ private:
 
     // The kitchen, by hand.
 
+    /// Whether a hired cook came for what a station has finished, which he keeps from others once he is on
+    /// his way, and brought it to the assembling table.
+    bool LeftToTheCook(const std::function<bool()>& stillDone, const std::function<int()>& onTable) {
+        for (int waited = 0; HasStaff("staff-cook") && waited < 60; ++waited) {
+            if (!stillDone()) {
+                for (int more = 0; more < 30 && onTable() == 0; ++more) Wait(1);
+                return true;
+            }
+            Wait(1);
+        }
+        return false;
+    }
     void Fry() {
         if (Box().CurrentCapacity() == 0) return;
         Step("fry");
@@ -1186,15 +1198,9 @@ private:
         Use("Pan Place 1", "Fry the fish");
         const auto& pan = Kitchen().FryingPans().front();
         game.WaitUntil([&] { return pan->CurrState() == FryingPanState::DoneCooking; }, 60);
-        // A hired cook comes for a fried fish himself, keeps it from others once he is on his way, and brings
-        // it to the assembling table.
-        for (int waited = 0; HasStaff("staff-cook") && waited < 60; ++waited) {
-            if (pan->CurrState() != FryingPanState::DoneCooking) {
-                for (int more = 0; more < 30 && Table().CurrentTombiStock() == 0; ++more) Wait(1);
-                return;
-            }
-            Wait(1);
-        }
+        if (LeftToTheCook([&] { return pan->CurrState() == FryingPanState::DoneCooking; },
+                          [&] { return Table().CurrentTombiStock(); }))
+            return;
         Use("Pan Place 1", "Take the fish");
         Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
     }
@@ -1206,13 +1212,9 @@ private:
         Use("Cooker Place 1", "Cook the rice");
         const auto& cooker = Kitchen().RiceCookers().front();
         game.WaitUntil([&] { return cooker->CurrState() == RiceCookerState::DoneCooking; }, 90);
-        for (int waited = 0; HasStaff("staff-cook") && waited < 60; ++waited) {
-            if (cooker->CurrState() != RiceCookerState::DoneCooking) {
-                for (int more = 0; more < 30 && Table().CurrentNasiStock() == 0; ++more) Wait(1);
-                return;
-            }
-            Wait(1);
-        }
+        if (LeftToTheCook([&] { return cooker->CurrState() == RiceCookerState::DoneCooking; },
+                          [&] { return Table().CurrentNasiStock(); }))
+            return;
         Use("Cooker Place 1", "Take the rice");
         Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
     }
