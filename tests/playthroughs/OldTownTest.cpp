@@ -4,14 +4,17 @@
 #include "core/save/OfflineDataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "player/hub/PlayerScript.h"
+#include "progression/customize/StickerManager.h"
 #include "quests/dialogue/DialogueSceneInstance.h"
 #include "quests/manager/QuestManager.h"
 #include "quests/npc/Pedestrians.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "support/LayoutAudit.h"
 #include "support/StallPlaythrough.h"
+#include "ui/screens/GameUIScreensManager.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
 #include "world/map/MapScreenScript.h"
@@ -397,6 +400,79 @@ TEST_P(OldTown, GroceriesOrderedThereComeToTheStallWithThoseOnTheirWay) {
     Restart();
     ReachTown();
     expectBoth();
+}
+
+TEST_P(OldTown, TheStallIsRenamedAndGivenASignFromThereAndTheScreenFollowsItBack) {
+    StartInTown([](LiveData& save) { save.money = 3000; });
+    const auto shown = [](std::string_view path) {
+        const Object* object = World::Current().FindObject(path);
+        return object && object->IsActive();
+    };
+    RideToTheOldTown();
+    TakeOutPhone();
+    Tap("Icons/My Stall");
+    Tap("Customize/Window/Name/Field");
+    Do("type Warung Opa");
+    Tap("Customize/Window/Name/Buttons/Rename");
+    Tap("Confirm/Window/Buttons/Confirm");
+    EXPECT_EQ(Money(), 2500);
+    EXPECT_EQ(OfflineDataManager::Instance()->warungName, "Warung Opa");
+    Tap("Customize/Window/Tabs/Sign Tab");
+    Tap("Sign/Content/neon-sign/Face/Buy");
+    Tap("Confirm/Window/Buttons/Confirm");
+    EXPECT_EQ(Money(), 1700);
+    Tap("Sign/Content/neon-sign/Face/Equip");
+    EXPECT_TRUE(shown("Sign/Content/neon-sign/Face/Equipped"));
+    Tap("Customize/Window/Close");
+    PutAwayPhone();
+
+    RideBack();
+    EXPECT_EQ(Named("Stall/Tent/Stall Name").Get<MeshRenderer>()->Variant().texts["name"], "Warung Opa");
+    EXPECT_FALSE(shown("Stall/Sign Place/Default Sign")) << "the sign bought away is up at the stall";
+    TakeOutPhone();
+    Tap("Icons/My Stall");
+    Tap("Customize/Window/Tabs/Sign Tab");
+    Tap("Sign/Content/carved-sign/Face/Buy");
+    Tap("Confirm/Window/Buttons/Confirm");
+    EXPECT_EQ(Money(), 200);
+    EXPECT_TRUE(shown("Sign/Content/carved-sign/Face/Equip"))
+        << "the list hears of a sign bought after the ride";
+    EXPECT_TRUE(shown("Sign/Content/neon-sign/Face/Equipped"));
+}
+
+TEST_P(OldTown, TheBannersPreviewHoldsEachStickerOnceAfterARideAndBuysOnlyWhereTheBannerIs) {
+    StartInTown([](LiveData& save) { save.money = 200; });
+    const auto previewCount = [] {
+        const auto banner = GameUIScreensManager::Find<UICustomizeBanner>();
+        return banner->GetObject().Find("Window/Preview/Preview Canvas")->Children().size();
+    };
+    const auto openBanner = [&] {
+        TakeOutPhone();
+        Tap("Icons/My Stall");
+        Tap("Customize/Window/Name/Buttons/Stickers");
+    };
+    const auto closeBanner = [&] {
+        Tap("Banner/Window/Close");
+        PutAwayPhone();
+    };
+    openBanner();
+    const size_t placed = previewCount();
+    ASSERT_GT(placed, 0u);
+    closeBanner();
+    RideToTheOldTown();
+    openBanner();
+    Tap("Stickers/Content/sticker-rice/Buy");
+    EXPECT_TRUE(Sees("The banner hangs at the stall. Stick them on there!"));
+    EXPECT_EQ(Money(), 200) << "away from the banner a sticker is not sold";
+    closeBanner();
+    RideBack();
+    openBanner();
+    EXPECT_EQ(previewCount(), placed);
+    Tap("Stickers/Content/sticker-rice/Buy");
+    Tap("Confirm/Window/Buttons/Confirm");
+    EXPECT_EQ(Money(), 140);
+    Tap("Stickers/Content/sticker-rice/Place");
+    EXPECT_EQ(previewCount(), placed + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, OldTown, testing::Bool(),

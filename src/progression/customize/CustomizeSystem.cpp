@@ -310,7 +310,15 @@ std::string UICustomize::PriceOf(const ItemPrice& price, bool withName) const {
 void UICustomize::InitializeUI() {
     const auto system = CustomizeSystem::Existing();
     if (!system) return;
-    if (!std::exchange(_isInitialize, true)) system->onSignUnlock.Add(this, &UICustomize::OnSignUnlock);
+    // The screen outlives the scene; each scene's system is heard once, and the list follows its state.
+    if (!std::exchange(_isInitialize, true) || _listenedSystem != system) {
+        system->onSignUnlock.Add(this, &UICustomize::OnSignUnlock);
+        _listenedSystem = system;
+        for (const auto& entry : _signItems) {
+            entry->IsOwned = system->IsSignUnlocked(entry->ItemData->ItemID());
+            entry->SetEquip(system->isSignEquiped(entry->ItemData->ItemID()));
+        }
+    }
     if (_signItems.empty()) {
         for (const SignItemData* sign : std::vector(system->SignList())) {
             const auto entry =

@@ -194,6 +194,7 @@ private:
     std::vector<Handle<UIChangeSignEntry>> _signItems;
     Handle<UIChangeSignEntry> _currentSelectedEntry;
     Handle<UIChangeSignEntry> _currentEntryToPurchase;
+    Handle<CustomizeSystem> _listenedSystem;
 };
 
 }  // namespace varuk

@@ -70,6 +70,12 @@ void StickerManager::OnStart() {
     });
 }
 
+void StickerManager::Release() {
+    for (const auto& [id, copy] : previewStickers) {
+        if (copy) copy->Destroy();
+    }
+}
+
 void StickerManager::SetBannerPos() {
     const auto upgrades = BusinessUpgradeManager::Existing();
     const bool moved = upgrades && upgrades->IsRoomUnlocked(BusinessRoomIDEnum::Area2);
@@ -388,9 +394,17 @@ VARUK_REGISTER(UICustomizeBanner);
 
 void UICustomizeBanner::InitializeUI() {
     const auto system = CustomizeSystem::Existing();
-    if (!std::exchange(_isInitialized, true) && system)
+    const auto manager = StickerManager::Existing();
+    if (manager) manager->previewBannerContainer = previewCanvas;
+    // The screen outlives the scene: each scene's systems are heard once, and the entries take their state.
+    if (system && (!std::exchange(_isInitialized, true) || _listenedSystem != system)) {
         system->onStickerUnlock.Add(this, &UICustomizeBanner::OnStickerUnlock);
-    if (const auto manager = StickerManager::Existing()) manager->previewBannerContainer = previewCanvas;
+        _listenedSystem = system;
+        for (const auto& entry : _stickerItems) {
+            if (manager) manager->RegisterStickerEntry(*entry);
+            entry->Refresh();
+        }
+    }
     LoadStickersEntry();
     const std::string& saved = OfflineDataManager::Instance()->warungName;
     nameInputField->SetText(saved);
@@ -431,6 +445,8 @@ void UICustomizeBanner::PreviewButton() {
 
 void UICustomizeBanner::PurchaseSticker(UIStickerEntry* entry) {
     if (!entry || entry->IsOwned) return;
+    // Away from the stall nothing would keep the sticker.
+    if (!StickerManager::Existing()) return ShowNotice("popup-banner-away", {.bypassStopNotify = true});
     if (GameManager::Instance()->GetCurrency(MoneyType::Kp) < static_cast<float>(entry->ItemData->ItemPrice))
         return OpenNoMoneyPopUp();
     selectedStickerForPurchase = entry;
@@ -470,7 +486,8 @@ void UICustomizeBanner::CloseNoMoneyPopUp() {
 
 void UICustomizeBanner::EquipSticker(UIStickerEntry* entry) {
     const auto manager = StickerManager::Existing();
-    if (!entry || !entry->IsOwned || !manager) return;
+    if (!entry || !entry->IsOwned) return;
+    if (!manager) return ShowNotice("popup-banner-away", {.bypassStopNotify = true});
     entry->SetEquip(true, true);
     // A fresh sticker lands somewhere near the middle, to be dragged where it belongs.
     const float x = Random::Range(-2.0f, 2.0f);

@@ -12,6 +12,7 @@
 namespace varuk {
 
 class Button;
+class CustomizeSystem;
 class ImageBox;
 class LanguageText;
 class Sprite;
@@ -75,6 +76,8 @@ public:
 
 private:
     void OnStart() override;
+    /// The preview lies in the phone's screen, which outlives the scene: its copies go with their manager.
+    void Release() override;
     void RoomUnlockedListener(BusinessRoomIDEnum room);
     StickerDataEntry* EntryOf(int stickerID);
 
@@ -176,6 +179,7 @@ private:
     Handle<OpenClosePopUp> noMoneyPopup;
     std::string _currentWarungVarukName;
     bool _isInitialized = false;
+    Handle<CustomizeSystem> _listenedSystem;
     std::vector<Handle<UIStickerEntry>> _stickerItems;
     Handle<UIStickerEntry> selectedStickerForPurchase;
 };
