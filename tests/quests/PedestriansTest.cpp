@@ -1,9 +1,19 @@
+#include "combat/enemies/EnemyBaseClass.h"
 #include "core/pools/ObjectPoolManager.h"
 #include "quests/npc/Pedestrians.h"
 #include "world/clock/ClockTest.h"
 
 namespace varuk {
 namespace {
+
+/// An enemy who fights when told to, with no foe to stand apart from.
+class TestBrawler : public EnemyBaseClass {
+public:
+    static void Describe(Type<TestBrawler>& type) { type.Base<EnemyBaseClass>(); }
+    bool IsFighting() const override { return fighting; }
+    bool fighting = false;
+};
+VARUK_REGISTER(TestBrawler);
 
 /// A chain of four points along X, the second a stop place that always stops, with walkers that need no
 /// navigation: they walk straight at their target.
@@ -29,6 +39,8 @@ protected:
            pedestrianStopChance: 100, pedestrianStopRandomDur: [5, 5]}}
         - {name: P3, from: test/point, at: [8, 0, 0], Waypoint: {manager: .., nextWaypoint: P4}}
         - {name: P4, from: test/point, at: [8, 0, 8], Waypoint: {manager: .., nextWaypoint: P1}}
+    # Near P2 and P3, but not P1 or P4.
+    - {name: Brawl, at: [10, 0, -3], TestBrawler: {}}
     - name: Volume
       at: [30, 0, 0]
       BoxCollider: {size: 4, trigger: true}
@@ -116,6 +128,41 @@ TEST_F(PedestriansTest, AWalkerReturnedWhileStoppedFreesItsStopAndDoesNotWalkOnF
     Chain().PlayerEnterArea();
     RunFrames();
     EXPECT_EQ(Chain().SpawnedAmount(), 1);
+}
+
+TEST_F(PedestriansTest, AFightSendsWalkersOnPastItsPointsAndNoneAppearsThereUntilItEnds) {
+    Begin(1);
+    RunSeconds(2.5f);
+    const Handle<Pedestrian> first = Chain().Spawned().at(0);
+    ASSERT_FALSE(first->IsMoving()) << "waits at the stop";
+    TestBrawler& brawl = Find<TestBrawler>("Brawl");
+
+    // The one who waits by the fight hurries on past the points near it, and the stop is free again.
+    brawl.fighting = true;
+    RunSeconds(0.6f);
+    EXPECT_TRUE(first->IsMoving());
+    EXPECT_EQ(first->Target().Get(), &Find("Chain/P4"));
+    EXPECT_FALSE(Point("P2").StoppedPedestrian());
+    RunSeconds(5);
+    EXPECT_TRUE(first->IsMoving()) << "its old wait does not stop it";
+
+    // Nobody comes out at a point near the fight; one who comes out further off is sent round it.
+    Point("P3").Instatiate_Pedestrian();
+    RunFrames();
+    EXPECT_EQ(Chain().SpawnedAmount(), 1);
+    Point("P1").Instatiate_Pedestrian();
+    RunFrames();
+    ASSERT_EQ(Chain().SpawnedAmount(), 2);
+    EXPECT_EQ(Chain().Spawned()[1]->Target().Get(), &Find("Chain/P4"));
+    EXPECT_FALSE(Point("P2").StoppedPedestrian());
+
+    // Once it is over, the chain is as it was.
+    brawl.fighting = false;
+    RunSeconds(0.6f);
+    Point("P1").Instatiate_Pedestrian();
+    RunFrames();
+    ASSERT_EQ(Chain().SpawnedAmount(), 3);
+    EXPECT_EQ(Chain().Spawned()[2]->Target().Get(), &Find("Chain/P2"));
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ void BossBaseClass::Validate(Validation& validation) const {
 }
 
 void BossBaseClass::OnEnable() {
+    EnemyBaseClass::OnEnable();
     if (InitializeOnEnable) InitializeEnemy(false);
 }
 

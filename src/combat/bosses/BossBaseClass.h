@@ -55,6 +55,8 @@ public:
 
     BossBaseClass();
 
+    bool IsFighting() const override { return isCombating && !_isDead; }
+
     virtual void SkillJumpSmash() {}
     virtual void SkillAreaDOT() {}
     virtual void SkillProjectileDOT() {}

@@ -394,9 +394,26 @@ void EnemyBaseClass::OnCreate() {
     if (nmAgent) nmAgent->SetEnabled(false);
 }
 
+void EnemyBaseClass::OnEnable() {
+    auto& shown = The<EnemiesAbout>().shown;
+    if (std::ranges::find(shown, Handle<EnemyBaseClass>(this)) == shown.end()) shown.emplace_back(this);
+}
+
 void EnemyBaseClass::OnDisable() {
+    std::erase(The<EnemiesAbout>().shown, Handle<EnemyBaseClass>(this));
     if (!stat || !stat->isBoss || !isCombating) return;
     if (const auto bar = EnemyBossHealthDisplay::Current(); bar && bar->IsShown()) bar->HideHealth(true);
+}
+
+std::vector<FightPlace> EnemyBaseClass::FightPlaces() {
+    std::vector<FightPlace> places;
+    for (const auto& enemy : The<EnemiesAbout>().shown) {
+        if (!enemy || !enemy->IsFighting()) continue;
+        const Vec3 at = enemy->Position();
+        const Vec3 foe = enemy->target ? enemy->target->Position() : at;
+        places.push_back({.center = (at + foe) * 0.5f, .reach = Flat(at, foe) * 0.5f});
+    }
+    return places;
 }
 
 float EnemyBaseClass::Flat(Vec3 a, Vec3 b) {

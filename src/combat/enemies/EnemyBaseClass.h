@@ -202,6 +202,17 @@ private:
     void TakeLimbs();
 };
 
+/// Where an enemy fights: round the middle of him and his foe, as far as each of them stands from it.
+struct FightPlace {
+    Vec3 center;
+    float reach = 0;
+};
+
+/// The enemies shown in the world, held by it, so that others can find a fight without a search.
+struct EnemiesAbout {
+    std::vector<Handle<EnemyBaseClass>> shown;
+};
+
 /// The common ground of street enemies: stats, walking and chasing, health and death, bars, buffs.
 /// Each kind builds its own state machine from the actions below.
 class EnemyBaseClass : public Component {
@@ -260,6 +271,10 @@ public:
     virtual void DealDamage() {}
     /// Loads the stats and resets the bars.
     virtual void InitializeEnemy(bool reset);
+    /// Fights the player at this moment, rather than waiting, talking or walking home.
+    virtual bool IsFighting() const { return isCombating && !isDead; }
+    /// Where enemies fight now, for those who keep out of the way.
+    static std::vector<FightPlace> FightPlaces();
 
     /// The interval over the speed; 1 s without stats.
     float GetAttackTime() const;
@@ -285,6 +300,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     /// A boss that goes with its scene, or is put away mid-fight, takes its bar off the HUD.
     void OnDisable() override;
     /// Level distance between two points.

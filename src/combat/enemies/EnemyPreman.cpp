@@ -112,6 +112,13 @@ void EnemyPreman::InitializeEnemy(bool reset) {
     }
 }
 
+bool EnemyPreman::IsFighting() const {
+    if (!isCombating || isDead || !fsm.StateInitialized()) return false;
+    const EnemyState state = fsm.CurrentState();
+    return state == EnemyState::Targeting || state == EnemyState::Punching ||
+           state == EnemyState::HeavyPunching || state == EnemyState::Flinched;
+}
+
 void EnemyPreman::BuildStates() {
     fsm.Initialize({
         {EnemyState::Idle, {}},

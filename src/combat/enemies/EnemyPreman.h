@@ -19,6 +19,8 @@ public:
     static void Describe(Type<EnemyPreman>& type);
 
     void InitializeEnemy(bool reset) override;
+    /// From the first blow until he falls, or walks home.
+    bool IsFighting() const override;
     void Spawn(Object& spawnPos, EnemySpawner* spawner) override;
     void AttackTarget() override;
     void Move() override;

@@ -1,5 +1,6 @@
 #include "quests/npc/Pedestrians.h"
 
+#include "combat/enemies/EnemyBaseClass.h"
 #include "core/game/GameManager.h"
 #include "core/pools/ObjectPoolManager.h"
 #include "core/save/OfflineDataManager.h"
@@ -21,6 +22,9 @@ constexpr float kSightHeight = 1;
 constexpr float kNewWaypointStep = 5;
 /// Avoidance priorities up to 98; 99 is for those who make way for all.
 constexpr int kPriorities = 99;
+/// How far beyond a fight's own ground walkers keep.
+constexpr float kFightClearance = 8;
+constexpr float kFightCheckSeconds = 0.5f;
 constexpr const char* kWaypointTag = "Waypoint";
 constexpr const char* kPedestrianTag = "Pedestrian";
 
@@ -228,9 +232,14 @@ void Pedestrian::OnTriggerEnter(Collider& other) {
     if (const auto waypoint = other.GetObject().Get<Waypoint>()) ReachedWaypoint(*waypoint);
 }
 
+Handle<Object> Pedestrian::NextAfter(Waypoint& waypoint) {
+    const Handle<Object> next = waypoint.GetNextWaypoint(GetObject());
+    return waypoint.manager ? waypoint.manager->ClearOfFights(next, GetObject()) : next;
+}
+
 void Pedestrian::ReachedWaypoint(Waypoint& waypoint) {
     if (!waypoint.IsStopPlace()) {
-        target = waypoint.GetNextWaypoint(GetObject());
+        target = NextAfter(waypoint);
         if (_nmAgent) SetDestinationToTarget(target, false);
         return;
     }
@@ -249,7 +258,7 @@ void Pedestrian::ReachedWaypoint(Waypoint& waypoint) {
         stopWait = {};
         if (!stop) return;
         stop->RemoveStoppedPed();
-        target = stop->GetNextWaypoint(GetObject());
+        target = NextAfter(*stop);
         isMoving = true;
         if (_nmAgent) {
             SetDestinationToTarget(target, false);
@@ -264,9 +273,7 @@ void Pedestrian::DestroyPedestrian(PedestrianSystemManager& owner) {
     isDestroyed = true;
     owner.DespawnPedestrian(*this);
     // What it waited for, or walked to, is let go with it.
-    stopWait.Cancel();
-    stopWait = {};
-    if (const auto stop = std::exchange(heldStop, nullptr)) stop->RemoveStoppedPed();
+    LeaveStop();
     if (target)
         if (const auto next = target->Get<Waypoint>();
             next && next->StoppedPedestrian().Get() == &GetObject())
@@ -277,6 +284,23 @@ void Pedestrian::DestroyPedestrian(PedestrianSystemManager& owner) {
         pools->BackToPool(&GetObject());
     } else {
         GetObject().SetActive(false);
+    }
+}
+
+void Pedestrian::LeaveStop() {
+    stopWait.Cancel();
+    stopWait = {};
+    if (const auto stop = std::exchange(heldStop, nullptr)) stop->RemoveStoppedPed();
+}
+
+void Pedestrian::MakeWay(Handle<Object> destination) {
+    LeaveStop();
+    target = destination;
+    isMoving = true;
+    if (_nmAgent) {
+        SetDestinationToTarget(target, true);
+    } else {
+        SetMoveState(movementType == MovementType::RUN ? kRunning : kWalking);
     }
 }
 
@@ -346,11 +370,46 @@ void PedestrianSystemManager::SpawnInitialPedestriant() {
 }
 
 void PedestrianSystemManager::OnFrame() {
+    fightCheck -= Time::Delta();
+    if (fightCheck <= 0) {
+        fightCheck = kFightCheckSeconds;
+        KeepClearOfFights();
+    }
     if (spawnType != SpawnType::AUTO || !canSpawn) return;
     time -= Time::Delta();
     if (time > 0) return;
     time = Random::Range(timeDelayMin, timeDelayMax);
     InstantiateAutoPedestrian();
+}
+
+bool PedestrianSystemManager::IsNearFight(Vec3 place) const {
+    return std::ranges::any_of(fights, [place](const KeptClear& fight) {
+        return glm::length(Vec2(place.x - fight.center.x, place.z - fight.center.z)) < fight.radius;
+    });
+}
+
+Handle<Object> PedestrianSystemManager::ClearOfFights(Handle<Object> point, Object& pedestrian) const {
+    Handle<Object> at = point;
+    for (std::size_t step = 0; at && IsNearFight(at->Position()) && step < waypointObjects.size(); ++step) {
+        const auto waypoint = at->Get<Waypoint>();
+        if (!waypoint || !waypoint->nextWaypoint) break;
+        if (waypoint->StoppedPedestrian().Get() == &pedestrian) waypoint->RemoveStoppedPed();
+        at = waypoint->nextWaypoint->GetNextWaypointOrStop(pedestrian);
+    }
+    return at ? at : point;
+}
+
+void PedestrianSystemManager::KeepClearOfFights() {
+    fights.clear();
+    for (const FightPlace& fight : EnemyBaseClass::FightPlaces())
+        fights.push_back({.center = fight.center, .radius = fight.reach + kFightClearance});
+    if (fights.empty()) return;
+    for (const auto& walker : std::vector(currSpawnedPedestrians)) {
+        if (!walker) continue;
+        const Handle<Object> target = walker->Target();
+        if (!IsNearFight(walker->Position()) && !(target && IsNearFight(target->Position()))) continue;
+        walker->MakeWay(ClearOfFights(target, walker->GetObject()));
+    }
 }
 
 bool PedestrianSystemManager::IsHiddenFromPlayer(const Object& point) const {
@@ -384,7 +443,7 @@ std::string PedestrianSystemManager::GetRandomPedestrianStringPath() const {
 void PedestrianSystemManager::SpawnAt(Waypoint& point) {
     // Before the set-up, or with few people chosen, there is no pool to take from.
     const auto pools = Pools();
-    if (!hasPools || IsOff() || !pools || !CanSpawnPedi()) return;
+    if (!hasPools || IsOff() || !pools || !CanSpawnPedi() || IsNearFight(point.Position())) return;
     const std::string path = GetRandomPedestrianStringPath();
     if (!pools->IsPoolExists(path)) return;
     const Handle<Object> made = pools->SpawnFromPool(
@@ -394,7 +453,7 @@ void PedestrianSystemManager::SpawnAt(Waypoint& point) {
     if (PedestrianParent) made->SetParent(PedestrianParent.Get());
     const auto walker = made->Get<Pedestrian>();
     if (!walker) return;
-    walker->SetTarget(point.GetNextWaypoint(*made));
+    walker->SetTarget(ClearOfFights(point.GetNextWaypoint(*made), *made));
     walker->Spawned();
     PedestrianSpawned(*walker);
 }

@@ -73,6 +73,8 @@ public:
     void DisableNavAgentAvoidance();
     /// Back to its pool, once; a stop it holds is freed and its wait there ends.
     void DestroyPedestrian(PedestrianSystemManager& owner);
+    /// Hurries on to `destination`, out of a fight's way, leaving a stop it waits at.
+    void MakeWay(Handle<Object> destination);
 
     Handle<Object> Target() const { return target; }
     bool IsMoving() const { return isMoving; }
@@ -95,6 +97,10 @@ private:
     Routine RefreshDestination();
     Routine KeepOnGround();
     void ReachedWaypoint(Waypoint& waypoint);
+    /// The point after `waypoint` for it, past any fight.
+    Handle<Object> NextAfter(Waypoint& waypoint);
+    /// Lets go of the stop it waits at, if any.
+    void LeaveStop();
 
     bool _randomMovementType = false;
     Handle<Object> target;
@@ -148,9 +154,23 @@ public:
     const std::vector<Handle<Pedestrian>>& Spawned() const { return currSpawnedPedestrians; }
     const std::vector<Handle<Object>>& Waypoints() const { return waypointObjects; }
 
+    /// Whether a fight, as last looked at, goes on near this place.
+    bool IsNearFight(Vec3 place) const;
+    /// `point`, or the first point after it along the chain that lies clear of the fights, with the stops
+    /// passed over let go by `pedestrian`; the last one tried when all are near one.
+    Handle<Object> ClearOfFights(Handle<Object> point, Object& pedestrian) const;
+
 private:
+    /// Round a fight that walkers keep out of.
+    struct KeptClear {
+        Vec3 center;
+        float radius = 0;
+    };
+
     void OnStart() override;
     void OnFrame() override;
+    /// Sends those who are in a fight's way, or are headed into one, on past it.
+    void KeepClearOfFights();
     bool IsHiddenFromPlayer(const Object& point) const;
     static bool IsOff();
 
@@ -172,6 +192,8 @@ private:
     bool hasInitialized = false;
     bool canSpawn = false;
     bool hasPools = false;
+    std::vector<KeptClear> fights;
+    float fightCheck = 0;
 };
 
 /// A trigger volume that makes passers-by where it meets waypoints and returns those who leave it.
