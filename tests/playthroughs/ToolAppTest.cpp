@@ -1,3 +1,4 @@
+#include "core/game/GameInputManager.h"
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
 #include "core/texts/LanguageLibraryManager.h"
@@ -81,6 +82,24 @@ TEST_P(ToolAppPlaythrough, UpgradesABrushWithAFanfareAndTheTierStaysAfterARestar
     ReachTown();
     EXPECT_EQ(Tier(ToolTypeEnum::Brush), 1);
     EXPECT_EQ(Tier(ToolTypeEnum::Gunting), -1);
+}
+
+TEST_P(ToolAppPlaythrough, PuttingThePhoneAwayDuringTheFanfareEndsIt) {
+    StartInTown([](LiveData& save) {
+        save.money = 300;
+        save.totalLevelXP = 50;  // level 2
+        save.toolsDataList = {{.typeEnum = static_cast<int>(ToolTypeEnum::Brush), .currTier = 0}};
+    });
+    OpenApp();
+    Tap("Tools/Brush/Bottom/Upgrade");
+    Tap("Confirm/Card/Body/Buttons/Yes");
+    ASSERT_TRUE(Sees("Upgraded!"));
+    Tap("Put Away");
+    Do("wait 4");
+    EXPECT_FALSE(GameInputManager::Instance()->IsEscapeDisabled()) << "the keys work again";
+    OpenApp();
+    EXPECT_TRUE(Sees("100% of a stain a stroke")) << "the phone came out again";
+    EXPECT_FALSE(Sees("Upgraded!")) << "the fanfare ended with the phone";
 }
 
 INSTANTIATE_TEST_SUITE_P(, ToolAppPlaythrough, testing::Bool(),

@@ -356,6 +356,14 @@ void UIAppUpgradeTool::HideFanfares() {
     }));
 }
 
+void UIAppUpgradeTool::OnClose() {
+    if (!IsFanfareShown()) return;
+    _fanFaresDurationCounter = 0;
+    HideFanfares();
+    // The app goes before the delayed reset would come.
+    if (fanFaresAnimation) fanFaresAnimation->SetBool("Animate", false);
+}
+
 bool UIAppUpgradeTool::IsFanfareShown() const {
     return fanFaresPopup->IsOpen();
 }

@@ -126,6 +126,8 @@ public:
 private:
     void OnStart() override { InitializeToolList(); }
     void OnOpen() override { InitializeUI(); }
+    /// A fanfare still up ends with the app, or escape, and so every screen, would stay held off.
+    void OnClose() override;
     void OnFrame() override;
 
     std::vector<UIToolEntryConfig> toolList;

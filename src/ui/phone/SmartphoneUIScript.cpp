@@ -33,12 +33,16 @@ void SmartphoneUIScript::OnOpen() {
 
 void SmartphoneUIScript::OnClose() {
     if (const auto hand = HandOf()) hand->PutAway();
+    // An app goes with the phone, and ends what it was showing.
+    for (const auto& app : apps) {
+        if (app->IsOpen()) app->CloseMenu();
+    }
 }
 
 void SmartphoneUIScript::OnClosed() {
     // The phone wakes on its home screen.
     for (const auto& app : apps) {
-        if (app->IsOpen() || app->GetObject().IsActiveSelf()) app->GetObject().SetActive(false);
+        if (app->GetObject().IsActiveSelf()) app->GetObject().SetActive(false);
     }
     if (claimRewardScreen) claimRewardScreen->GetObject().SetActive(false);
 }
