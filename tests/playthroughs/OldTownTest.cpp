@@ -203,6 +203,7 @@ TEST_P(OldTown, StrollersGoRoundTheLanesAndComeOutOfSight) {
     StartInTown();
     RideToTheOldTown();
     const auto& strollers = *World::Current().FindObject("Strollers")->Get<PedestrianSystemManager>();
+    ExpectWalkable(strollers);
     Do("walk 0 0 -2");
     std::vector<Handle<Pedestrian>> known = strollers.Spawned();
     EXPECT_GE(known.size(), 2u) << "nobody about at the start";

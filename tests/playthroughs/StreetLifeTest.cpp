@@ -559,6 +559,7 @@ TEST_P(StreetLife, NothingHappensDuringTheTutorial) {
 TEST_P(StreetLife, PassersByWalkTheStreetAndNoneAppearsInSight) {
     Start();
     const auto& chain = *World::Current().FindFirst<PedestrianSystemManager>();
+    ExpectWalkable(chain);
     Do("walk Stall Front");
     Do("face 0 1.5 0");
     std::vector<Handle<Pedestrian>> known = chain.Spawned();

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
+#include "quests/npc/Pedestrians.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "support/Playthrough.h"
@@ -29,6 +31,16 @@ inline bool InSight(Vec3 point) {
     if (glm::dot(toward / distance, eyes.GetObject().Forward()) < std::cos(glm::radians(60.0f))) return false;
     return !Physics::Raycast({from, toward / distance}, distance,
                              {LayerMask::Of(Layer{0}), Triggers::Ignore});
+}
+
+/// From every point of the chain, one who comes out or walks on there reaches the next.
+inline void ExpectWalkable(const PedestrianSystemManager& chain) {
+    for (const auto& point : chain.Waypoints()) {
+        const auto next = point->Get<Waypoint>()->nextWaypoint;
+        ASSERT_TRUE(next) << point->Name();
+        EXPECT_EQ(Navigation::FindPath(point->Position(), next->Position()).state, PathState::Complete)
+            << point->Name() << " is cut off from " << next->GetObject().Name();
+    }
 }
 
 /// A shift at the stall, played through the input: by touch when the parameter is true, else by keyboard
