@@ -107,7 +107,7 @@ TEST_F(BusinessScreens, ARankAboveTheCapIsComingSoon) {
 
 TEST_F(BusinessScreens, AnUpgradeWaitsForAClosedStallAndAnIdleKitchenAndKeepsItsQuestion) {
     PlayerData_Storage stored = Going(5000);
-    stored.laundryFeatureUnlockedList = {{2, 2}, {1, -1}};
+    stored.laundryFeatureUnlockedList = {{2, 2}, {1, -1}, {4, 2}};
     BeginReal(stored, 2);
     OpenApp("Upgrades");
     RunSeconds(0.5f);
@@ -127,6 +127,9 @@ TEST_F(BusinessScreens, AnUpgradeWaitsForAClosedStallAndAnIdleKitchenAndKeepsIts
     Tap(InScreen("Upgrades", "Detail/Card/Body/Close"));
 
     ScrollDown(InScreen("Upgrades", "Stations"));
+    Tap(InScreen("Upgrades", "Stations/Content/AssemblingDesk/Look"));
+    ExpectFitsEverywhere("the desk's last tier, which says what else it brings");
+    Tap(InScreen("Upgrades", "Detail/Card/Body/Close"));
     Tap(InScreen("Upgrades", "Stations/Content/FryingPan/Look"));
     EXPECT_TRUE(InScreen("Upgrades", "Detail/Card/Body/Every Pan").IsActive());
     ExpectFitsEverywhere("the pan's upgrade");

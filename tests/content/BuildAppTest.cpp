@@ -1,6 +1,5 @@
 #include "business/upgrades/BusinessUpgradeManager.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
-#include "restaurant/cooking/Utensils.h"
 #include "restaurant/sambal/MejaUlekSambal.h"
 #include "restaurant/storage/StorageSystem.h"
 #include "support/WorldTest.h"
@@ -10,7 +9,8 @@ namespace {
 
 using BuildAppTest = WorldTest;
 
-/// The Build app's figure for each tier of a station is what that tier of the station really does.
+/// The Build app's figure for each tier of a station is what that tier of the station really does. The
+/// cookers and pans, which count for the whole kitchen, are measured there (`KitchenUpgrade`).
 TEST_F(BuildAppTest, EachTiersFigureIsWhatTheStationOfThatTierDoes) {
     StartWithRealContent(R"(
 - Scene: Kitchen Alone
@@ -35,18 +35,6 @@ TEST_F(BuildAppTest, EachTiersFigureIsWhatTheStationOfThatTierDoes) {
         {BusinessFeatureIDEnum::Sambel,
          [&](int tier) {
              return sambal.Find(fmt::format("Tier {}", tier))->Get<MejaUlekSambal>()->maxSambalStock;
-         }},
-        {BusinessFeatureIDEnum::RiceCooker,
-         [&](int tier) {
-             return Spawn(fmt::format("kitchen/rice-cooker-{}", tier))
-                 .Get<UtensilBaseClass>()
-                 ->portionCapacity;
-         }},
-        {BusinessFeatureIDEnum::FryingPan,
-         [&](int tier) {
-             return Spawn(fmt::format("kitchen/frying-pan-{}", tier))
-                 .Get<UtensilBaseClass>()
-                 ->portionCapacity;
          }},
         {BusinessFeatureIDEnum::AssemblingDesk,
          [&](int tier) {

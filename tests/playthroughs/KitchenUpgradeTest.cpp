@@ -2,6 +2,7 @@
 #include "core/save/LiveData.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
+#include "restaurant/cooking/Utensils.h"
 #include "restaurant/sambal/MejaUlekSambal.h"
 #include "restaurant/storage/StorageSystem.h"
 #include "support/Playthrough.h"
@@ -89,6 +90,36 @@ TEST_F(KitchenUpgrade, StockOutlastsTwoReloadsAndAnUpgradeOfEveryStation) {
     SaveAndRestart();
     EXPECT_EQ(KitchenStock(), stock);
     EXPECT_EQ(StorageSystem::Existing()->GetCollerBox()->tier, 2);
+}
+
+/// The Build app's figure for a tier of the cookers or the pans is what all of them cook at once at that
+/// tier.
+TEST_F(KitchenUpgrade, TheFigureOfEachTierOfTheCookersAndPansIsWhatTheKitchenCooksAtOnce) {
+    const auto total = [](const auto& utensils) {
+        int portions = 0;
+        for (const auto& utensil : utensils) portions += utensil->portionCapacity;
+        return portions;
+    };
+    const auto figure = [](BusinessFeatureIDEnum feature) {
+        const BusinessUpgradeFeatureContainer& station =
+            *BusinessUpgradeManager::Existing()->GetFeature(feature);
+        return static_cast<int>(station.GetCurrUpgradeTier()->genericValue);
+    };
+    using enum BusinessFeatureIDEnum;
+    for (int tier = 0; tier < 4; ++tier) {
+        SCOPED_TRACE(fmt::format("tier {}", tier + 1));
+        // Each tier from the menu of a fresh start, on a save that has only that tier.
+        if (tier > 0) Restart();
+        StartInTown([tier](LiveData& save) {
+            save.laundryFeatureUnlockedList = {
+                {.featureIdEnum = static_cast<int>(RiceCooker), .currTier = tier},
+                {.featureIdEnum = static_cast<int>(FryingPan), .currTier = tier}};
+        });
+        ASSERT_EQ(TierOf(RiceCooker), tier);
+        const CookingSystem& kitchen = *CookingSystem::Existing();
+        EXPECT_EQ(total(kitchen.RiceCookers()), figure(RiceCooker));
+        EXPECT_EQ(total(kitchen.FryingPans()), figure(FryingPan));
+    }
 }
 
 }  // namespace
