@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "player/hub/PlayerScript.h"
+#include "progression/cosmetics/CosmeticSystem.h"
 #include "progression/customize/StickerManager.h"
 #include "quests/dialogue/DialogueSceneInstance.h"
 #include "quests/manager/QuestManager.h"
@@ -474,6 +475,32 @@ TEST_P(OldTown, TheBannersPreviewHoldsEachStickerOnceAfterARideAndBuysOnlyWhereT
     EXPECT_EQ(Money(), 140);
     Tap("Stickers/Content/sticker-rice/Place");
     EXPECT_EQ(previewCount(), placed + 1);
+}
+
+TEST_P(OldTown, AThemeChosenThereDressesTheStallOnTheWayBack) {
+    StartInTown();
+    const auto shown = [](std::string_view path) {
+        const Object* object = World::Current().FindObject(path);
+        return object && object->IsActive();
+    };
+    const auto openThemes = [&] {
+        TakeOutPhone();
+        Tap("Icons/Store");
+        Tap("Exclusive Store/Window/Tabs/Themes");
+    };
+    RideToTheOldTown();
+    openThemes();
+    Tap("Themes/Content/Jepang/Use");
+    EXPECT_TRUE(shown("Exclusive Store/Window/Themes/Content/Jepang/In Use"));
+    Tap("Exclusive Store/Window/Close");
+    PutAwayPhone();
+
+    RideBack();
+    EXPECT_EQ(CosmeticSystem::Existing()->CurrentUsedTheme, CosmeticTheme::Jepang);
+    EXPECT_TRUE(shown("Tent/Canopy/Ornament"));
+    openThemes();
+    EXPECT_TRUE(shown("Exclusive Store/Window/Themes/Content/Jepang/In Use"));
+    EXPECT_FALSE(shown("Exclusive Store/Window/Themes/Content/Default/In Use"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, OldTown, testing::Bool(),

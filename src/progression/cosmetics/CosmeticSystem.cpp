@@ -247,6 +247,8 @@ Routine CosmeticSystem::AwaitKitchen(std::function<void()> callback) {
 }
 
 void CosmeticSystem::OnStart() {
+    // Away from the stall the theme is only chosen and kept, for the stall to wear on the way back.
+    if (!CookingSystem::Existing()) return;
     WaitForInitialize([this] { ChangeTheme(CurrentUsedTheme); });
 }
 
@@ -308,8 +310,9 @@ void UICosmetic::InitializeUI() {
 void UICosmetic::RefreshUI() {
     const auto cosmetics = CosmeticSystem::Existing();
     const CosmeticTheme current = cosmetics ? cosmetics->CurrentUsedTheme : CosmeticTheme::Default;
+    // The screen outlives the scene, whose system may have been given another theme meanwhile.
     for (const auto& entry : productEntry) {
-        if (entry->Product.theme != current) entry->Product.IsUsed = false;
+        entry->Product.IsUsed = entry->Product.theme == current;
         entry->Refresh();
     }
 }
