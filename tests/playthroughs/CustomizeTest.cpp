@@ -1,8 +1,10 @@
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
 #include "core/save/OfflineDataManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Canvas.h"
+#include "player/hub/PlayerScript.h"
 #include "progression/customize/CustomizeSystem.h"
 #include "support/Playthrough.h"
 
@@ -118,6 +120,21 @@ TEST_P(Customize, TheStallsWindowShowsAloneAndGoingBackBringsThePhoneBack) {
     Do("key escape");
     Do("wait 0.5");
     EXPECT_TRUE(PhoneDrawn() && Sees("Groceries")) << "escape goes back to the phone";
+}
+
+TEST_P(Customize, TheWindowLooksAtTheStallWherePlayerStandsAndGivesTheViewBack) {
+    StartInTown();
+    Do("walk 2 0 6");
+    Do("face 2 1.5 20");
+    OpenCustomize("Name Tab");
+    Do("wait 1");
+    const Handle<Camera> view = PlayerScript::Existing()->dialogueCameraComponent;
+    ASSERT_TRUE(view && view->IsRunning()) << "the view leaves the player's eyes";
+    EXPECT_THAT(view->GetObject().Position(),
+                IsNear(World::Current().FindObject("Stall/Views/Stall View")->Position(), 0.05f));
+    CloseCustomize();
+    EXPECT_FALSE(view->IsRunning());
+    EXPECT_TRUE(PlayerScript::Existing()->playerCamera->IsRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Customize, testing::Bool(),

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/game/GameManager.h"
+#include "core/roles/PlayerRole.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/texts/LanguageLibraryManager.h"
 #include "engine/Engine.h"
@@ -106,7 +107,11 @@ void CustomizeSystem::ResetWarungName() {
 }
 
 void CustomizeSystem::SetActiveRealtimeCamera(bool active) {
-    if (previewRTCamera) previewRTCamera->SetActive(active);
+    if (!previewRTCamera || previewRTCamera->IsActiveSelf() == active) return;
+    previewRTCamera->SetActive(active);
+    // The view follows the preview camera through the player's camera that cutscenes use, wherever the
+    // player stands.
+    if (const auto player = PlayerRole::Holder()) player->SetDialogueCam(active);
 }
 
 const SignItemData* CustomizeSystem::GetSignData(std::string_view signID) const {
