@@ -5,6 +5,7 @@
 #include "core/game/GameInputManager.h"
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
+#include "engine/widgets/ImageBox.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "quests/dialogue/DialogueSceneInstance.h"
@@ -90,6 +91,13 @@ protected:
         WaitUntil([] { return !Attacking(); }, 5);
     }
     void Block() { Do(GetParam() ? "tap Buttons/Second Use" : "key mouse/right"); }
+    /// On a touch screen, what the bat's button for an action shows.
+    static const Sprite* ButtonIcon(std::string_view button) {
+        return World::Current()
+            .FindObject(fmt::format("Hands/Buttons/{}/Icon", button))
+            ->Get<ImageBox>()
+            ->GetSprite();
+    }
     void Parry() { Do(GetParam() ? "tap Buttons/Use" : "key mouse/left"); }
     /// Faces him and waits for the blow to land and the bat to come down.
     void Refuse() {
@@ -221,6 +229,9 @@ TEST_P(Fights, LosingToAThugWakesThePlayerAtTheClinicWithTheFinePaid) {
 TEST_P(Fights, ABlockLetsHalfTheBlowThroughAndATimelyParryHurtsHimAndSlowsTime) {
     Start();
     Refuse();
+    if (GetParam()) {
+        EXPECT_NE(ButtonIcon("Use"), ButtonIcon("Second Use")) << "the swing and the block look alike";
+    }
     // Blocked: half of a jab of 8, or of a haymaker of 16. His blow lands a while after it begins, so the
     // health is read once it has begun: any earlier blow has landed by then.
     bool heavy = NextBlow();
