@@ -9,6 +9,7 @@
 #include "support/LayoutAudit.h"
 #include "support/Playthrough.h"
 #include "ui/notices/TopPopupNotifier.h"
+#include "ui/screens/GameUIScreensManager.h"
 #include "world/pickables/PickablesScript.h"
 
 namespace varuk {
@@ -219,6 +220,19 @@ TEST_P(TrackerVideo, ClosedEarlyItSaysSoAndGrantsNothing) {
     EXPECT_EQ(PausedSources(), musicPaused);
     EXPECT_EQ(DeliverySystem::Instance()->ItemOnDelivery(), 1);
     EXPECT_TRUE(Sees("1 day(s) to go"));
+}
+
+TEST_P(TrackerVideo, ThePCsCameraLeavesTheDeskForPhotoMode) {
+    StartInTown();
+    Do("walk 3.1 0 20.1");
+    Do("face PC");
+    Do("wait 0.5");
+    Press("e", "Use PC");
+    Tap("Icons/Photo");
+    Do("wait 1");
+    const GameUIScreensManager& screens = *GameUIScreensManager::Instance();
+    EXPECT_TRUE(screens.IsOpen("photo-mode"));
+    EXPECT_FALSE(screens.IsOpen("pc"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TrackerVideo, testing::Bool(),

@@ -201,6 +201,7 @@ void PcOpScreen::Describe(Type<PcOpScreen>& type) {
     type.Operation("RefreshUI", &PcOpScreen::RefreshUI);
     type.Operation("OnClickToggleWarnetOpenStatus", &PcOpScreen::OnClickToggleWarnetOpenStatus);
     type.Operation("SetMatiListrik", &PcOpScreen::SetMatiListrik);
+    type.Operation("OpenPhotoMode", &PcOpScreen::OpenPhotoMode);
     type.Operation("SetScreenAsPC", &PcOpScreen::SetScreenAsPC);
     type.Operation("DisableExit", &PcOpScreen::DisableExit);
 }
@@ -220,6 +221,11 @@ void PcOpScreen::OnClickToggleWarnetOpenStatus() {
     if (ProgressRole::IsTutorialRunning())
         return ShowRefusal("finish-tutorial-first", {.bypassStopNotify = true});
     RefreshWarnetOpenStatus();
+}
+
+void PcOpScreen::OpenPhotoMode() {
+    if (ProgressRole::IsTutorialRunning()) return ShowRefusal("finish-tutorial-first");
+    if (const auto screens = GameUIScreensManager::Existing()) screens->OpenPhotoMode();
 }
 
 void PcOpScreen::SetMatiListrik(bool isMatiListrik) {

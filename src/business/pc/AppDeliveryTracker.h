@@ -102,6 +102,8 @@ public:
     void RefreshWarnetOpenStatus();
     void OnClickToggleWarnetOpenStatus();
     void SetMatiListrik(bool isMatiListrik);
+    /// Leaves the desk for photo mode; not during the tutorial.
+    void OpenPhotoMode();
     void SetScreenAsPC(bool state);
     void DisableExit(bool state);
 
