@@ -503,6 +503,36 @@ TEST_P(OldTown, AThemeChosenThereDressesTheStallOnTheWayBack) {
     EXPECT_FALSE(shown("Exclusive Store/Window/Themes/Content/Default/In Use"));
 }
 
+TEST_P(OldTown, AQuietDayBoughtBeforeARideEndsWithTheNextDayAndCanBeBoughtAgain) {
+    StartInTown([](LiveData& save) { save.currTime = 20; });
+    const auto openVideos = [&] {
+        TakeOutPhone();
+        Tap("Icons/Videos");
+    };
+    const auto closeVideos = [&] {
+        Tap("Window/Close");
+        PutAwayPhone();
+    };
+    openVideos();
+    Tap("Quiet Day/Body/Watch");
+    Do("wait 7.5");
+    ASSERT_TRUE(Sees("Quiet until tomorrow"));
+    closeVideos();
+    RideToTheOldTown();
+    RideBack();
+    openVideos();
+    EXPECT_TRUE(Sees("Quiet until tomorrow")) << "the quiet lasts until the next day";
+    closeVideos();
+
+    Do("walk Report Table");
+    Do("face Report Table");
+    Use("Read the report");
+    Tap("Window/Buttons/Next Day");
+    Do("wait 4");
+    openVideos();
+    EXPECT_FALSE(Sees("Quiet until tomorrow")) << "a new day may be bought quiet again";
+}
+
 INSTANTIATE_TEST_SUITE_P(, OldTown, testing::Bool(),
                          [](const auto& run) { return run.param ? "ByTouch" : "ByKeys"; });
 

@@ -106,6 +106,13 @@ void ObstacleProtectionUIScreen::OnStart() {
         clock->OnDayStartEvent.Add(this, [this] { SetStateProtection(false); });
 }
 
+void ObstacleProtectionUIScreen::OnEnable() {
+    // The phone outlives the scene, whose clock told of the day's start, and the quiet may have ended with
+    // it.
+    const auto events = GameEventManager::Existing();
+    SetStateProtection(events && events->IsEventCurrentlyDisable());
+}
+
 void ObstacleProtectionUIScreen::SetStateProtection(bool state) {
     isActive = state;
     for (const auto& each : protectionActive)

@@ -52,6 +52,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
 
     std::vector<Handle<Object>> protectionActive;
     std::vector<Handle<Object>> protectionInactive;
