@@ -41,6 +41,10 @@ static_assert(offsetof(Vertex, gloss) == offsetof(Vertex, glow) + 2 &&
 /// How triangles are laid over what is behind them.
 enum class Blend {
     Opaque,
+    /// Blended like `Transparent`, but laid on what is opaque and of one colour with all of its kind, such as
+    /// painted shadows: in any order the result is the same, so they are drawn before all else that is
+    /// see-through, and static ones share draw calls.
+    Shade,
     Transparent,
     Additive,
     Lamplight,  ///< additive, and only while the lamps are lit: halos and painted pools of light

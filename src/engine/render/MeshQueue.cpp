@@ -1,5 +1,7 @@
 #include "engine/render/MeshQueue.h"
 
+#include <unordered_map>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Sight.h"
@@ -61,9 +63,27 @@ SurfaceLook SurfaceLook::Of(const MeshRenderer& renderer, const MeshSection& sec
     return look;
 }
 
+MeshQueue::ShadeParts::ShadeParts(const Mesh& mesh) {
+    for (const MeshSection& section : mesh.sections) {
+        if (section.blend != Blend::Shade) continue;
+        Part& part = parts.emplace_back(Part{.firstIndex = section.firstIndex});
+        std::unordered_map<std::uint32_t, std::uint32_t> renumbered;
+        for (std::uint32_t i = 0; i < section.indexCount; ++i) {
+            const std::uint32_t index = mesh.indices[section.firstIndex + i];
+            const auto [entry, isNew] =
+                renumbered.try_emplace(index, static_cast<std::uint32_t>(part.vertices.size()));
+            if (isNew) part.vertices.push_back(mesh.vertices[index]);
+            part.indices.push_back(entry->second);
+        }
+    }
+}
+
 void MeshQueue::Gather(std::span<MeshRenderer* const> renderers, const View& view) {
-    for (auto* list : {&opaque, &blended, &casters}) list->clear();
+    for (auto* list : {&opaque, &shades, &blended, &casters}) list->clear();
+    batch = std::make_shared<Mesh>();
+    batchDraw = {.mesh = batch, .look = {.blend = Blend::Shade}, .distance = 1e9f};
     cells.Update(renderers);
+    shadeParts.Sweep();
 
     const Frustum frustum(view.viewpoint.ViewProjection());
     for (const MeshRenderer* renderer : renderers) {
@@ -71,6 +91,11 @@ void MeshQueue::Gather(std::span<MeshRenderer* const> renderers, const View& vie
     }
     JoinPieces(seenPieces, opaque);
     JoinPieces(castingPieces, casters);
+    if (!batch->indices.empty()) {
+        batchDraw.run = {0, static_cast<std::uint32_t>(batch->indices.size())};
+        batch->bounds = batchDraw.bounds;
+        shades.insert(shades.begin(), batchDraw);
+    }
     std::ranges::stable_sort(opaque, {}, DrawOrder);
     std::ranges::stable_sort(casters, std::greater(), [](const MeshDraw& draw) { return draw.bounds.max.y; });
 }
@@ -115,8 +140,42 @@ void MeshQueue::AddSections(MeshDraw draw, const View& view, bool isOpaqueMerged
         draw.run = {section.firstIndex, section.indexCount};
         draw.look = SurfaceLook::Of(*draw.renderer, section);
         if (draw.look.color.a <= 0 || (draw.look.blend == Blend::Lamplight && !view.areLampsLit)) continue;
-        Extend(draw.look.blend == Blend::Opaque ? opaque : blended, draw);
+        if (draw.look.blend == Blend::Shade && Batch(draw)) continue;
+        const Blend blend = draw.look.blend;
+        Extend(blend == Blend::Opaque ? opaque : blend == Blend::Shade ? shades : blended, draw);
     }
+}
+
+bool MeshQueue::Batch(const MeshDraw& shade) {
+    const SurfaceLook& look = shade.look;
+    if (look.texture || look.glow != 0 || look.plain || !shade.mesh->joints.empty() ||
+        !shade.mesh->morphs.empty()) {
+        return false;
+    }
+    const auto& parts = shadeParts.Of(shade.mesh).parts;
+    const auto part = std::ranges::find(parts, shade.run.first, &ShadeParts::Part::firstIndex);
+    if (part == parts.end()) return false;
+
+    const Mat4 matrix = shade.Matrix();
+    const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    const auto base = static_cast<std::uint32_t>(batch->vertices.size());
+    const std::array tint{look.color.r, look.color.g, look.color.b, look.color.a};
+    for (Vertex vertex : part->vertices) {
+        vertex.position = matrix * Vec4(vertex.position, 1);
+        vertex.SetNormal(glm::normalize(turnNormal * vertex.Normal()));
+        for (std::size_t i = 0; i < tint.size(); ++i) {
+            vertex.color[i] =
+                static_cast<std::uint8_t>(std::lround(vertex.color[i] * std::clamp(tint[i], 0.0f, 1.0f)));
+        }
+        batch->vertices.push_back(vertex);
+    }
+    const auto first = batch->indices.size();
+    for (std::uint32_t index : part->indices) batch->indices.push_back(base + index);
+    // A mirrored mesh would be inside out.
+    if (glm::determinant(matrix) < 0) std::reverse(batch->indices.begin() + first, batch->indices.end());
+    batchDraw.bounds.Include(shade.bounds);
+    batchDraw.distance = std::min(batchDraw.distance, shade.distance);
+    return true;
 }
 
 void MeshQueue::AddCaster(MeshDraw draw) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/MeshCache.h"
 #include "engine/render/Prominence.h"
 #include "engine/render/StaticCells.h"
 
@@ -57,6 +58,9 @@ public:
 
     /// Near to far.
     std::vector<MeshDraw> opaque;
+    /// `Blend::Shade`, in no order, to be drawn before all in `blended`. The first puts together, in the
+    /// world's space, those of rigid meshes that are not tinted otherwise than by colour.
+    std::vector<MeshDraw> shades;
     /// In no order.
     std::vector<MeshDraw> blended;
     /// High to low.
@@ -72,10 +76,26 @@ private:
 
     void Consider(const MeshRenderer& renderer, const View& view, const Frustum& frustum);
     void AddSections(MeshDraw draw, const View& view, bool isOpaqueMerged);
+    /// Whether it went into `batch`.
+    bool Batch(const MeshDraw& shade);
     void AddCaster(MeshDraw draw);
     void JoinPieces(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);
 
+    /// The vertices and triangles of a mesh's shade sections, by the first index of each.
+    struct ShadeParts {
+        struct Part {
+            std::uint32_t firstIndex = 0;
+            std::vector<Vertex> vertices;
+            std::vector<std::uint32_t> indices;
+        };
+        explicit ShadeParts(const Mesh& mesh);
+        std::vector<Part> parts;
+    };
+
     StaticCells cells;
+    MeshCache<ShadeParts> shadeParts;
+    std::shared_ptr<Mesh> batch;
+    MeshDraw batchDraw;
     std::vector<Piece> seenPieces;
     std::vector<Piece> castingPieces;
 };

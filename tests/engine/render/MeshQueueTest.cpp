@@ -141,6 +141,71 @@ TEST_F(MeshQueueTest, SieveKeepsOnlyFacesThatMayBeSeen) {
     EXPECT_EQ(sift(), 12u) << "glass hides nothing";
 }
 
+class ShadeBatchTest : public WorldTest {
+protected:
+    ShadeBatchTest() {
+        Start(R"(
+- LayerNames: layers
+  layers: {Default: 0}
+- Model: stool
+  shapes:
+    - {box: [0.4, 0.4, 0.4], at: [0, 0.2, 0], color: "#fff"}
+    - {rect: [1, 1], facing: y, at: [0, 0.01, 0], color: "#10204080", blend: Shade}
+- Material: cloth
+  color: "#fff"
+  picture: cloth
+- Picture: cloth
+  model: stool
+- Scene: Yard
+  objects:
+    - {name: Still, at: [-2, 0, 5], MeshRenderer: {model: stool, static: true}}
+    - {name: Moving, at: [0, 0, 5], MeshRenderer: {model: stool}}
+    - {name: Mirrored, at: [2, 0, 5], scale: [-1, 1, 1], MeshRenderer: {model: stool}}
+    - {name: Tinted, at: [4, 0, 5], MeshRenderer: {model: stool, color: "#ff000080"}}
+)");
+        The<Scenes>().LoadNow("Yard");
+    }
+
+    void Gather() { queue.Gather(The<RenderScene>().meshes.All(), {.mask = LayerMask::Of({0})}); }
+
+    MeshQueue queue;
+};
+
+TEST_F(ShadeBatchTest, ShadesOfStillMovingMirroredAndTintedMeshesShareOneDrawFacingUp) {
+    Gather();
+    ASSERT_EQ(queue.shades.size(), 1u);
+    const MeshDraw& batch = queue.shades[0];
+    EXPECT_EQ(batch.run.count, 4 * 6u);
+    EXPECT_EQ(batch.look.blend, Blend::Shade);
+    EXPECT_NEAR(batch.bounds.min.x, -2.5f, 0.01f);
+    EXPECT_NEAR(batch.bounds.max.x, 4.5f, 0.01f);
+
+    const Mesh& mesh = *batch.mesh;
+    int tinted = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int k) { return mesh.vertices[mesh.indices[i + k]]; };
+        const Vec3 outwards =
+            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        EXPECT_GT(outwards.y, 0) << "triangle " << i / 3;
+        EXPECT_NEAR(corner(0).position.y, 0.01f, 0.001f);
+        if (corner(0).position.x > 3) {
+            EXPECT_EQ(corner(0).color, (std::array<std::uint8_t, 4>{0x10, 0, 0, 0x40}));
+            ++tinted;
+        }
+    }
+    EXPECT_EQ(tinted, 2);
+
+    // What moves is laid out again; what is hidden or covered by a picture leaves the batch.
+    Find("Moving").SetPosition({0, 1, 5});
+    Find("Still").SetActive(false);
+    Find<MeshRenderer>("Mirrored").SetMaterial(&world->GetContent().Get<Material>("cloth"));
+    Gather();
+    ASSERT_EQ(queue.shades.size(), 2u);
+    EXPECT_EQ(queue.shades[0].run.count, 2 * 6u);
+    EXPECT_NEAR(queue.shades[0].bounds.max.y, 1.4f, 0.01f);
+    EXPECT_EQ(queue.shades[1].renderer, &Find<MeshRenderer>("Mirrored"));
+}
+
 TEST(ProminenceTest, SmallThingsShrinkAwayAtTheFarClipAndBuildingsStay) {
     const Viewpoint view{.lens = {.farClip = 40}};
     const auto at = [&](float distance, float size) {

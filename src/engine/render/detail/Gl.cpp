@@ -6,7 +6,7 @@ void SetBlend(Blend blend) {
     glDepthMask(blend == Blend::Opaque);
     if (blend == Blend::Opaque) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
-    const GLenum behind = blend == Blend::Transparent ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE;
+    const GLenum behind = blend <= Blend::Transparent ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE;
     glBlendFuncSeparate(GL_ONE, behind, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 

@@ -46,6 +46,7 @@ void WorldPass::Draw(const Shot& next) {
     if (shot.clear == CameraClear::Sky && !shot.viewpoint.lens.orthographic) DrawSky();
     {
         const DecalOffset offset;
+        for (const MeshDraw& draw : queue.shades) DrawMesh(draw);
         DrawGroundShadows();
         for (const Blended& item : SortBlended()) {
             if (item.mesh) DrawMesh(*item.mesh);
@@ -80,6 +81,7 @@ void WorldPass::Gather() {
     gpu.sieve.Begin(viewProjection,
                     from.lens.orthographic ? Vec4(-from.Forward(), 0) : Vec4(from.position, 1), queue.opaque);
     gpu.sieve.Sift(queue.opaque);
+    gpu.sieve.Sift(queue.shades);
     gpu.sieve.Sift(queue.blended);
     gpu.meshes.SetSiftedIndices(gpu.sieve.Indices());
 
