@@ -53,7 +53,10 @@ struct Renderer::State {
     /// The cameras, through whatever the quality asks for on the way to the framebuffer.
     void DrawWorld(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size);
     void DrawCameras(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size);
-    void DrawCanvases(GLuint framebuffer, IVec2 size);
+    /// The screen's canvases: their lists and the picture of those that are kept, and then all over the
+    /// world.
+    void PrepareCanvases(IVec2 size);
+    void LayCanvases(GLuint framebuffer, IVec2 size);
     /// Has a few more meshes built, so that all are there soon after a load and not only when one is neared.
     void BuildAhead();
     Image Paint(const Picture& picture);
@@ -78,11 +81,14 @@ void Renderer::State::DrawScreen(GLuint framebuffer, IVec2 size) {
     for (const Camera* camera : world.Get<RenderScene>().cameras.All()) cameras.push_back(camera);
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
 
+    // The canvases' kept picture shows the render targets. It is painted before the world is drawn: a
+    // software driver that is to show what it is still drawing first finishes all that it was given.
     DrawTargets(cameras);
+    PrepareCanvases(size);
     std::erase_if(cameras,
                   [](const Camera* camera) { return camera->target || camera->PixelRect().IsEmpty(); });
     DrawWorld(cameras, framebuffer, size);
-    DrawCanvases(framebuffer, size);
+    LayCanvases(framebuffer, size);
 }
 
 void Renderer::State::DrawTargets(std::span<const Camera* const> cameras) {
@@ -138,7 +144,7 @@ void Renderer::State::DrawCameras(std::span<const Camera* const> cameras, GLuint
     }
 }
 
-void Renderer::State::DrawCanvases(GLuint framebuffer, IVec2 size) {
+void Renderer::State::PrepareCanvases(IVec2 size) {
     std::vector<std::pair<int, DrawListSource*>> canvases;
     for (DrawListSource* canvas : world.Get<RenderScene>().canvases.All()) {
         const CanvasPlacement placement = canvas->Placement();
@@ -154,7 +160,14 @@ void Renderer::State::DrawCanvases(GLuint framebuffer, IVec2 size) {
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     SetBlend(Blend::Transparent);
-    screenLayer.Draw(gpu, canvasLists, framebuffer, size);
+    screenLayer.Prepare(gpu, canvasLists, size);
+}
+
+void Renderer::State::LayCanvases(GLuint framebuffer, IVec2 size) {
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    SetBlend(Blend::Transparent);
+    screenLayer.Lay(gpu, canvasLists, framebuffer, size);
 }
 
 void Renderer::State::BuildAhead() {

@@ -72,8 +72,8 @@ bool ScreenLayer::LooksTheSame(const Shown& now, const Shown& before, Rect& redr
     return true;
 }
 
-void ScreenLayer::Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffer, IVec2 size) {
-    std::vector<Shown> shown;
+void ScreenLayer::Prepare(Gpu& gpu, std::vector<DrawList>& lists, IVec2 size) {
+    shown.clear();
     shown.reserve(lists.size());
     for (DrawList& list : lists) {
         if (list.IsEmpty()) continue;
@@ -101,12 +101,11 @@ void ScreenLayer::Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffe
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         for (std::size_t i = 0; i < kept; ++i) gpu.Draw(shown[i].list, toClipSpace);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         covered = CoveredBy(std::span(shown).first(kept), size);
     } else {
         Rect area = kNowhere;
         for (std::size_t i = 0; i < kept; ++i) area = Joined(area, redrawn[i]);
-        Repaint(gpu, std::span(shown).first(kept), area, toClipSpace, framebuffer);
+        Repaint(gpu, std::span(shown).first(kept), area, toClipSpace);
         // Not all drawn, but still seen: a render target that one shows must go on being drawn into.
         for (std::size_t i = 0; i < kept; ++i) {
             for (const DrawList::Batch& batch : shown[i].list.Batches()) {
@@ -114,6 +113,11 @@ void ScreenLayer::Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffe
             }
         }
     }
+}
+
+void ScreenLayer::Lay(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffer, IVec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const Mat4 toClipSpace = glm::ortho<float>(0, size.x, 0, size.y);
     if (kept > 0) {
         glDisable(GL_CULL_FACE);
         glBindTexture(GL_TEXTURE_2D, picture->ColorTexture());
@@ -128,8 +132,7 @@ void ScreenLayer::Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffe
     previous = std::move(shown);
 }
 
-void ScreenLayer::Repaint(Gpu& gpu, std::span<const Shown> lists, const Rect& area, const Mat4& toClipSpace,
-                          GLuint framebuffer) {
+void ScreenLayer::Repaint(Gpu& gpu, std::span<const Shown> lists, const Rect& area, const Mat4& toClipSpace) {
     if (lists.empty() || area.IsEmpty()) return;
     const IVec2 low = glm::max(IVec2(glm::floor(area.min)), 0);
     const IVec2 high = glm::min(IVec2(glm::ceil(area.max)), picture->Size());
@@ -143,7 +146,6 @@ void ScreenLayer::Repaint(Gpu& gpu, std::span<const Shown> lists, const Rect& ar
     const auto reaches = [&](const Bounds& triangle) { return triangle.Overlaps(pixels); };
     for (const Shown& entry : lists) gpu.Draw(entry.list.Keeping(reaches), toClipSpace);
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 }  // namespace varuk

@@ -18,8 +18,12 @@ class Gpu;
 /// again.
 class ScreenLayer {
 public:
-    /// Draws the lists, lowest first, over the bound framebuffer, with the present blend state.
-    void Draw(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffer, IVec2 size);
+    /// Takes the lists, lowest first, and paints the picture again where it has to be, with the present blend
+    /// state. Call it before the world is drawn: a software driver that is asked to show what it is still
+    /// painting first finishes all that it was given.
+    void Prepare(Gpu& gpu, std::vector<DrawList>& lists, IVec2 size);
+    /// Draws the lists over the framebuffer, and hands back the storage of the lists of the frame before.
+    void Lay(Gpu& gpu, std::vector<DrawList>& lists, GLuint framebuffer, IVec2 size);
 
     /// How many of the lowest lists the picture holds.
     std::size_t Kept() const { return kept; }
@@ -35,11 +39,11 @@ private:
     static bool LooksTheSame(const Shown& now, const Shown& before, Rect& redrawn);
     /// Where the lists paint anything, in a few rectangles.
     static std::vector<Rect> CoveredBy(std::span<const Shown> lists, IVec2 size);
-    /// Paints the lists again in that part of the picture, and binds the framebuffer again.
-    void Repaint(Gpu& gpu, std::span<const Shown> lists, const Rect& area, const Mat4& toClipSpace,
-                 GLuint framebuffer);
+    /// Paints the lists again in that part of the picture.
+    void Repaint(Gpu& gpu, std::span<const Shown> lists, const Rect& area, const Mat4& toClipSpace);
 
     std::unique_ptr<Framebuffer> picture;
+    std::vector<Shown> shown;
     std::vector<Shown> previous;
     std::size_t kept = 0;
     /// The parts of the picture that the kept lists cover.
