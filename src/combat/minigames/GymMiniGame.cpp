@@ -15,7 +15,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextLabel.h"
 #include "engine/widgets/Widget.h"
-#include "player/hands/PickupPlaceScript.h"
+#include "player/hands/HandModelLoaders.h"
 #include "player/hands/PlayerHandSkin.h"
 #include "player/hub/PlayerScript.h"
 #include "player/rig/InputManager.h"
@@ -364,10 +364,8 @@ void GymMiniGame::SetGym(Handle<Object> camera, Handle<Object> gymObject, bool f
 
 void GymMiniGame::DressHands() {
     if (!handSkin) return;
-    const auto hands = PickupPlaceScript::Current();
-    const auto own =
-        hands ? hands->GetObject().GetInChildren<PlayerHandSkin>(Search::IncludeInactive) : nullptr;
-    if (own) handSkin->ChangeSkinColor(own->SkinMaterial());
+    if (const auto sequenceHand = handSkin->GetObject().Get<PlayerHandMotorTemplateForSequence>())
+        sequenceHand->SetSkinColor(OfflineDataManager::Instance()->skinColorIdx);
 }
 
 void GymMiniGame::SetGym(TriggerInteractGymMiniGame& target) {

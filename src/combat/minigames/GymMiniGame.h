@@ -104,7 +104,7 @@ private:
     float Score() const;
     float MaxScore() const;
     void SetGym(Handle<Object> camera, Handle<Object> gymObject, bool fade, std::optional<int> ownGain);
-    /// The hands on the gym's gear take the skin of the player's own.
+    /// The hands on the gym's gear take the player's saved skin, as a sequence's hands do.
     void DressHands();
 
     Handle<Object> gymRoomCamera;

@@ -25,11 +25,6 @@ void PlayerHandSkin::ChangeSkinColor(const Material* material) {
     if (material && !sections.empty()) skin->GetSlot(sections.front()).material = material;
 }
 
-const Material* PlayerHandSkin::SkinMaterial() const {
-    const std::vector<std::string> sections = skin->SlotNames();
-    return sections.empty() ? nullptr : skin->GetSlot(sections.front()).material;
-}
-
 void PlayerHandSkin::isUsingCloverBracelete(bool isUsing) {
     if (CloverBracelet) CloverBracelet->SetActive(isUsing);
 }

@@ -15,8 +15,6 @@ public:
 
     /// Covers the model's first section, and leaves the others. Null changes nothing.
     void ChangeSkinColor(const Material* material);
-    /// What covers the first section; null while the model's own colours show.
-    const Material* SkinMaterial() const;
     void isUsingCloverBracelete(bool isUsing);
     void isUsingFightingBracelet(bool isUsing);
 
