@@ -105,6 +105,7 @@ TEST_P(ExclusiveStore, TheLuckyCatIsDeliveredEachTimeAndUnlocksNothing) {
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(Ordered("cat-statue"), 2);
     EXPECT_TRUE(Save().buyableUnlockedList.empty());
+    EXPECT_FALSE(Shown("Fairy Lights/Lights")) << "an item is no unlock, not even the first";
 }
 
 TEST_P(ExclusiveStore, EachThemeDressesTheStallAndTheChoiceOutlastsARestart) {

@@ -137,6 +137,7 @@ void ExclusiveUnlockUIScript::BuyUnlockabkle() {
     PlaySFX("Buy");
     ClaimRewardScript::OpenRewardScreen({RewardData({0, 999}, RewardTypeEnum::Other, data->ItemSprite(),
                                                     data->ItemNameID(), RarityEnum::Common)});
+    // An item has no key of its own: raising its unset one would put up the first unlock's objects.
     if (isEnum) game->onUnlockPurchased.Raise(UnlockKey(nameProduct));
 }
 

@@ -47,13 +47,6 @@ void SmartphoneUIScript::OnClosed() {
     if (claimRewardScreen) claimRewardScreen->GetObject().SetActive(false);
 }
 
-Handle<PanelScreen> SmartphoneUIScript::OpenApp() const {
-    for (const auto& app : apps) {
-        if (app->IsOpen()) return app;
-    }
-    return nullptr;
-}
-
 bool SmartphoneUIScript::IsAnimating() const {
     return GetObject().IsActive() && phoneUiAnim->IsAnimating();
 }

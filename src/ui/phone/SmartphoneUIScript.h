@@ -17,8 +17,6 @@ public:
     void OpenChatApp();
     /// Shows those rewards one by one over the phone. It only shows them: the caller grants them.
     void OpenClaimRewardScreen(const std::vector<ShownReward>& rewards);
-    /// The app now in front, if any.
-    Handle<PanelScreen> OpenApp() const;
     /// While the phone slides up or down.
     bool IsAnimating() const;
     /// During the tutorial the phone stays out until its lesson is claimed: the last step, "tutorial-18",
