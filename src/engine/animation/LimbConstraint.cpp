@@ -42,15 +42,21 @@ void LimbConstraint::Solve() {
 
     // Both bones keep the same hinge axis, so that the limb does not twist at its middle.
     const Vec3 hinge = glm::cross(along, across);
-    const auto pointing = [&](Vec3 bone, Vec3 direction) {
-        return LookRotation(direction, hinge) * glm::inverse(LookRotation(bone, glm::cross(bone, outside)));
+    const auto pointing = [&](RestTurn& rest, Vec3 bone, Vec3 direction) {
+        return LookRotation(direction, hinge) * Undo(rest, bone);
     };
-    const Quat upperRotation = pointing(lower.LocalPosition(), middle);
-    const Quat lowerRotation = pointing(tip->LocalPosition(), along * reach - middle);
+    const Quat upperRotation = pointing(upperRest, lower.LocalPosition(), middle);
+    const Quat lowerRotation = pointing(lowerRest, tip->LocalPosition(), along * reach - middle);
     const Quat tipRotation = glm::inverse(base.Rotation()) * Rotation();
     Turn(upper, upperRotation);
     Turn(lower, glm::inverse(upperRotation) * lowerRotation);
     Turn(*tip, glm::inverse(lowerRotation) * tipRotation);
+}
+
+Quat LimbConstraint::Undo(RestTurn& turn, Vec3 bone) {
+    if (!turn.isKnown || turn.bone != bone || turn.outside != outside)
+        turn = {bone, outside, glm::inverse(LookRotation(bone, glm::cross(bone, outside))), true};
+    return turn.undo;
 }
 
 }  // namespace varuk

@@ -15,6 +15,12 @@ Vec4 AsVector(Quat rotation) {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
+/// What a track gives at that time, as a slot of that kind mixes it: rotations as quaternions.
+Vec4 MixedValue(const Track& track, Kind kind, float time) {
+    const Vec4 value = track.Sample(time);
+    return kind == Kind::Rotation ? AsVector(FromEuler(value)) : value;
+}
+
 /// Of the two spellings of a rotation, the one that mixes with `other` the short way round.
 Vec4 Nearest(Vec4 rotation, Vec4 other) {
     return glm::dot(rotation, other) < 0 ? -rotation : rotation;
@@ -131,23 +137,28 @@ int Rig::SlotFor(const Channel& channel, const JointMask* mask) {
     return index;
 }
 
-const std::vector<int>& Rig::Bind(const Clip& clip, const JointMask* mask) {
+const std::vector<Rig::Bound>& Rig::Bind(const Clip& clip, const JointMask* mask) {
     const auto [binding, isNew] = bindings.try_emplace({&clip, mask});
     if (isNew) {
-        for (const Track& track : clip.Tracks()) binding->second.push_back(SlotFor(track.GetChannel(), mask));
+        for (const Track& track : clip.Tracks()) {
+            Bound& bound = binding->second.emplace_back(SlotFor(track.GetChannel(), mask));
+            if (bound.slot == kUnbound || !track.IsConstant()) continue;
+            bound.constant = MixedValue(track, slots[bound.slot].kind, 0);
+        }
     }
     return binding->second;
 }
 
 void Rig::Mix(const Clip& clip, double phase, float weight, const JointMask* mask) {
-    const std::vector<int>& bound = Bind(clip, mask);
+    const std::vector<Bound>& bounds = Bind(clip, mask);
     const float time = clip.TimeAt(phase);
-    for (std::size_t i = 0; i < bound.size(); ++i) {
-        if (bound[i] == kUnbound) continue;
-        Slot& slot = slots[bound[i]];
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        const Bound& bound = bounds[i];
+        if (bound.slot == kUnbound) continue;
+        Slot& slot = slots[bound.slot];
         const Track& track = clip.Tracks()[i];
-        Vec4 value = track.Sample(time);
-        if (slot.kind == Kind::Rotation) value = Nearest(AsVector(FromEuler(value)), slot.layerSum);
+        Vec4 value = bound.constant ? *bound.constant : MixedValue(track, slot.kind, time);
+        if (slot.kind == Kind::Rotation) value = Nearest(value, slot.layerSum);
         if (track.GetChannel().kind == Kind::Offset) value += slot.rest;
         slot.layerSum += value * weight;
         slot.layerWeight += weight;

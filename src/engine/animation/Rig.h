@@ -53,13 +53,19 @@ private:
 
     static constexpr int kUnbound = -1;
 
+    /// Where a track goes, and for a track that holds one value, that value as it is mixed.
+    struct Bound {
+        int slot;
+        std::optional<Vec4> constant;
+    };
+
     /// The slot of each of the clip's tracks.
-    const std::vector<int>& Bind(const Clip& clip, const JointMask* mask);
+    const std::vector<Bound>& Bind(const Clip& clip, const JointMask* mask);
     int SlotFor(const Channel& channel, const JointMask* mask);
 
     Handle<Object> root;
     std::vector<Slot> slots;
-    std::map<std::pair<const Clip*, const JointMask*>, std::vector<int>> bindings;
+    std::map<std::pair<const Clip*, const JointMask*>, std::vector<Bound>> bindings;
 };
 
 }  // namespace varuk

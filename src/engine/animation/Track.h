@@ -28,6 +28,8 @@ public:
     void Finish(std::optional<float> loopLength);
     /// Before its first key and after its last, a track holds their values.
     Vec4 Sample(float time) const;
+    /// Whether it has one value throughout.
+    bool IsConstant() const { return keys.size() < 2; }
 
 private:
     Channel channel;

@@ -93,7 +93,9 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
 }
 
 Quat FromEuler(Vec3 degrees) {
-    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+    // The axes are of unit length already.
+    const auto about = [](float angle, Vec3 axis) { return glm::angleAxis(glm::radians(angle), axis); };
+    return about(degrees.y, kUp) * about(degrees.x, kRight) * about(degrees.z, kForward);
 }
 
 Vec3 ToEuler(Quat rotation) {

@@ -121,7 +121,11 @@ float MeshRenderer::MorphWeight(std::string_view name) const {
 }
 
 void MeshRenderer::SetMorphWeight(std::string_view name, float weight) {
-    morphs[std::string(name)] = weight;
+    if (const auto found = morphs.find(name); found != morphs.end()) {
+        found->second = weight;
+    } else {
+        morphs.emplace(name, weight);
+    }
 }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -16,6 +16,7 @@ enum class ObjectChange {
     Parent,    ///< it or an ancestor has a new parent
     Children,  ///< a child came, went, or changed places
     Layer,
+    LocalPose,  ///< its own position, rotation or scale was given a new value; told at every change
 };
 
 /// Behaviour attached to an object. Override the hooks that are needed, privately; only those cost anything.

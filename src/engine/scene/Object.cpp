@@ -193,17 +193,22 @@ void Object::MarkMoved() {
 }
 
 void Object::SetLocalPosition(Vec3 value) {
-    if (std::exchange(localPosition, value) != value) MarkMoved();
+    if (std::exchange(localPosition, value) == value) return;
+    MarkMoved();
+    Notify(ObjectChange::LocalPose);
 }
 
 void Object::SetLocalRotation(Quat value) {
     if (value == localRotation) return;
     localRotation = glm::normalize(value);
     MarkMoved();
+    Notify(ObjectChange::LocalPose);
 }
 
 void Object::SetLocalScale(Vec3 value) {
-    if (std::exchange(localScale, value) != value) MarkMoved();
+    if (std::exchange(localScale, value) == value) return;
+    MarkMoved();
+    Notify(ObjectChange::LocalPose);
 }
 
 const Mat4& Object::Matrix() const {

@@ -76,6 +76,7 @@ Canvas::Pose Canvas::Pose::Of(const Object& object) {
 }
 
 bool Canvas::FollowMoves() {
+    if (!std::exchange(hasMoves, false)) return true;
     // Each comes before its children, so its own transformation is new by the time theirs are made.
     std::vector<bool> changed(shown.size(), false);
     for (std::size_t i = 1; i < shown.size(); ++i) {

@@ -126,6 +126,8 @@ private:
     int atlasGeneration = 0;
     bool isLayoutStale = true;
     bool isPictureStale = true;
+    /// Set when a widget below it has been moved, turned or scaled since its moves were last followed.
+    bool hasMoves = true;
     /// While the tree is being laid out or painted, nothing may rebuild it.
     bool isBusy = false;
 };

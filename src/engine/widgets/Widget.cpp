@@ -68,6 +68,10 @@ void Widget::OnObjectChanged(ObjectChange change) {
         canvas = nullptr;
     }
     if (change == ObjectChange::Parent || change == ObjectChange::Children) Invalidate();
+    // How the canvas itself stands changes nothing within it.
+    if (change == ObjectChange::LocalPose) {
+        if (const auto root = GetCanvas(); root && &root->GetObject() != &GetObject()) root->hasMoves = true;
+    }
 }
 
 Handle<Canvas> Widget::GetCanvas() {

@@ -40,6 +40,27 @@ TEST_F(ObjectTest, AWatcherHearsOfEachMoveThatFollowsAReading) {
     EXPECT_THAT(Journal::Take(), ElementsAre("Pose", "Pose", "Parent"));
 }
 
+TEST_F(ObjectTest, AWatcherHearsOfEveryChangeOfItsOwnPlaceButNotOfItsParents) {
+    struct Watcher : Component {
+        void OnObjectChanged(ObjectChange change) override {
+            if (change == ObjectChange::LocalPose) Journal::Note(GetObject().Name());
+        }
+    };
+    Object& parent = world->Create("Parent");
+    Object& child = world->Create("Child", &parent);
+    child.Add<Watcher>();
+
+    // Unread in between, and the same value again.
+    child.SetLocalPosition({1, 0, 0});
+    child.SetLocalPosition({2, 0, 0});
+    child.SetLocalPosition({2, 0, 0});
+    child.SetLocalRotation(Quat(0, 0, 1, 0));
+    child.SetLocalRotation(Quat(0, 0, 1, 0));
+    child.SetLocalScale(Vec3(2));
+    parent.SetPosition({0, 5, 0});
+    EXPECT_THAT(Journal::Take(), ElementsAre("Child", "Child", "Child", "Child"));
+}
+
 TEST_F(ObjectTest, SearchesMatchInterfacesAndHonourHiddenObjects) {
     struct IEdible {
         virtual ~IEdible() = default;
