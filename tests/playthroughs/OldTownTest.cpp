@@ -1,3 +1,4 @@
+#include "business/delivery/DeliverySystem.h"
 #include "business/rank/BusinessTierSystem.h"
 #include "combat/health/PlayerHealthSystem.h"
 #include "core/game/GameManager.h"
@@ -531,6 +532,39 @@ TEST_P(OldTown, AQuietDayBoughtBeforeARideEndsWithTheNextDayAndCanBeBoughtAgain)
     Do("wait 4");
     openVideos();
     EXPECT_FALSE(Sees("Quiet until tomorrow")) << "a new day may be bought quiet again";
+}
+
+TEST_P(OldTown, CratesOpenedThereGiveEveryWinAndTheBigOnesComeToTheStall) {
+    StartInTown([](LiveData& save) {
+        save.money = 2400;
+        save.bagUpgradeTier = 4;
+    });
+    auto& bag = InventoryManager::Existing()->ListGlobalBagItem;
+    const auto inBag = [&] {
+        int held = 0;
+        for (int slot = 0; slot < bag.Count(); ++slot) held += bag.GetItemRuntime(slot)->ItemData ? 1 : 0;
+        return held;
+    };
+    const int packed = inBag();
+    RideToTheOldTown();
+    TakeOutPhone();
+    Tap("Icons/Crates");
+    for (int buy = 0; buy < 2; ++buy) {
+        Tap("Open 10");
+        Do("wait 0.4");
+        Tap("Confirm Ten/Window/Buttons/Confirm");
+        Do("wait 1");
+    }
+    EXPECT_EQ(Money(), 0);
+    const int sent = static_cast<int>(OfflineDataManager::Instance()->deliveryOrderDataList.size());
+    ASSERT_GT(sent, 0) << "this seed's crates hold a piece of furniture";
+    EXPECT_EQ(inBag() - packed + sent, 20) << "each crate gives its win";
+    Tap("Window/Close");
+
+    RideBack();
+    const auto& orders = DeliverySystem::Instance()->Orders();
+    ASSERT_EQ(static_cast<int>(orders.size()), sent);
+    for (const auto& order : orders) EXPECT_TRUE(order->isReady) << order->item->ItemID() << " waits no days";
 }
 
 INSTANTIATE_TEST_SUITE_P(, OldTown, testing::Bool(),

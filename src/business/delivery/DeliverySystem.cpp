@@ -256,6 +256,16 @@ void DeliverySystem::SpawnLootCrateItem(std::string_view itemID) {
 
 // Saving
 
+void DeliverySystem::HandOverLoot(std::string_view itemID) {
+    if (const auto deliveries = Existing()) return deliveries->SpawnLootCrateItem(itemID);
+    OfflineDataManager& data = *OfflineDataManager::Instance();
+    for (DeliveryOrderData& record : data.deliveryOrderDataList) {
+        if (record.itemID == itemID && record.currentDuration < record.deliveryTime)
+            record.currentDuration = record.deliveryTime;
+    }
+    data.MarkSaveIsRequired();
+}
+
 std::vector<DeliveryOrderData> DeliverySystem::SaveItemOnDelivery() const {
     std::vector<DeliveryOrderData> records;
     for (const OrderPtr& order : orders) {

@@ -60,6 +60,9 @@ public:
     void SpawnDeliveryCrate(const BuildItem& item, const std::string& itemProperties);
     /// Brings every waiting order of that item at once, loose, in the loot area.
     void SpawnLootCrateItem(std::string_view itemID);
+    /// A won item handed over: through this scene's deliveries, or away from the stall by making its saved
+    /// orders due, so that they drop as the stall's scene takes them in.
+    static void HandOverLoot(std::string_view itemID);
     /// Moves every waiting order on by that many days, and lets the ready ones arrive.
     void DecreaseDeliveryDuration(int value);
     /// At each day start.

@@ -243,8 +243,7 @@ void LootboxController::SetUpSpinLootboxAmount(int val, bool free) {
     if (!sequence) {
         // Without a stage the winnings are handed over at once.
         ReturnBack();
-        if (const auto delivery = DeliverySystem::Existing())
-            for (const RewardData& reward : _selectedItems) delivery->SpawnLootCrateItem(reward.RewardID);
+        for (const RewardData& reward : _selectedItems) DeliverySystem::HandOverLoot(reward.RewardID);
         return;
     }
     isRevealing = true;
@@ -252,8 +251,7 @@ void LootboxController::SetUpSpinLootboxAmount(int val, bool free) {
     const std::vector<RewardData> won = _selectedItems;
     sequence->onSequenceDone.Add(this, [this] { ReturnBack(); });
     sequence->onSequenceDone.Add(this, [won] {
-        if (const auto delivery = DeliverySystem::Existing())
-            for (const RewardData& reward : won) delivery->SpawnLootCrateItem(reward.RewardID);
+        for (const RewardData& reward : won) DeliverySystem::HandOverLoot(reward.RewardID);
     });
     sequence->SetSequenceReal(_selectedItems);
     SetShown(parentCanvas, false);

@@ -34,9 +34,16 @@ void GiveItem(const RewardData& reward, bool usePopUp) {
                        .amountItemRejected;
     }
     if (usePopUp && rejected < count) ShowGain(item->ItemSprite());
-    // What the bag cannot hold is not lost: it drops beside the stall in a crate.
+    // What the bag cannot hold is not lost: it drops beside the stall in a crate, or, away from the stall,
+    // is ordered to it.
     const auto delivery = DeliverySystem::Existing();
-    for (int i = 0; delivery && i < rejected; ++i) delivery->SpawnDeliveryCrate(*item, {});
+    for (int i = 0; i < rejected; ++i) {
+        if (delivery) {
+            delivery->SpawnDeliveryCrate(*item, {});
+        } else {
+            DeliverySystem::Order(*item, 0);
+        }
+    }
 }
 
 }  // namespace
@@ -80,8 +87,8 @@ void RewardData::ReceiveReward(bool usePopUp) const {
             if (const auto level = LevelXPManager::Existing()) level->AddXP(RewardAmount, true);
             return;
         case RewardTypeEnum::SiLambat:
-            if (const auto delivery = DeliverySystem::Existing(); delivery && Item())
-                delivery->AddItemOnDelivery(RewardID, kSiLambatDays);
+            // Away from the stall the order waits in the save for the stall's scene.
+            if (const BuildItem* item = Item()) DeliverySystem::Order(*item, kSiLambatDays);
             return;
         case RewardTypeEnum::Other:
         case RewardTypeEnum::SkinRumah:
