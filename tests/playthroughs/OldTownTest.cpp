@@ -536,7 +536,7 @@ TEST_P(OldTown, AQuietDayBoughtBeforeARideEndsWithTheNextDayAndCanBeBoughtAgain)
 
 TEST_P(OldTown, CratesOpenedThereGiveEveryWinAndTheBigOnesComeToTheStall) {
     StartInTown([](LiveData& save) {
-        save.money = 2400;
+        save.money = 2600;
         save.bagUpgradeTier = 4;
     });
     auto& bag = InventoryManager::Existing()->ListGlobalBagItem;
@@ -555,11 +555,25 @@ TEST_P(OldTown, CratesOpenedThereGiveEveryWinAndTheBigOnesComeToTheStall) {
         Tap("Confirm Ten/Window/Buttons/Confirm");
         Do("wait 1");
     }
-    EXPECT_EQ(Money(), 0);
-    const int sent = static_cast<int>(OfflineDataManager::Instance()->deliveryOrderDataList.size());
+    EXPECT_EQ(Money(), 200);
+    int sent = static_cast<int>(OfflineDataManager::Instance()->deliveryOrderDataList.size());
     ASSERT_GT(sent, 0) << "this seed's crates hold a piece of furniture";
     EXPECT_EQ(inBag() - packed + sent, 20) << "each crate gives its win";
     Tap("Window/Close");
+    // An item bought in the store comes the same way.
+    TakeOutPhone();
+    Tap("Icons/Store");
+    Tap("Exclusive Store/Window/Tabs/Unlocks");
+    Do("drag 640 150 640 600");
+    Do("wait 0.5");
+    Tap("Lucky Cat/Buy");
+    Do("wait 1.5");
+    Tap("Claim");
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(OfflineDataManager::Instance()->deliveryOrderDataList.back().itemID, "cat-statue");
+    ++sent;
+    Tap("Exclusive Store/Window/Close");
+    PutAwayPhone();
 
     RideBack();
     const auto& orders = DeliverySystem::Instance()->Orders();

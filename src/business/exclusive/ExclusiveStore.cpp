@@ -20,6 +20,8 @@
 #include "ui/notices/Notices.h"
 #include "ui/screens/GameUIScreensManager.h"
 #include "ui/text/LanguageText.h"
+#include "world/items/BuildItem.h"
+#include "world/items/DataManager.h"
 #include "world/items/ItemData.h"
 
 namespace varuk {
@@ -129,9 +131,9 @@ void ExclusiveUnlockUIScript::BuyUnlockabkle() {
         auto& bought = OfflineDataManager::Instance()->buyableUnlockedList;
         const std::string key = UnlockKey(nameProduct);
         if (std::ranges::find(bought, key) == bought.end()) bought.push_back(key);
-    } else if (const auto deliveries = DeliverySystem::Existing()) {
-        // What is bought as an item comes to the delivery spot, like any other order.
-        deliveries->AddItemOnDelivery(data->ItemID(), 0);
+    } else if (const BuildItem* item = DataManager::GetBuildItemData(data->ItemID())) {
+        // What is bought as an item comes to the delivery spot, like any other order, also from afar.
+        DeliverySystem::Order(*item, 0);
     }
     OfflineDataManager::Instance()->SaveAllData();
     PlaySFX("Buy");
