@@ -34,11 +34,16 @@ Mat4 Shrinking(const Bounds& bounds, float factor) {
     return glm::translate(glm::scale(glm::translate(Mat4(1), base), Vec3(factor)), -base);
 }
 
-/// Pixels behind what is drawn already cost next to nothing, so the ground and the skyline go last.
-float DrawOrder(const MeshDraw& draw) {
+/// Pixels behind what is drawn already cost next to nothing, so the ground and the skyline go last. Else,
+/// as a change of shader costs a software driver more than a mesh of a hundred triangles, what is plain,
+/// pictured or posed goes together, each from near to far.
+std::tuple<int, int, float> DrawOrder(const MeshDraw& draw) {
     const Vec3 size = draw.bounds.Size();
     const bool isGround = draw.bounds.max.y < 1 && std::max(size.x, size.z) > 5;
-    return draw.isSkyline ? 2e4f + draw.distance : isGround ? 1e4f - draw.bounds.max.y : draw.distance;
+    if (draw.isSkyline) return {2, 0, draw.distance};
+    if (isGround) return {1, 0, -draw.bounds.max.y};
+    const int kind = (draw.look.texture ? 1 : 0) + (draw.mesh->joints.empty() ? 0 : 2);
+    return {0, kind, draw.distance};
 }
 
 }  // namespace
