@@ -1,5 +1,6 @@
 #include "drive/Fuzzer.h"
 
+#include <optional>
 #include <regex>
 
 #include "core/game/GameInputManager.h"
@@ -357,9 +358,8 @@ void Fuzzer::LetGo(Driver& driver) {
     driver.RunFrames();
 }
 
-void CheckThePlayerIsFree(Driver& driver, bool isTouch) {
+void FreeThePlayer(Driver& driver, bool isTouch, std::mt19937_64& random) {
     constexpr int kAttempts = 48;
-    std::mt19937_64 random(1);
     for (int attempt = 0;; ++attempt) {
         if (driver.GetWorld().Get<Host>().IsQuitting()) throw Fault("the game quit");
         if (attempt == kAttempts) throw Fault("the player cannot walk: " + Situation());
@@ -374,19 +374,18 @@ void CheckThePlayerIsFree(Driver& driver, bool isTouch) {
                 driver.Wait(1);
             }
         } else if (Walks(driver, isTouch)) {
-            break;
+            return;
         } else {
             TryAWayOut(driver, isTouch, attempt, random);
         }
     }
+}
 
+/// Pauses and leaves for the main menu. Says why not, if it cannot.
+std::optional<std::string> LeaveThroughThePause(Driver& driver, bool isTouch) {
     // A fade or a window that is on its way out holds the pause back for a moment.
     std::string whyNot;
-    for (int attempt = 0;; ++attempt) {
-        if (attempt == 10) {
-            throw Fault(
-                fmt::format("the pause panel offers no way to the main menu: {}; {}", whyNot, Situation()));
-        }
+    for (int attempt = 0; attempt < 10; ++attempt) {
         if (isTouch) {
             const Node paused = driver.Run("tap Pause Button");
             if (const Node* error = paused.Find("error")) whyNot = error->Text();
@@ -395,9 +394,25 @@ void CheckThePlayerIsFree(Driver& driver, bool isTouch) {
         }
         driver.Wait(0.5f);
         const Node left = driver.Run("tap Window/Main Menu");
-        if (!left.Find("error")) break;
+        if (!left.Find("error")) return std::nullopt;
         if (!isTouch) whyNot = left["error"].Text();
         driver.Wait(1);
+    }
+    return whyNot;
+}
+
+void CheckThePlayerIsFree(Driver& driver, bool isTouch) {
+    std::mt19937_64 random(1);
+    // A fight goes on meanwhile, and may knock the player down before the pause is reached: the player is
+    // then freed again. One who walks and still cannot pause is stuck.
+    for (int round = 0;; ++round) {
+        FreeThePlayer(driver, isTouch, random);
+        const std::optional<std::string> whyNot = LeaveThroughThePause(driver, isTouch);
+        if (!whyNot) break;
+        if (round == 2 || (IsSettled() && Walks(driver, isTouch))) {
+            throw Fault(
+                fmt::format("the pause panel offers no way to the main menu: {}; {}", *whyNot, Situation()));
+        }
     }
     WaitForTheMenu(driver);
 }
