@@ -1,6 +1,7 @@
 #include "engine/widgets/Slider.h"
 #include "quests/journal/MarkedQuestHUD.h"
 #include "quests/manager/QuestTest.h"
+#include "support/LayoutAudit.h"
 
 namespace varuk {
 namespace {
@@ -29,6 +30,7 @@ TEST_F(MarkedQuestHUDTest, ATrackedQuestShowsItsChainItsTextAndItsProgress) {
     EXPECT_EQ(Text("Objective/Progress/Label"), "1/3");
     EXPECT_NEAR(Bar(), 1.0f / 3, 1e-4f);
     EXPECT_FALSE(Shown("Header/Done"));
+    ExpectFitsEverywhere("a count on the tracked quest's bar");
 
     // Another quest's progress changes nothing; its own redraws the count.
     Quests().StartQuest("f1");
