@@ -1,5 +1,6 @@
 #include "business/shop/ShopApps.h"
 #include "engine/widgets/ImageBox.h"
+#include "engine/widgets/ScreenReport.h"
 #include "support/FakeRoles.h"
 #include "ui/ScreensTest.h"
 #include "ui/notices/Notices.h"
@@ -98,6 +99,11 @@ TEST_F(PhoneTest, AnAppOpensOverTheHomeScreenAndItsBackButtonReturnsThere) {
     Click("Home/Icons/Groceries");
     EXPECT_TRUE(Groceries().IsOpen());
     EXPECT_EQ(Groceries().CurrentTab(), 0);
+    // The app takes every press over the home screen, also where it shows nothing to press.
+    for (const TapTarget& target : TapTargets()) {
+        if (!target.object || target.object->Path().find("Home/Icons/") == std::string::npos) continue;
+        EXPECT_FALSE(target.position) << target.object->Path() << " is pressed through the app";
+    }
     Click("Groceries App/Header/Back");
     EXPECT_FALSE(Groceries().IsOpen());
     EXPECT_TRUE(Screens().IsOpen(SmartphoneSystem::kScreen));
