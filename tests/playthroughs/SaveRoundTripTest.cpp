@@ -3,7 +3,9 @@
 #include "engine/content/Json.h"
 #include "engine/platform/Folder.h"
 #include "engine/platform/KeyValueFile.h"
+#include "restaurant/sambal/MejaUlekSambal.h"
 #include "support/Playthrough.h"
+#include "world/inventory/InventoryManager.h"
 
 namespace varuk {
 namespace {
@@ -118,6 +120,24 @@ TEST_F(SaveRoundTrip, AMidGameSavedLoadedAndSavedAgainGivesTheSameRecordButForTh
     for (const char* key : {"staffDataList", "groundItemsList", "chestDataList", "questDataList",
                             "paintableSurfaceDataList", "deliveryOrderDataList", "stickerSaveDataList"})
         EXPECT_FALSE(first[key].Items().empty()) << key;
+}
+
+TEST_F(SaveRoundTrip, CountsBeyondAllBoundsLoadIntoTheTownAsTheMostThatMakesSense) {
+    // A bag of two thousand million slots took all memory, and twice such a stock of chilies overflowed.
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    StartInTown([&](LiveData& save) {
+        MidGame(save);
+        save.maxBagSlot = kHuge;
+        save.mejaUlekSambelData = {.currentSambalStock = -5, .currentChiliStock = kHuge};
+    });
+    Do("wait 1");
+    const int slots = InventoryManager::Existing()->ListGlobalBagItem.Count();
+    EXPECT_GE(slots, 12);
+    EXPECT_LE(slots, 200);
+    const MejaUlekSambal& table = *MejaUlekSambalManager::Existing()->CurrentMejaUlek();
+    EXPECT_EQ(table.currentSambalStock, 0);
+    EXPECT_GE(table.currentChiliStock, 0);
+    EXPECT_TRUE(SaveAndRead().IsMap());
 }
 
 }  // namespace

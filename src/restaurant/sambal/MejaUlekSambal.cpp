@@ -1,5 +1,7 @@
 #include "restaurant/sambal/MejaUlekSambal.h"
 
+#include <cstdint>
+
 #include "business/rank/BusinessTierSystem.h"
 #include "business/upgrades/BusinessUpgradeManager.h"
 #include "core/audio/AudioManager.h"
@@ -88,8 +90,10 @@ void MejaUlekSambal::RefreshSambal() {
 }
 
 void MejaUlekSambal::RefreshChili() {
-    Show(halfCapacityVisual, currentChiliStock > 0 && 2 * currentChiliStock <= maxChilliStock);
-    Show(fullCamacityVisual, 2 * currentChiliStock > maxChilliStock);
+    // Twice a broken save's stock may be more than an int holds.
+    const std::int64_t twice = 2 * std::int64_t{currentChiliStock};
+    Show(halfCapacityVisual, currentChiliStock > 0 && twice <= maxChilliStock);
+    Show(fullCamacityVisual, twice > maxChilliStock);
     chiliStockCanvas->UpdateCounter(currentChiliStock, maxChilliStock);
 }
 
@@ -284,8 +288,8 @@ bool MejaUlekSambalManager::IsUnlock() const {
 }
 
 void MejaUlekSambalManager::Load(const MejaUlekStockData& data) {
-    currentChiliStock = data.currentChiliStock;
-    currentSambalStock = data.currentSambalStock;
+    currentChiliStock = std::max(data.currentChiliStock, 0);
+    currentSambalStock = std::max(data.currentSambalStock, 0);
 }
 
 void MejaUlekSambalManager::UpdateMejaUlekStockCount() {

@@ -1,5 +1,7 @@
 #include "world/inventory/InventoryManager.h"
 
+#include <algorithm>
+
 #include "core/save/LiveData.h"
 #include "engine/Engine.h"
 
@@ -8,6 +10,8 @@ namespace {
 
 constexpr int kLeastHandSlots = 9;
 constexpr int kLeastBagSlots = 12;
+/// Far more than the bag's last tier gives: a save that claims more is broken.
+constexpr int kMostBagSlots = 200;
 
 }  // namespace
 
@@ -61,7 +65,8 @@ void InventoryManager::InitializeListItem(InventoryTypeEnum targetInventory) {
 
 void InventoryManager::LoadListItemSlotAmount(InventoryTypeEnum targetInventory, int slotAmount) {
     if (targetInventory == Hand) maxHandItemAmount = std::max(slotAmount, kLeastHandSlots);
-    if (targetInventory == GlobalBag) maxGlobalBagItemAmount = std::max(slotAmount, kLeastBagSlots);
+    if (targetInventory == GlobalBag)
+        maxGlobalBagItemAmount = std::clamp(slotAmount, kLeastBagSlots, kMostBagSlots);
 }
 
 void InventoryManager::LoadListItem(InventoryTypeEnum targetInventory,
