@@ -1,6 +1,7 @@
 #include "core/save/LiveData.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/tools/ToolsManager.h"
+#include "support/LayoutAudit.h"
 #include "support/Playthrough.h"
 
 namespace varuk {
@@ -48,6 +49,7 @@ TEST_P(ToolWheelPlaythrough, EachToolComesFromTheWheelForItsJobAndTheCentreEmpti
     EXPECT_EQ(Held(), 3) << "the brush";
     EXPECT_TRUE(Shown("Brush Panel"));
     EXPECT_TRUE(Sees("Cleans stains off the stall floor.")) << "the panel of the tool in the hand";
+    ExpectFitsEverywhere("the panel of the tool in the hand");
     WorkOn("Stain 1");
     EXPECT_FALSE(Shown("Stain 1"));
 
