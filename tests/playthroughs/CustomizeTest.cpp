@@ -53,6 +53,7 @@ TEST_P(Customize, RenamingNeedsMoreThanItsPriceAndTheNameIsShownAsTypedInBothSce
     StartInTown([](LiveData& save) { save.money = 500; });
     EXPECT_EQ(ShownName(), "VARUK TOMBI");
     OpenCustomize("Name Tab");
+    EXPECT_TRUE(Sees("Rename for [Uang]500")) << "the price shows its coin";
     Rename("[star] Warung Bu Tini");
     EXPECT_TRUE(Sees("Not enough Kp"));
     Tap("No Money/Window/Buttons/Confirm");

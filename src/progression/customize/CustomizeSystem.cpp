@@ -348,7 +348,7 @@ void UICustomize::InitializeUI() {
     colorPicker->Set(_currentTextColor, Notify::Nobody);
     nameInputField->SetText("");
     changePrizetag->SetStringIDText("ui-customize-price-button",
-                                    {{"{cost}", PriceOf(system->CustomizePrice(), false)}});
+                                    {{"{cost}", PriceOf(system->CustomizePrice(), true)}});
     _currentWarnetName = save.warungName;
     system->SetActiveRealtimeCamera(true);
     _currentTab = -1;
