@@ -150,6 +150,7 @@ TEST_P(OldTown, ARideMidShiftLeavesOnlyTheCookingBehind) {
     // The plates in the hands go along; the stall shuts behind the player.
     const std::vector<std::string> packed = Belongings();
     RideToTheOldTown();
+    EXPECT_FALSE(Named("HUD Clock/Plate/Texts/Upper/Shift").IsActive()) << "the clock tells no shift there";
     EXPECT_EQ(Money(), 480);
     EXPECT_EQ(Belongings(), packed);
     RideBack();

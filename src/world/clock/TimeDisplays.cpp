@@ -50,6 +50,8 @@ void ClockDisplay::Init() {
     if (const auto stall = StallRole::Holder()) {
         stall->OnShiftStateChanged.Add(this, &ClockDisplay::ShowShiftState);
         ShowShiftState(stall->ShiftState());
+    } else {
+        ShowNoStall();
     }
 }
 
@@ -99,6 +101,12 @@ void TimeDisplay::ShowShiftState(RestoVarukShiftStateEnum state) {
         warning->SetStringIDText("laundry-warning-status", {{"{value}", closingTime}});
     ShowAll(warningClosePanel, state == InProgressCloseToFinish);
     ShowAll(readDailyReportNoticePanel, state == Finished);
+}
+
+void TimeDisplay::ShowNoStall() {
+    if (laundryShiftStateText) laundryShiftStateText->GetObject().SetActive(false);
+    ShowAll(warningClosePanel, false);
+    ShowAll(readDailyReportNoticePanel, false);
 }
 
 // TimeUI

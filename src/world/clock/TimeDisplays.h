@@ -16,6 +16,8 @@ protected:
     virtual void ShowDay(const DayNightManager&) {}
     /// Never called in a scene without a stall.
     virtual void ShowShiftState(RestoVarukShiftStateEnum) {}
+    /// Called instead in a scene without a stall, whose shift was left behind.
+    virtual void ShowNoStall() {}
     /// Shows everything once, and subscribes.
     virtual void Init();
 
@@ -37,6 +39,7 @@ private:
     void ShowTime(const DayNightManager& clock) override;
     void ShowDay(const DayNightManager&) override { UpdateDayDisplay(); }
     void ShowShiftState(RestoVarukShiftStateEnum state) override;
+    void ShowNoStall() override;
 
     Handle<LanguageText> text;
     Handle<LanguageText> dayText;
