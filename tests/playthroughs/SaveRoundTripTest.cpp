@@ -123,12 +123,14 @@ TEST_F(SaveRoundTrip, AMidGameSavedLoadedAndSavedAgainGivesTheSameRecordButForTh
 }
 
 TEST_F(SaveRoundTrip, CountsBeyondAllBoundsLoadIntoTheTownAsTheMostThatMakesSense) {
-    // A bag of two thousand million slots took all memory, and twice such a stock of chilies overflowed.
+    // A bag of two thousand million slots took all memory, and twice such stocks overflowed.
     constexpr int kHuge = std::numeric_limits<int>::max();
     StartInTown([&](LiveData& save) {
         MidGame(save);
         save.maxBagSlot = kHuge;
         save.mejaUlekSambelData = {.currentSambalStock = -5, .currentChiliStock = kHuge};
+        save.cookingSystemData = {.currentNasi = std::numeric_limits<int>::min(), .currentTombi = kHuge};
+        save.storageUpgradeData = {.currentStorageBoxCapacity = std::numeric_limits<int>::min()};
     });
     Do("wait 1");
     const int slots = InventoryManager::Existing()->ListGlobalBagItem.Count();

@@ -171,9 +171,9 @@ CookingSystemData CookingSystem::Save() const {
 }
 
 void CookingSystem::Load(const CookingSystemData& data) {
-    currentNasi = data.currentNasi;
-    currentTombi = data.currentTombi;
-    currentLalap = data.currentLalap;
+    currentNasi = SavedStock(data.currentNasi);
+    currentTombi = SavedStock(data.currentTombi);
+    currentLalap = SavedStock(data.currentLalap);
 }
 
 void CookingSystem::UpdateTableStockCount() {

@@ -1,7 +1,5 @@
 #include "restaurant/sambal/MejaUlekSambal.h"
 
-#include <cstdint>
-
 #include "business/rank/BusinessTierSystem.h"
 #include "business/upgrades/BusinessUpgradeManager.h"
 #include "core/audio/AudioManager.h"
@@ -10,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "progression/challenges/DailyChallengeManager.h"
+#include "restaurant/kitchen/Ingredient.h"
 #include "restaurant/kitchen/ItemStock.h"
 #include "restaurant/kitchen/KitchenChecks.h"
 #include "restaurant/kitchen/PiringVaruk.h"
@@ -90,10 +89,8 @@ void MejaUlekSambal::RefreshSambal() {
 }
 
 void MejaUlekSambal::RefreshChili() {
-    // Twice a broken save's stock may be more than an int holds.
-    const std::int64_t twice = 2 * std::int64_t{currentChiliStock};
-    Show(halfCapacityVisual, currentChiliStock > 0 && twice <= maxChilliStock);
-    Show(fullCamacityVisual, twice > maxChilliStock);
+    Show(halfCapacityVisual, currentChiliStock > 0 && 2 * currentChiliStock <= maxChilliStock);
+    Show(fullCamacityVisual, 2 * currentChiliStock > maxChilliStock);
     chiliStockCanvas->UpdateCounter(currentChiliStock, maxChilliStock);
 }
 
@@ -288,8 +285,8 @@ bool MejaUlekSambalManager::IsUnlock() const {
 }
 
 void MejaUlekSambalManager::Load(const MejaUlekStockData& data) {
-    currentChiliStock = std::max(data.currentChiliStock, 0);
-    currentSambalStock = std::max(data.currentSambalStock, 0);
+    currentChiliStock = SavedStock(data.currentChiliStock);
+    currentSambalStock = SavedStock(data.currentSambalStock);
 }
 
 void MejaUlekSambalManager::UpdateMejaUlekStockCount() {

@@ -6,6 +6,7 @@
 
 #include "core/foundation/Singleton.h"
 #include "core/save/SaveRecords.h"
+#include "restaurant/kitchen/Ingredient.h"
 
 namespace varuk {
 
@@ -104,7 +105,9 @@ public:
 
     /// The box's fish once the kitchen stands; until then, what was loaded.
     StorageUpgradeData Save() const;
-    void Load(const StorageUpgradeData& data) { savedBoxContent = data.currentStorageBoxCapacity; }
+    void Load(const StorageUpgradeData& data) {
+        savedBoxContent = SavedStock(data.currentStorageBoxCapacity);
+    }
 
     Handle<CoolerBox> GetCollerBox() const;
     Handle<RiceStorageRack> GetStorageRack() const;
