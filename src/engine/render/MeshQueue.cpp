@@ -161,23 +161,15 @@ bool MeshQueue::Batch(const MeshDraw& shade) {
     const auto part = std::ranges::find(parts, shade.run.first, &ShadeParts::Part::firstIndex);
     if (part == parts.end()) return false;
 
-    const Mat4 matrix = shade.Matrix();
-    const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(matrix)));
-    const auto base = static_cast<std::uint32_t>(batch->vertices.size());
+    const std::size_t tinted = batch->vertices.size();
+    AppendInWorld(*batch, part->vertices, part->indices, shade.Matrix());
     const std::array tint{look.color.r, look.color.g, look.color.b, look.color.a};
-    for (Vertex vertex : part->vertices) {
-        vertex.position = matrix * Vec4(vertex.position, 1);
-        vertex.SetNormal(glm::normalize(turnNormal * vertex.Normal()));
+    for (Vertex& vertex : std::span(batch->vertices).subspan(tinted)) {
         for (std::size_t i = 0; i < tint.size(); ++i) {
             vertex.color[i] =
                 static_cast<std::uint8_t>(std::lround(vertex.color[i] * std::clamp(tint[i], 0.0f, 1.0f)));
         }
-        batch->vertices.push_back(vertex);
     }
-    const auto first = batch->indices.size();
-    for (std::uint32_t index : part->indices) batch->indices.push_back(base + index);
-    // A mirrored mesh would be inside out.
-    if (glm::determinant(matrix) < 0) std::reverse(batch->indices.begin() + first, batch->indices.end());
     batchDraw.bounds.Include(shade.bounds);
     batchDraw.distance = std::min(batchDraw.distance, shade.distance);
     return true;

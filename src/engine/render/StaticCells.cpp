@@ -15,27 +15,30 @@ bool CanMerge(const MeshRenderer& renderer) {
 }
 
 StaticCells::Run AppendOpaque(Mesh& merged, const Mesh& mesh, const Mat4& matrix) {
-    const auto base = static_cast<std::uint32_t>(merged.vertices.size());
-    const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(matrix)));
-    for (Vertex vertex : mesh.vertices) {
-        vertex.position = matrix * Vec4(vertex.position, 1);
-        vertex.SetNormal(glm::normalize(turnNormal * vertex.Normal()));
-        merged.vertices.push_back(vertex);
-    }
-
-    const auto first = static_cast<std::uint32_t>(merged.indices.size());
-    for (const MeshSection& section : mesh.sections) {
-        if (section.blend != Blend::Opaque) break;
-        for (std::uint32_t i = 0; i < section.indexCount; ++i) {
-            merged.indices.push_back(base + mesh.indices[section.firstIndex + i]);
-        }
-    }
-    // A mirrored mesh would be inside out.
-    if (glm::determinant(matrix) < 0) std::reverse(merged.indices.begin() + first, merged.indices.end());
-    return {first, static_cast<std::uint32_t>(merged.indices.size()) - first};
+    // The opaque sections come first.
+    std::size_t opaque = 0;
+    for (const MeshSection& section : mesh.sections)
+        opaque += section.blend == Blend::Opaque ? section.indexCount : 0;
+    return AppendInWorld(merged, mesh.vertices, std::span(mesh.indices).first(opaque), matrix);
 }
 
 }  // namespace
+
+StaticCells::Run AppendInWorld(Mesh& into, std::span<const Vertex> vertices,
+                               std::span<const std::uint32_t> indices, const Mat4& matrix) {
+    const auto base = static_cast<std::uint32_t>(into.vertices.size());
+    const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    for (Vertex vertex : vertices) {
+        vertex.position = matrix * Vec4(vertex.position, 1);
+        vertex.SetNormal(glm::normalize(turnNormal * vertex.Normal()));
+        into.vertices.push_back(vertex);
+    }
+    const auto first = static_cast<std::uint32_t>(into.indices.size());
+    for (std::uint32_t index : indices) into.indices.push_back(base + index);
+    // A mirrored mesh would be inside out.
+    if (glm::determinant(matrix) < 0) std::reverse(into.indices.begin() + first, into.indices.end());
+    return {first, static_cast<std::uint32_t>(into.indices.size()) - first};
+}
 
 void StaticCells::Update(std::span<MeshRenderer* const> renderers) {
     for (MeshRenderer* renderer : renderers) {

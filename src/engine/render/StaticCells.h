@@ -49,4 +49,9 @@ private:
     std::vector<Cell> cells;
 };
 
+/// Appends the vertices, moved into the world's space, and their triangles, which a mirroring matrix would
+/// turn inside out. Gives the run of the triangles.
+StaticCells::Run AppendInWorld(Mesh& into, std::span<const Vertex> vertices,
+                               std::span<const std::uint32_t> indices, const Mat4& matrix);
+
 }  // namespace varuk
