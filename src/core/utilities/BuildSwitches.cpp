@@ -46,6 +46,9 @@ void MobilePCObjectActivator::SetState(bool isMobile) {
 }
 
 void PlayerGenderObjectActivator::Describe(Type<PlayerGenderObjectActivator>& type) {
+    type.KeptUnplaced(
+        "the game never asks the player's gender, so the saved one stays as it began and nothing is shown or "
+        "hidden by it");
     type.Field("objectsActiveIfMale", &PlayerGenderObjectActivator::objectsActiveIfMale);
 }
 VARUK_REGISTER(PlayerGenderObjectActivator);

@@ -42,6 +42,7 @@ void DisableEventRelay::Describe(Type<DisableEventRelay>& type) {
 VARUK_REGISTER(DisableEventRelay);
 
 void OpenUrlScript::Describe(Type<OpenUrlScript>& type) {
+    type.KeptUnplaced("the game links to no web page");
     type.Field("link", &OpenUrlScript::link).Required();
     type.Operation("OpenUrl", &OpenUrlScript::OpenUrl);
 }

@@ -185,6 +185,9 @@ void QuestCard::UpdateProgressRank() {
 }
 
 void QuestJournalDailyQuestObjectiveCard::Describe(Type<QuestJournalDailyQuestObjectiveCard>& type) {
+    type.KeptUnplaced(
+        "the journal lists only the main, side and friendship quests; the daily challenges have cards of "
+        "their own in the challenge app");
     type.Field("objText", &QuestJournalDailyQuestObjectiveCard::objText);
     type.Field("completionText", &QuestJournalDailyQuestObjectiveCard::completionText);
     type.Field("completedCheckmark", &QuestJournalDailyQuestObjectiveCard::completedCheckmark);

@@ -523,6 +523,9 @@ void PedestrianSystemManager::RemoveLastWaypoint() {
 // Spawner volumes
 
 void PedestrianSpawner::Describe(Type<PedestrianSpawner>& type) {
+    type.KeptUnplaced(
+        "both streets bring their walkers in on a timer, out of the player's sight, where a volume that "
+        "fills each waypoint it meets would make them appear in view");
     using Self = PedestrianSpawner;
     type.Field("instantiatePediOnEnter", &Self::instantiatePediOnEnter);
     type.Field("destroyPediOnExit", &Self::destroyPediOnExit);

@@ -3,6 +3,7 @@
 namespace varuk {
 
 void ButtonToggle::Describe(Type<ButtonToggle>& type) {
+    type.KeptUnplaced("the screens' switches and tab rows are the widgets' own toggles, which do the same");
     type.Field("ToggleON", &ButtonToggle::ToggleON);
     type.Field("ToggleOFF", &ButtonToggle::ToggleOFF);
     type.Field("onToggleON", &ButtonToggle::onToggleON);
@@ -27,6 +28,8 @@ void ButtonToggle::Force(bool on, Notify notify) {
 }
 
 void SelectionToggleHandler::Describe(Type<SelectionToggleHandler>& type) {
+    type.KeptUnplaced(
+        "the screens' tab rows keep one tab on through the widgets' own toggle group, which does the same");
     using Self = SelectionToggleHandler;
     type.Field("toggleButtons", &Self::toggleButtons);
     type.Operation("Initialize", &Self::Initialize);

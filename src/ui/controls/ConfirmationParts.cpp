@@ -17,6 +17,9 @@ void UISinglePopUpConfirmationWithoutTitle::Describe(Type<UISinglePopUpConfirmat
 VARUK_REGISTER(UISinglePopUpConfirmationWithoutTitle);
 
 void UISinglePopUpConfirmationWithTitle::Describe(Type<UISinglePopUpConfirmationWithTitle>& type) {
+    type.KeptUnplaced(
+        "no pop-up shows a title and a reward with one button for its owner to fill: the rank-up and reward "
+        "sheets name their own parts");
     using Self = UISinglePopUpConfirmationWithTitle;
     type.Field("titleText", &Self::titleText);
     type.Field("descText", &Self::descText);

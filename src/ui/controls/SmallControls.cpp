@@ -7,6 +7,8 @@
 namespace varuk {
 
 void UIRotateOnDrag::Describe(Type<UIRotateOnDrag>& type) {
+    type.KeptUnplaced(
+        "no screen shows a model to turn: items, signs and staff are shown by pictures rendered from theirs");
     type.Field("target", &UIRotateOnDrag::target);
     type.Field("speed", &UIRotateOnDrag::speed);
 }
@@ -17,6 +19,9 @@ void UIRotateOnDrag::OnDrag(const PointerEvent& event) {
 }
 
 void ImageChangeColor::Describe(Type<ImageChangeColor>& type) {
+    type.KeptUnplaced(
+        "no event tints an image: content calls the image's own SetColor and SetAlpha, and screens colour "
+        "theirs in code");
     type.Field("image", &ImageChangeColor::image);
     type.Operation("SetColor", &ImageChangeColor::SetColor);
     type.Operation("SetAlpha", &ImageChangeColor::SetAlpha);
@@ -36,6 +41,9 @@ ImageBox& ImageChangeColor::Target() const {
 }
 
 void UIStatusParent::Describe(Type<UIStatusParent>& type) {
+    type.KeptUnplaced(
+        "each list that marks its entries done, as the quest and challenge cards do, switches its own "
+        "markers");
     type.Field("unfinished", &UIStatusParent::unfinished).Required();
     type.Field("finished", &UIStatusParent::finished).Required();
     type.Field("disabled", &UIStatusParent::disabled);

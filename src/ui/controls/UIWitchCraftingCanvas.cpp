@@ -6,6 +6,7 @@
 namespace varuk {
 
 void UIWitchCraftingSlot::Describe(Type<UIWitchCraftingSlot>& type) {
+    type.KeptUnplaced("a slot of the crafting canvas, which the game does not place");
     type.Field("itemImage", &UIWitchCraftingSlot::itemImage).Required();
     type.Field("emptyColor", &UIWitchCraftingSlot::emptyColor);
     type.Field("usedColor", &UIWitchCraftingSlot::usedColor);
@@ -19,6 +20,9 @@ void UIWitchCraftingSlot::Show(const std::string& itemID, const Sprite* icon) {
 }
 
 void UIWitchCraftingCanvas::Describe(Type<UIWitchCraftingCanvas>& type) {
+    type.KeptUnplaced(
+        "nothing in the game is made from ingredients laid out in slots; the kitchen's tables count their "
+        "stock on canvases of their own");
     using Self = UIWitchCraftingCanvas;
     type.Base<LookAtCamScript>();
     type.Field("ingredientSlot", &Self::ingredientSlot);

@@ -8,6 +8,9 @@ void TutorialUIBlockerContainer::Describe(Type<TutorialUIBlockerContainer>& type
 }
 
 void TutorialUIBlockerScript::Describe(Type<TutorialUIBlockerScript>& type) {
+    type.KeptUnplaced(
+        "no step of the tutorial takes the player into the phone: its crates come by themselves, and the "
+        "phone stays put away until it is over");
     type.Field("blockersList", &TutorialUIBlockerScript::blockersList);
     type.Operation("ActivateBlocker", &TutorialUIBlockerScript::ActivateBlocker);
     type.Operation("DeactivateBlocker", &TutorialUIBlockerScript::DeactivateBlocker);

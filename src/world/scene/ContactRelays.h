@@ -49,7 +49,19 @@ private:
     bool isTriggeredPlayerOnly = false;
 };
 
+/// Why the relays of lasting and ending contacts are kept though nothing places them.
+inline constexpr std::string_view kNoLastingContact =
+    "no scene waits on a lasting contact or a parted collision: where those matter, as in water, doors and "
+    "on platforms, the component listens itself";
+
 class TriggerStayRelay : public StayRelay<Collider&>, public TriggerListener {
+public:
+    static void Describe(Type<TriggerStayRelay>& type) {
+        type.Base<StayRelay<Collider&>>();
+        type.KeptUnplaced(kNoLastingContact);
+    }
+
+private:
     void OnTriggerStay(Collider& other) override { onStay.Raise(other); }
 };
 
@@ -58,10 +70,24 @@ class CollisionEnterRelay : public EnterRelay<const Collision&>, public Collisio
 };
 
 class CollisionStayRelay : public StayRelay<const Collision&>, public CollisionListener {
+public:
+    static void Describe(Type<CollisionStayRelay>& type) {
+        type.Base<StayRelay<const Collision&>>();
+        type.KeptUnplaced(kNoLastingContact);
+    }
+
+private:
     void OnCollisionStay(const Collision& collision) override { onStay.Raise(collision); }
 };
 
 class CollisionExitRelay : public ExitRelay<const Collision&>, public CollisionListener {
+public:
+    static void Describe(Type<CollisionExitRelay>& type) {
+        type.Base<ExitRelay<const Collision&>>();
+        type.KeptUnplaced(kNoLastingContact);
+    }
+
+private:
     void OnCollisionExit(const Collision& collision) override { onExit.Raise(collision); }
 };
 

@@ -27,6 +27,8 @@ void MoveToLayer(Object& object, Layer layer) {
 }  // namespace
 
 void CreateRenderTextureUtility::Describe(Type<CreateRenderTextureUtility>& type) {
+    type.KeptUnplaced(
+        "no screen shows a live model: items, signs and staff are shown by pictures rendered from theirs");
     using Self = CreateRenderTextureUtility;
     type.Field("camera", &Self::camera).Required();
     type.Field("modelTransform", &Self::modelTransform).Required();

@@ -11,6 +11,9 @@ constexpr float kCableLift = 0.75f;
 }  // namespace
 
 void LineRendererSmoother::Describe(Type<LineRendererSmoother>& type) {
+    type.KeptUnplaced(
+        "nothing in the game hangs a loose cable between two points that move: hoses and wires are part of "
+        "the models they hang from");
     type.Field("lineRenderer", &LineRendererSmoother::lineRenderer).Required();
     type.Field("midPoint", &LineRendererSmoother::midPoint);
     type.Field("vertexCount", &LineRendererSmoother::vertexCount);
