@@ -22,12 +22,14 @@
 #include "quests/npc/Pedestrians.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
+#include "restaurant/customers/CustomerCanvasScript.h"
 #include "restaurant/customers/CustomerVarukTombi.h"
 #include "restaurant/customers/CustomerVarukTombiSpawner.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "restaurant/storage/StorageSystem.h"
 #include "support/StallPlaythrough.h"
 #include "ui/hud/HandHints.h"
+#include "ui/text/LanguageText.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
 
@@ -164,6 +166,11 @@ protected:
         if (!served) return 0;
         WaitUntil([&] { return served->IsWalkingBack(); }, 40);
         EXPECT_TRUE(served->IsVarukOrderCorrect());
+        // A busker's song spoils the meal, right plate or not.
+        const bool spoilt = Incident<NPCPengamenEvent>().IsAnyNPCSinging();
+        EXPECT_THAT(
+            served->Canvas()->GetObject().Find("Panels/Dialogue/Line")->Get<LanguageText>()->StringID(),
+            testing::StartsWith(spoilt ? "customer-bad-rating-annoyed-" : "customer-good-rating-"));
         EXPECT_EQ(served->PayAmount(),
                   RestoVarukTombiManager::Existing()->GetVarukPrice(served->GetCustomerOrder()));
         return Kp() - kp - served->PayAmount();

@@ -31,6 +31,12 @@ bool Draw(float chance) {
     return Random::Range(0.0f, 100.0f) <= chance;
 }
 
+bool IsBuskerSinging() {
+    const auto incidents = GameEventManager::Existing();
+    const auto busker = incidents ? incidents->GetEvent<NPCPengamenEvent>() : nullptr;
+    return busker && busker->IsAnyNPCSinging();
+}
+
 }  // namespace
 
 void CustomerOrderConfig::Describe(Type<CustomerOrderConfig>& type) {
@@ -78,10 +84,7 @@ void CustomerBaseClass::Spawn(Handle<Object> spawnpos, Handle<Object> despawnpos
 }
 
 bool CustomerBaseClass::IsTipActive() const {
-    if (const auto incidents = GameEventManager::Existing())
-        if (const auto busker = incidents->GetEvent<NPCPengamenEvent>())
-            if (busker->IsAnyNPCSinging()) return false;
-    return isVarukOrderCorrect;
+    return !IsBuskerSinging() && isVarukOrderCorrect;
 }
 
 void CustomerBaseClass::Despawn() {
@@ -180,6 +183,7 @@ float CustomerBaseClass::DrawTip() const {
 }
 
 void CustomerBaseClass::SayHowItWent() {
+    if (IsBuskerSinging()) return canvas->ShowDialogue(CustomerDialogue::Annoyed);
     canvas->ShowDialogue(isVarukOrderCorrect ? CustomerDialogue::Good : CustomerDialogue::WrongOrder);
 }
 

@@ -89,7 +89,6 @@ protected:
     void DisarmGiveInteraction();
     /// Three draws; no sambal while the sambal table is not bought. Shows the order.
     void DecideOrder();
-    /// Rice, vegetables and sambal as ordered; fish is not compared.
     /// Rice, vegetables and sambal as ordered; fish and wrapping are tested by who hands it over.
     bool CheckForOrderMatch(const Dish& served) const;
     /// The lower of what was served and what was ordered costs.
@@ -98,7 +97,7 @@ protected:
     bool IsTipActive() const;
     /// A draw from the range, doubled by the day's boost; 0 unless the tip is active.
     float DrawTip() const;
-    /// The line for how the visit went.
+    /// The line for how the visit went; an annoyed one while a busker sings.
     void SayHowItWent();
     /// The wallet, the sound and the sparkle.
     void ReceivePayment(float amount);
