@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "business/rank/BusinessTierSystem.h"
-#include "core/game/Currency.h"
 #include "core/texts/TextFormat.h"
 #include "engine/Engine.h"
 #include "engine/widgets/ImageBox.h"
@@ -36,10 +35,7 @@ void MarkedLaundryChallengeHudGrid::Draw(const std::string& textID, bool isMoney
                                          int maxProg) {
     objectiveDesc->SetStringIDText(textID, {{"{value}", maxProg}});
     if (isMoney) {
-        const TextFormat::MoneyStyle style{.shortened = true, .includeCurrencyName = false};
-        objectiveProg->SetText(fmt::format("{}{}/{}", TextFormat::GetPrefix(MoneyType::Kp),
-                                           TextFormat::CurrencyMoney(currProg, MoneyType::Kp, style),
-                                           TextFormat::CurrencyMoney(maxProg, MoneyType::Kp, style)));
+        objectiveProg->SetText(TextFormat::MoneyProgress(currProg, maxProg));
     } else {
         objectiveProg->SetText(fmt::format("{}/{}", static_cast<int>(std::floor(currProg)), maxProg));
     }

@@ -49,4 +49,10 @@ std::string ConvertNumber(float number) {
     return fmt::format("{:.7g}", number + 0.0f);
 }
 
+std::string MoneyProgress(double earned, double goal) {
+    return fmt::format("{}{}/{}", GetPrefix(MoneyType::Kp),
+                       ConvertNumber(static_cast<float>(std::floor(earned))),
+                       ConvertNumber(static_cast<float>(goal)));
+}
+
 }  // namespace varuk::TextFormat

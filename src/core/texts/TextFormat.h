@@ -24,6 +24,9 @@ std::string_view GetPrefix(MoneyType moneyType);
 std::string_view GetSuffix(MoneyType moneyType);
 /// "999", "1.5K" or "12.35M". What is below a thousand is not rounded.
 std::string ConvertNumber(float number);
+/// How far a goal of earning Kp has come, in whole Kp behind the coin: "<coin> 312/600". Takings hold tips
+/// of any fraction, which a goal does not count in.
+std::string MoneyProgress(double earned, double goal);
 
 }  // namespace TextFormat
 }  // namespace varuk

@@ -74,11 +74,7 @@ void TaskCard::UpdateStatus() {
 void TaskCard::UpdateProgress() {
     if (!challenge) return;
     if (challenge->objective == DailyChallengeObjEnum::EarnMoneyIn1Shift) {
-        const TextFormat::MoneyStyle style{.shortened = true, .includeCurrencyName = false};
-        questProgress->SetPlainText(
-            fmt::format("<sprite=\"Uang\" index=0> {}/{}",
-                        TextFormat::CurrencyMoney(challenge->currProg, MoneyType::Kp, style),
-                        TextFormat::CurrencyMoney(challenge->maxProg, MoneyType::Kp, style)));
+        questProgress->SetPlainText(TextFormat::MoneyProgress(challenge->currProg, challenge->maxProg));
     } else {
         questProgress->SetPlainText(fmt::format("{}/{}", challenge->currProg, challenge->maxProg));
     }

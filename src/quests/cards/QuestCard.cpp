@@ -1,6 +1,7 @@
 #include "quests/cards/QuestCard.h"
 
 #include "business/rank/BusinessTierSystem.h"
+#include "core/texts/TextFormat.h"
 #include "engine/Engine.h"
 #include "engine/base/EnumNames.h"
 #include "engine/widgets/ImageBox.h"
@@ -179,9 +180,12 @@ void QuestCard::UpdateStatusRank() {
 
 void QuestCard::UpdateProgressRank() {
     if (!laundryChallenge) return;
-    const auto maximum = static_cast<float>(laundryChallenge->maxProgress);
-    SetCounter(fmt::format("{}/{}", laundryChallenge->currProgress, laundryChallenge->maxProgress),
-               laundryChallenge->currProgress / maximum);
+    const float earned = laundryChallenge->currProgress;
+    const int goal = laundryChallenge->maxProgress;
+    SetCounter(laundryChallenge->type == LaundryTierObjTypeEnum::EarnMoney
+                   ? TextFormat::MoneyProgress(earned, goal)
+                   : fmt::format("{}/{}", earned, goal),
+               earned / static_cast<float>(goal));
 }
 
 void QuestJournalDailyQuestObjectiveCard::Describe(Type<QuestJournalDailyQuestObjectiveCard>& type) {

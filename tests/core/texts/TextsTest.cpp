@@ -137,6 +137,9 @@ TEST(TextFormat, WritesAmounts) {
          "<sprite=\"Diamond\" index=0> 1,500.00"},
         {CurrencyMoney(3, MoneyType::Kp, {.includeCurrencyName = false}), "3"},
         {CurrencyMoney(3, MoneyType::Ticket), "3"},
+        // Takings with tips in them: the goal counts whole Kp.
+        {MoneyProgress(312.48267f, 600), "<sprite=\"Uang\" index=0> 312/600"},
+        {MoneyProgress(1234.5f, 1500), "<sprite=\"Uang\" index=0> 1.23K/1.5K"},
     };
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
 }

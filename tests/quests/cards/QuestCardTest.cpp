@@ -1,4 +1,5 @@
 #include "business/rank/BusinessTierSystem.h"
+#include "core/texts/TextFormat.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageBox.h"
 #include "engine/widgets/Slider.h"
@@ -132,6 +133,17 @@ TEST_F(QuestCardTest, AChallengeCardShowsDecimalProgressAndGreysWhenDone) {
     EXPECT_TRUE(Shown(card, "Done"));
     EXPECT_TRUE(Shown(card, "Number/Finished"));
     EXPECT_FALSE(Shown(card, "Number/Unfinished"));
+}
+
+TEST_F(QuestCardTest, AnEarningsChallengeCountsWholeKp) {
+    QuestCard& card = *Spawn("quests/card", {.parent = &Find("Screen")}).Get<QuestCard>();
+    // Tips come in fractions of a Kp.
+    BusinessTierChallengeContainer challenge{
+        .type = LaundryTierObjTypeEnum::EarnMoney, .maxProgress = 600, .currProgress = 312.48267f};
+    card.AssignCard(2, challenge, -1);
+    card.UpdateStatusRank();
+    EXPECT_EQ(Text(card, "Texts/Objective/Progress/Label"), TextFormat::MoneyProgress(312, 600));
+    EXPECT_NEAR(Bar(card), 312.48267f / 600, 1e-6f);
 }
 
 TEST_F(QuestCardTest, TheGroupBeyondTheLastRankIsShutForGood) {
