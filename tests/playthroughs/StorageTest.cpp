@@ -167,6 +167,16 @@ TEST_F(RackTest, ARefusalLeavesEveryItemWhereItWas) {
                 UnorderedElementsAreArray({"hand 1=3", "Rack 1=5", "Rack 3=8", "world="}));
 }
 
+TEST_F(RackTest, ARackTakesNoTool) {
+    Do("key 9");
+    Do("walk Rack 2/Put");
+    Do("key e");
+    Do("wait 0.5");
+    EXPECT_TRUE(Rack("Rack 2").IsEmpty());
+    ASSERT_TRUE(Held());
+    EXPECT_EQ(Held()->Get<PickablesScript>()->itemToPlace->ItemID(), "bat-0");
+}
+
 TEST_F(RackTest, StaffFindOnlyActiveRacksAndKeepThePlayerOffMeanwhile) {
     const auto racks = GeneralStorageRackManager::Instance();
     GeneralStorageRackScript& full = Rack("Rack 1");

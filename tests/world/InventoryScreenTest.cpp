@@ -1,4 +1,5 @@
 #include "engine/widgets/TextLabel.h"
+#include "player/tools/ToolsManager.h"
 #include "support/FakeRoles.h"
 #include "support/LayoutAudit.h"
 #include "ui/ScreensTest.h"
@@ -70,6 +71,22 @@ TEST_F(InventoryScreenTest, QuestItemsStayOutOfBagAndChest) {
         EXPECT_EQ(MoveBetweenSlots(move.source, move.target), move.moves);
         EXPECT_EQ(In(move.source), move.moves ? move.there : move.held);
         EXPECT_EQ(In(move.target), move.moves ? move.held : move.there);
+    }
+}
+
+TEST_F(InventoryScreenTest, AToolStaysInItsOwnHandSlot) {
+    OpenChest("Named");
+    ToolsManager::Instance();
+    const SlotAddress batSlot{Hand, 8};
+    Put(batSlot, "bat-0");
+    const SlotAddress targets[] = {{Hand, 1}, {GlobalBag}, {kChest}};
+    for (const SlotAddress& target : targets) {
+        SCOPED_TRACE(&target - targets);
+        Put(target, "gas-bottle");
+        EXPECT_FALSE(MoveBetweenSlots(batSlot, target));
+        EXPECT_FALSE(MoveBetweenSlots(target, batSlot));
+        EXPECT_EQ(In(batSlot), "bat-0");
+        EXPECT_EQ(In(target), "gas-bottle");
     }
 }
 

@@ -120,6 +120,12 @@ std::vector<ToolsSaveData> ToolsManager::Save() const {
     return records;
 }
 
+bool ToolsManager::IsToolItem(const BuildItem* item) {
+    const auto tools = Existing();
+    return item && tools &&
+           std::ranges::any_of(tools->toolsList, [item](const auto& tool) { return tool.IsOwnItem(item); });
+}
+
 ToolsContainerClass* ToolsManager::GetToolContainer(ToolTypeEnum type) {
     const auto found = std::ranges::find(toolsList, type, &ToolsContainerClass::typeEnum);
     return found == toolsList.end() ? nullptr : &*found;

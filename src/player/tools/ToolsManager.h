@@ -64,6 +64,9 @@ public:
     bool UpgradeTool(ToolTypeEnum type);
     /// -1 when there is none or it is locked.
     int GetToolCurrTier(ToolTypeEnum type) const;
+    /// Whether the item is a tier of one of the scene's tools. Such an item belongs in its tool's hand slot,
+    /// and every load puts one there.
+    static bool IsToolItem(const BuildItem* item);
     ToolsContainerClass* GetToolContainer(ToolTypeEnum type);
     const ToolsContainerClass* GetToolContainer(ToolTypeEnum type) const;
     /// Every tool at that tier or above goes back to it.

@@ -1,5 +1,6 @@
 #include "world/inventory/screen/SlotAddress.h"
 
+#include "player/tools/ToolsManager.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
 #include "world/storage/Chest.h"
@@ -15,6 +16,8 @@ bool IsAllowed(const SlotAddress& source, const SlotAddress& target) {
     const auto holdsQuestItem = [](const SlotAddress& slot) {
         return slot.Item() && slot.Item()->IsQuestItem();
     };
+    // Taken elsewhere, it would come back at the next load and be there twice.
+    if (either([](const SlotAddress& slot) { return ToolsManager::IsToolItem(slot.Item()); })) return false;
     if (either([](const SlotAddress& slot) { return slot.list == QuestBag; })) {
         return !either([&](const SlotAddress& slot) {
             return slot.IsInChest() || (slot.Item() && !holdsQuestItem(slot));
