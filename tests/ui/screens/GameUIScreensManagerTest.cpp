@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "support/FakeRoles.h"
 #include "ui/ScreensTest.h"
 #include "ui/notices/PopupTextManager.h"
@@ -71,6 +72,21 @@ TEST_F(GameUIScreensManagerTest, ARefusedScreenChangesNothing) {
     GameInputManager::Instance()->SetIsEscapeDisabled(true);
     EXPECT_FALSE(Screens().OpenScreen("tutorial-collection"));
     EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(GameUIScreensManagerTest, TheTutorialKeepsTheHandsScreensAndThePhoneShutAndOnlyThePhoneSaysSoQuietly) {
+    roles.inTutorial = true;
+    const std::pair<const char*, bool> kRefusals[] = {
+        {"inventory", true}, {"chest", true}, {"tool-wheel", true}, {"phone", false}};
+    for (const auto& [key, isSounded] : kRefusals) {
+        EXPECT_FALSE(Screens().OpenScreen(key)) << key;
+        RunFrames();
+        EXPECT_EQ(PopupTextManager::Instance()->topPopup->ShownID(), "finish-tutorial-first") << key;
+        EXPECT_EQ(The<Audio>().IsPlaying("Duck Fail"), isSounded) << key;
+        EXPECT_TRUE(IsPlaying()) << key;
+        // Until the banner and the sound have gone.
+        RunSeconds(5);
+    }
 }
 
 TEST_F(GameUIScreensManagerTest, ThePlayerIsFreedWhenTheViewIsBackUnlessAnotherScreenHasOpened) {
