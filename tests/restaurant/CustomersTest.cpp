@@ -184,6 +184,11 @@ TEST_F(Customers, TheLongestWaitingOfTheQueueIsCalledWhenTheCounterFrees) {
     EXPECT_EQ(later->TargetQueuePos().Get(), &Find<QueueWaitPos>("Counter"));
     EXPECT_TRUE(Find<QueueWaitPos>("Area/Stool 2").IsFree());
     EXPECT_EQ(first->State(), CustomerTakeAwayState::WaitForQueue);
+
+    // Nightfall turns back only those on their way in: one called up keeps its turn, and the queue its own.
+    later->CancelIncomingCustomer();
+    EXPECT_EQ(later->State(), CustomerTakeAwayState::WalkToQueuePos);
+    EXPECT_EQ(first->State(), CustomerTakeAwayState::WaitForQueue);
 }
 
 TEST_F(Customers, ATakeawayCustomerWaitsHalfAsLongAgainAsItsPatienceThroughQueueAndCounter) {

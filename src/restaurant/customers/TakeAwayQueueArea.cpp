@@ -168,6 +168,7 @@ void TakeAwayQueueArea::ResetQueueArea() {
 
 void CustomerTakeAway::Describe(Type<CustomerTakeAway>& type) {
     type.Base<CustomerBaseClass>();
+    type.State("hasQueued", &CustomerTakeAway::hasQueued);
     type.Operation("GiveVaruk", &CustomerTakeAway::GiveVaruk);
 }
 VARUK_REGISTER(CustomerTakeAway);
@@ -188,6 +189,7 @@ void CustomerTakeAway::ForgetArrival() {
 }
 
 void CustomerTakeAway::GoToQueuePos(Handle<QueueWaitPos> spot) {
+    hasQueued = true;
     ForgetArrival();
     SetTargetQueuePos(spot);
     fsm.ChangeState(CustomerTakeAwayState::WalkToQueuePos);
@@ -322,7 +324,8 @@ void CustomerTakeAway::CustomerExit(bool running, bool randomAnim, int animType,
 }
 
 void CustomerTakeAway::CancelIncomingCustomer() {
-    if (State() == CustomerTakeAwayState::WalkToQueuePos)
+    // Turning back one called up would free the counter and call up the next, and so empty the queue.
+    if (State() == CustomerTakeAwayState::WalkToQueuePos && !hasQueued)
         CustomerExit(false, false, 0, CustomerTakeAwayState::WalkToDespawn);
 }
 

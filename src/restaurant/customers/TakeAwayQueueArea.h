@@ -119,6 +119,7 @@ public:
     /// Only while it waits at the counter; a plate to eat in is refused.
     void GiveVaruk(Object& plate) override;
     void StaffGiveVaruk(Object& plate);
+    /// Only one still on its way to its first place; one called up from the queue keeps its turn.
     void CancelIncomingCustomer() override;
     void CustomerExit(bool running, bool randomAnim, int animType, CustomerTakeAwayState exitState);
 
@@ -140,6 +141,8 @@ private:
 
     simpleFSM<CustomerTakeAwayState> fsm;
     Handle<QueueWaitPos> targetQueuePos;
+    /// Called up from the queue: it is no longer on its way in, though it walks to the counter.
+    bool hasQueued = false;
 };
 
 }  // namespace varuk
