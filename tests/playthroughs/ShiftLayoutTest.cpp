@@ -26,6 +26,20 @@ TEST_P(ShiftLayout, OrderCardsAndNoticesFitWhileCustomersWait) {
     ExpectFitsEverywhere("customers waiting for their orders");
 }
 
+TEST_P(ShiftLayout, TheRanksChallengesFitOnTheHudWithTakingsInFractions) {
+    StartInTown([](LiveData& save) {
+        save.laundryCurrTierIdx = 1;
+        save.laundryTierCurrXp = 1800;
+        save.laundryTierChallengeProgress.resize(3);
+        save.laundryTierChallengeProgress[2].challengeProgressList = {12, 5, 312.48267f};
+        save.playerMarkedQuestID = "---LAUNDRY_CHALLENGE---";
+    });
+    Do("wait 1");
+    // Whole Kp, with the coin before them.
+    ASSERT_TRUE(Sees("312/600"));
+    ExpectFitsEverywhere("the rank's challenges on the HUD");
+}
+
 INSTANTIATE_TEST_SUITE_P(, ShiftLayout, testing::Bool(),
                          [](const auto& run) { return run.param ? "ByTouch" : "ByKeys"; });
 
