@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/texts/TextTable.h"
-#include "engine/base/Log.h"
 #include "engine/widgets/Sprite.h"
 
 namespace varuk {
@@ -49,10 +48,6 @@ void ObtainLeftNotifierScript::ClearNotify(PermanentNotifyID id) {
 bool ObtainLeftNotifierScript::IsNotifyExist(PermanentNotifyID id) {
     const PermanentNotifyData* cause = FindCause(id);
     return cause && cause->notifyCounter > 0;
-}
-
-void ObtainLeftNotifierScript::AddNotify(const LeftNotifyData&) {
-    Log::Info("Please change");
 }
 
 void ObtainLeftNotifierScript::ClearAllNotify() {

@@ -46,8 +46,6 @@ public:
     void RemoveNotify(PermanentNotifyID id);
     void ClearNotify(PermanentNotifyID id);
     bool IsNotifyExist(PermanentNotifyID id);
-    /// Passing notices are not shown here: this only leaves a line in the log. Use `ShowLeftText`.
-    void AddNotify(const LeftNotifyData& transient);
 
     /// Sends every notice away. The causes keep their counts.
     void ClearAllNotify();

@@ -1,8 +1,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/texts/TextTable.h"
 #include "engine/audio/Sound.h"
-#include "ui/notices/ObtainLeftNotifierScript.h"
-#include "ui/notices/PopupTextManager.h"
+#include "ui/notices/Notices.h"
 
 namespace varuk {
 
@@ -16,9 +15,8 @@ public:
     }
 
     void ShowTopPopUp(const std::string& stringID) { ShowNotice(stringID); }
-    void ShowLeftPopUp(const std::string& stringID) {
-        PopupTextManager::Instance()->leftPopup->AddNotify(LeftNotifyData{.textID = stringID});
-    }
+    /// A passing text at the left edge; the stack there is for notices that last as long as their causes.
+    void ShowLeftPopUp(const std::string& stringID) { ShowLeftText(stringID); }
     void PlaySFX(const std::string& audioID) { varuk::PlaySFX(audioID); }
 };
 VARUK_REGISTER(UtilityFunctions);

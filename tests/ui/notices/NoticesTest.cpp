@@ -22,7 +22,12 @@ constexpr const char* kRider = "A rider is waiting";
 class NoticesTest : public WorldTest {
 protected:
     NoticesTest() {
-        StartWithRealContent("- {Scene: Elsewhere, objects: []}");
+        StartWithRealContent(R"(
+- {Scene: Elsewhere, objects: []}
+- Template: left-notice-caller
+  UtilityFunctions: {}
+  EnableEventRelay: {enabledEvent: {call: UtilityFunctions.ShowLeftPopUp, with: notice-flooding}}
+)");
         hub = PopupTextManager::Instance();
         Time::SetScale(0);
     }
@@ -117,6 +122,12 @@ TEST_F(NoticesTest, ALeftTextHoldsOnForARepeatAndLeavesForAnother) {
     EXPECT_THAT(SeenAfter(0.9f, "Popup Texts"), IsEmpty()) << "the repeat holds half as long";
     EXPECT_THAT(SeenAfter(1, "Popup Texts"), ElementsAre(kRider));
     EXPECT_THAT(SeenAfter(3, "Popup Texts"), IsEmpty());
+}
+
+TEST_F(NoticesTest, AnEventInContentShowsALeftText) {
+    Spawn("left-notice-caller");
+    EXPECT_THAT(SeenAfter(1, "Popup Texts"), ElementsAre(kFlood));
+    EXPECT_TRUE(The<Audio>().IsPlaying("Notification"));
 }
 
 TEST_F(NoticesTest, LastingNoticesStayWhileTheirCausesDo) {
