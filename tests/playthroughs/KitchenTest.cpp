@@ -3,6 +3,7 @@
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/CookingSystem.h"
 #include "restaurant/cooking/Utensils.h"
+#include "restaurant/kitchen/PiringVaruk.h"
 #include "restaurant/storage/StorageSystem.h"
 #include "support/Playthrough.h"
 #include "world/inventory/InventoryManager.h"
@@ -172,6 +173,35 @@ class KitchenRefusals : public Playthrough {
 protected:
     static CookingSystem& Kitchen() { return *CookingSystem::Existing(); }
 };
+
+/// Cookers, pans and ready slots are not saved: what they hold must not be lost to a reload.
+TEST_F(KitchenRefusals, RiceAndFishCookingAndDishesMadeAtASaveAreThereAfterTheReload) {
+    StartInTown([](LiveData& save) {
+        save.handItemsList = {{"rice-sack", 0, ""}, {"raw-fish", 1, ""}};
+        save.cookingSystemData = {.currentNasi = 2, .currentTombi = 1, .currentLalap = 0};
+        save.storageUpgradeData = {.currentStorageBoxCapacity = 4};
+    });
+    for (const char* place : {"Cooker Place 1", "Pan Place 1"}) {
+        if (std::string_view(place) == "Pan Place 1") Do("key 2");
+        Do(fmt::format("walk {}", place));
+        Do(fmt::format("face {}", place));
+        Do("wait 0.3");
+        Do("key e");
+        Do("wait 0.3");
+    }
+    ASSERT_TRUE(Kitchen().RiceCookers().front()->IsUsed());
+    ASSERT_TRUE(Kitchen().FryingPans().front()->IsUsed());
+    const Dish fishAndRice{.tombi = true, .nasi = true};
+    ASSERT_TRUE(Kitchen().GetAsemblingTable()->StaffAssembleVaruk(fishAndRice, 0, 0));
+    Pause();
+    Tap("Pause/Save");
+    Restart();
+    ReachTown();
+    const FoodAssemblingTable& table = *Kitchen().GetAsemblingTable();
+    EXPECT_EQ(table.CurrentNasiStock(), 22) << "the sack's 20 portions, or the dish's, were lost";
+    EXPECT_EQ(table.CurrentTombiStock(), 1) << "the dish's fish was lost";
+    EXPECT_EQ(StorageSystem::Existing()->GetCollerBox()->CurrentCapacity(), 5);
+}
 
 TEST_F(KitchenRefusals, BurntFishStaysOffTheTableAndAFullHandTakesNothing) {
     StartInTown([](LiveData& save) { save.handItemsList = {{"raw-fish", 0, ""}, {"table-number", 1, "3"}}; });

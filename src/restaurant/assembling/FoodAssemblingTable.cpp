@@ -188,6 +188,12 @@ bool FoodAssemblingTable::IsSlotReadyFoodAvailable() const {
     return std::ranges::any_of(readyFoodVisual, [](const auto& slot) { return slot && slot->IsFree(); });
 }
 
+int FoodAssemblingTable::ReadyPortions(Ingredient ingredient) const {
+    return static_cast<int>(std::ranges::count_if(readyFoodVisual, [ingredient](const auto& slot) {
+        return slot && !slot->IsFree() && slot->plate->HasIngredient(ingredient);
+    }));
+}
+
 bool FoodAssemblingTable::IsIngredientOutOfStock() const {
     return std::ranges::any_of(ingredients, [](const auto& station) { return station.IsOutOfStock(); });
 }

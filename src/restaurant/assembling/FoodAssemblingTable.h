@@ -107,6 +107,8 @@ public:
     int CurrentNasiStock() const { return StockOf(Ingredient::Nasi); }
     int CurrentTombiStock() const { return StockOf(Ingredient::Tombi); }
     int CurrentLalapStock() const { return StockOf(Ingredient::Lalapan); }
+    /// The portions of that kind on the dishes in the ready slots.
+    int ReadyPortions(Ingredient ingredient) const;
     void ReduceStock(Ingredient ingredient, int amount);
     /// Adds to what the station holds.
     void SetStock(Ingredient ingredient, int amount);

@@ -166,8 +166,15 @@ void CookingSystem::UpgradeUtensil(BusinessFeatureIDEnum feature) {
 
 CookingSystemData CookingSystem::Save() const {
     if (!assemblingTableLive) return {currentNasi, currentTombi, currentLalap};
-    return {assemblingTableLive->CurrentNasiStock(), assemblingTableLive->CurrentTombiStock(),
-            assemblingTableLive->CurrentLalapStock()};
+    // Cookers and the ready slots are not saved, so what they hold would be lost to a reload: the rice in a
+    // cooker is kept as the portions it makes, and a ready dish as its portions. (A fish in a pan goes back
+    // to the cooler box.)
+    const FoodAssemblingTable& table = *assemblingTableLive;
+    int nasi = table.CurrentNasiStock() + table.ReadyPortions(Ingredient::Nasi);
+    for (const auto& cooker : riceCookers)
+        if (cooker && cooker->IsUsed()) nasi += cooker->Portions();
+    return {nasi, table.CurrentTombiStock() + table.ReadyPortions(Ingredient::Tombi),
+            table.CurrentLalapStock() + table.ReadyPortions(Ingredient::Lalapan)};
 }
 
 void CookingSystem::Load(const CookingSystemData& data) {

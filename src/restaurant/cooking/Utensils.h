@@ -111,13 +111,14 @@ public:
     CookedResult OnStaffGiveItem(Object& stock);
     CookedResult OnStaffTakeItem();
     void ShowCapacityCounterCanvas(bool show);
+    /// What the batch in it makes, cooking or cooked.
+    int Portions() const { return isCapacityExceeded ? portionCapacity : insertedAmount; }
 
 private:
     void OnFrame() override;
     void Initialize() override;
     void ResetUtensil() override;
     void Load(Object& stock);
-    int Portions() const { return isCapacityExceeded ? portionCapacity : insertedAmount; }
     CookedResult Result() const;
     /// Empties it after a batch was taken, and counts the batch.
     void Emptied();
