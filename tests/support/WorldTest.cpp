@@ -5,8 +5,8 @@
 namespace varuk {
 namespace {
 
-std::shared_ptr<const Content> Parsed(Content::Files files) {
-    auto content = std::make_shared<Content>(std::move(files));
+std::shared_ptr<const Content> Parsed(Content::Files files, const Content* base = nullptr) {
+    auto content = std::make_shared<Content>(std::move(files), base);
     for (const std::string& problem : content->GetProblems().Lines()) ADD_FAILURE() << problem;
     return content;
 }
@@ -47,7 +47,7 @@ void WorldTest::StartWithRealContent(const std::string& yaml) {
     }
     Content::Files files = RealContent()->GetFiles();
     files["test.yaml"] = yaml;
-    world = std::make_unique<World>(Parsed(std::move(files)));
+    world = std::make_unique<World>(Parsed(std::move(files), RealContent().get()));
 }
 
 Object& WorldTest::Spawn(std::string_view templateId, const SpawnOptions& options) {

@@ -12,33 +12,25 @@
 namespace varuk {
 namespace {
 
-struct Document {
+struct Parse {
     const Content::Files::value_type* file;
     Node root = {};
     Problems problems = {};
 };
 
 /// Parsing is most of the time that start-up takes, and files are independent: share them out.
-std::vector<Document> ParseAll(const Content::Files& files) {
-    std::vector<Document> documents;
-    for (const auto& file : files) {
-        if (file.first.ends_with(".yaml")) documents.push_back({&file});
-    }
+void ParseAll(std::vector<Parse>& parses) {
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t i; (i = next++) < documents.size();) {
-            Document& document = documents[i];
-            document.root = ParseYaml(document.file->second, document.file->first, document.problems);
+        for (std::size_t i; (i = next++) < parses.size();) {
+            Parse& parse = parses[i];
+            parse.root = ParseYaml(parse.file->second, parse.file->first, parse.problems);
         }
     };
-    {
-        const std::size_t threads =
-            std::min<std::size_t>(std::thread::hardware_concurrency(), documents.size());
-        std::vector<std::jthread> workers;
-        for (std::size_t i = 1; i < threads; ++i) workers.emplace_back(work);
-        work();
-    }
-    return documents;
+    const std::size_t threads = std::min<std::size_t>(std::thread::hardware_concurrency(), parses.size());
+    std::vector<std::jthread> workers;
+    for (std::size_t i = 1; i < threads; ++i) workers.emplace_back(work);
+    work();
 }
 
 /// Classes with a common base share one set of IDs.
@@ -83,9 +75,29 @@ Content::Files Content::ReadFolder(const std::string& folder) {
     return files;
 }
 
-Content::Content(Files allFiles) : files(std::move(allFiles)) {
-    for (const Document& document : ParseAll(files)) {
-        for (const std::string& line : document.problems.Lines()) problems.Add({}, line);
+Content::Content(Files allFiles, const Content* base) : files(std::move(allFiles)) {
+    const auto parsedBefore = [base](const Files::value_type& file) -> const Document* {
+        if (!base) return nullptr;
+        const auto document = base->documents.find(file.first);
+        if (document == base->documents.end() || base->files.find(file.first)->second != file.second)
+            return nullptr;
+        return &document->second;
+    };
+    std::vector<Parse> parses;
+    for (const auto& file : files) {
+        if (!file.first.ends_with(".yaml")) continue;
+        if (const Document* document = parsedBefore(file)) {
+            documents.emplace(file.first, *document);
+        } else {
+            parses.push_back({&file});
+        }
+    }
+    ParseAll(parses);
+    for (Parse& parse : parses)
+        documents.emplace(parse.file->first, Document{parse.root, parse.problems.Lines()});
+    // In the order of the files' paths, as the assets are listed.
+    for (const auto& [path, document] : documents) {
+        for (const std::string& line : document.problems) problems.Add({}, line);
         Index(document.root);
     }
     problems.SetLogged(true);

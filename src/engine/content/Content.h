@@ -20,8 +20,9 @@ public:
     /// Every file under the folder. Throws a `Fault` when it cannot be read.
     static Files ReadFolder(const std::string& folder);
 
-    /// Broken YAML and malformed entries are in `GetProblems()` afterwards.
-    explicit Content(Files files);
+    /// Broken YAML and malformed entries are in `GetProblems()` afterwards. A file that `base` holds with the
+    /// same text is not parsed again: its tree is shared.
+    explicit Content(Files files, const Content* base = nullptr);
     ~Content();
 
     /// The asset of class T, or of a class derived from it, with that ID; null when there is none.
@@ -67,6 +68,11 @@ public:
 
 private:
     struct Entry;
+    /// A YAML file as parsed, with what was wrong in its text.
+    struct Document {
+        Node root;
+        std::vector<std::string> problems;
+    };
 
     void Index(const Node& document);
     Entry* FindEntry(const TypeInfo& type, std::string_view id) const;
@@ -75,6 +81,7 @@ private:
     const Asset* Load(Entry& entry) const;
 
     Files files;
+    std::map<std::string, Document, std::less<>> documents;
     std::vector<std::unique_ptr<Entry>> entries;
     std::multimap<std::string, Entry*, std::less<>> entriesById;
     std::map<const TypeInfo*, std::vector<Entry*>> entriesByType;

@@ -86,6 +86,19 @@ TEST(ContentCheckTest, ReportsEveryMistakeWithFileAndLineInOneRun) {
     EXPECT_THAT(problems, Contains(HasSubstr("b.yaml:3: broken YAML")));
 }
 
+TEST(ContentCheckTest, ContentOverABaseReadsTheChangedFilesAnewAndKeepsTheMistakesOfTheOthers) {
+    const Content base(Content::Files{
+        {"a.yaml", "- {Template: old}\n"}, {"b.yaml", "\n- x: [1\n"}, {"c.yaml", "- {Template: kept}\n"}});
+    const Content over(Content::Files{{"a.yaml", "- {Template: new}\n"},
+                                      {"b.yaml", "\n- x: [1\n"},
+                                      {"c.yaml", "- {Template: kept}\n"},
+                                      {"d.yaml", "- {Template: added}\n"}},
+                       &base);
+    EXPECT_FALSE(over.Find<Template>("old"));
+    for (const char* id : {"new", "kept", "added"}) EXPECT_TRUE(over.Find<Template>(id)) << id;
+    EXPECT_THAT(over.GetProblems().Lines(), ElementsAre(HasSubstr("b.yaml:3: broken YAML")));
+}
+
 TEST(ContentCheckTest, ABaseTemplateMayBeIncompleteUnlessItIsAlsoSpawnedByItself) {
     const std::string yaml = R"(
 - {Template: lonely, Probe: {partner: Friend}}
