@@ -2,6 +2,8 @@
 #include "combat/minigames/MiniGameManager.h"
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Clip.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
@@ -72,7 +74,7 @@ protected:
 };
 
 TEST_P(MinigamesPlaythrough, TheWrenchTightensTheGasPipeInTurnsAndStoppingLeavesItLoose) {
-    StartInTown();
+    StartInTown([](LiveData& save) { save.skinColorIdx = 3; });
     Do("walk Toolbox");
     Do("face Toolbox");
     Do("wait 0.3");
@@ -91,6 +93,13 @@ TEST_P(MinigamesPlaythrough, TheWrenchTightensTheGasPipeInTurnsAndStoppingLeaves
 
     StartRepair();
     EXPECT_TRUE(Shown("Loose Bracket/Bolt Place/Wrench/Tier 1")) << "the model of the wrench that is owned";
+    const Object& hand = GetDriver().Find("Loose Bracket/Bolt Place/Wrench/Hand");
+    const auto arms = hand.GetInChildren<MeshRenderer>();
+    ASSERT_TRUE(arms) << "the player's own hand holds the wrench";
+    EXPECT_EQ(arms->GetSlot("skin").material, &RealContent()->Get<Material>("hands/skin-dark"));
+    EXPECT_EQ(arms->GetObject().Get<Animator>()->CurrentClip(),
+              &RealContent()->Get<Clip>("hands/wrench-grip"))
+        << "closed round the grip";
     EXPECT_FALSE(Shown("Loose Bracket/Bolt Place/Wrench/Tier 2"));
     DragDown(500, 440);
     DragDown(500, 440);

@@ -50,9 +50,6 @@ void PlayerHandChangeSystem::Wear(Object& model) {
 
 void PlayerHandTemplateForSequence::Describe(Type<PlayerHandTemplateForSequence>& type) {
     using Self = PlayerHandTemplateForSequence;
-    type.KeptUnplaced(
-        "no scripted scene shows the player's own hands: the cutscenes look on from outside, and the gym's "
-        "fists are a model of their own");
     type.Field("defaultHandSkin", &Self::defaultHandSkin);
     type.Field("overrideAnimIdle", &Self::overrideAnimIdle);
     type.Field("overrideAnim1", &Self::overrideAnim1);
