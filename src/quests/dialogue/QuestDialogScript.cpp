@@ -409,7 +409,9 @@ int QuestDialogScript::IndexOf(std::string_view dialogueID) const {
 
 void QuestDialogScript::SkipDialogue() {
     if (!isDialogueSkippable) return;
+    // A cutscene without lines would otherwise end a second time when its own call comes.
     advanceCall.Cancel();
+    noLinesCall.Cancel();
     if (currentMultiNPCCutsceneToComplete) GoToMultiNPCNextDialogue(-1);
 }
 

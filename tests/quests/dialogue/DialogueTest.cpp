@@ -279,6 +279,16 @@ TEST_F(DialogueTest, ACutsceneWithoutLinesStillTakesThePlayerAndEnds) {
     EXPECT_FALSE(window->IsDialogueActive());
 }
 
+TEST_F(DialogueTest, ASkipBeforeALinelessCutsceneEndsEndsItOnce) {
+    Start("empty");
+    for (int frame = 0; frame < 600 && !InCutscene(); ++frame) RunFrames();
+    ASSERT_TRUE(story->IsCutsceneRunning());
+    story->SkipDialogue();
+    RunSeconds(4);
+    EXPECT_FALSE(InCutscene());
+    EXPECT_THAT(calls, ElementsAre("starts", "done"));
+}
+
 TEST_F(DialogueTest, AFinishingCutsceneIsFoundByItsWholeIDAndBelongsToItsQuest) {
     Start("greet~later");
     EXPECT_THAT(calls, ElementsAre("none"));
