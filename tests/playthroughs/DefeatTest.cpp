@@ -54,6 +54,25 @@ TEST_F(Defeat, CostsATenthOnceAndEndsAtTheClinic) {
     EXPECT_EQ(Health().HealthPoint(), 140);
 }
 
+// A screen opened and closed while the player is down frees only the screens' own locks: the player stays
+// down until they get up.
+TEST_F(Defeat, StaysDownWhileScreensComeAndGo) {
+    StartInTown();
+    KnockOut();
+    const Vec3 fallenAt = Named("Player").Position();
+    for (const char* key : {"i", "j", "k", "q", "tab", "p", "escape"}) {
+        Do(fmt::format("key {}", key));
+        Do("wait 0.5");
+        Do("key escape");
+        Do("wait 0.5");
+    }
+    for (const char* key : {"w", "a", "s", "d"}) Do(fmt::format("key {} 0.5", key));
+    EXPECT_THAT(Named("Player").Position(), IsNear(fallenAt, 0.01f));
+    Tap("To the clinic!");
+    Do("wait 3");
+    ExpectUpAndAboutAtTheClinic();
+}
+
 TEST_F(Defeat, LoadsTheTownFromASceneWithoutAHospital) {
     options.touch = true;
     StartInTown();

@@ -18,13 +18,17 @@ namespace varuk {
 namespace {
 
 constexpr float kFallSeconds = 1;
+/// A lock of its own: the pause, opened and closed over the defeat screen, frees the screens' shared one, and
+/// must not let a knocked-down player walk off, look round or lose the cursor that "Get Up" needs.
+constexpr const char* kDefeatLockSource = "defeat";
 
 /// Takes the view, the controls and the HUD from the player, or gives them back.
 void SetDown(bool isDown) {
     const auto player = PlayerScript::Instance();
     player->SetCursor(false, kDefaultLockSource);
-    player->SetPlayerCanMove(!isDown, kDefaultLockSource);
-    player->SetLook(!isDown, kDefaultLockSource);
+    player->SetCursor(false, kDefeatLockSource);
+    player->SetPlayerCanMove(!isDown, kDefeatLockSource);
+    player->SetLook(!isDown, kDefeatLockSource);
     player->SetDialogueCam(isDown);
     GameInputManager::Instance()->SetIsHUDDisabled(isDown);
 }
@@ -66,7 +70,7 @@ float PlayerHealthSystem::ApplyPenalty() {
 void PlayerHealthSystem::ShowDeadScreen(float paid) {
     playerDeadScreen->SetActive(true);
     moneyFinedText->SetPlainText(TextFormat::CurrencyDigit(paid));
-    OpenAll(UIAnims, [] { PlayerScript::Instance()->SetCursor(true, kDefaultLockSource); });
+    OpenAll(UIAnims, [] { PlayerScript::Instance()->SetCursor(true, kDefeatLockSource); });
 }
 
 void PlayerHealthSystem::HideDeadScreen() {
