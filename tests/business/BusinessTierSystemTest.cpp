@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "business/BusinessTest.h"
 #include "core/save/SaveRecords.h"
 #include "world/items/ItemPrice.h"
@@ -119,6 +121,22 @@ TEST_F(BusinessTier, ObjectsAndPricesFollowTheRank) {
     EXPECT_FALSE(IsShown("Old"));
     EXPECT_EQ(price.CheckPurchase({.money = 500}), PurchaseCode::Allowed);
     EXPECT_EQ(price.CheckPurchase({.money = 5}), PurchaseCode::NotEnoughMoney);
+}
+
+// Where the scene has no rank ladder, the saved rank decides, whatever a damaged save holds.
+TEST_F(BusinessTier, ObjectsFollowTheSavedRankWhereNoLadderIs) {
+    for (const auto& [savedIdx, isNew] : {std::pair{0, false}, {1, true}, {-5, false}, {INT_MAX, true}}) {
+        PlayerData_Storage stored = Going(0);
+        stored.laundryCurrTierIdx = savedIdx;
+        Store(stored);
+        Launch("", R"(
+    - {name: Sign, BusinessRankObjectActivator: {laundryRankReq: 2, objects: {objectsToActivate: New, objectsToDeactivate: Old}},
+       children: [{name: New}, {name: Old}]}
+)");
+        Enter("Game");
+        EXPECT_EQ(IsShown("New"), isNew) << savedIdx;
+        EXPECT_NE(IsShown("Old"), isNew) << savedIdx;
+    }
 }
 
 }  // namespace

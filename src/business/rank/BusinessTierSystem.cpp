@@ -274,8 +274,9 @@ void BusinessRankObjectActivator::OnStart() {
 void BusinessRankObjectActivator::Initialize() {
     const auto rank = BusinessTierSystem::Existing();
     if (!rank) {
+        // The saved index of a damaged save may be any number, even the largest.
         const int saved = OfflineDataManager::Instance()->laundryCurrTierIdx;
-        return objects.ActivateDeactivateObjects(saved + 1 >= laundryRankReq);
+        return objects.ActivateDeactivateObjects(saved >= laundryRankReq - 1);
     }
     if (rank->IsBusinessRankAchieved(laundryRankReq)) return objects.ActivateDeactivateObjects(true);
     objects.ActivateDeactivateObjects(false);
