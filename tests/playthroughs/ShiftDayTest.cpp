@@ -35,15 +35,22 @@ int Plates() {
            }));
 }
 
+StatTrackingSystem& Stats() {
+    return *StatTrackingSystem::Existing();
+}
+
 class ShiftDay : public Playthrough {
 protected:
-    /// With a plate in the hand and two in the bag.
-    void StartWithPlates() {
-        StartInTown([](LiveData& save) {
+    /// With a plate in the hand and two in the bag, and the day's takings so far.
+    void StartWithPlates(const std::function<void(LiveData&)>& change = {}) {
+        StartInTown([&](LiveData& save) {
             save.handItemsList.push_back({.ItemID = "piring-varuk", .ItemSlot = 0, .ItemProperties = kPlate});
             for (int slot = 0; slot < 2; ++slot)
                 save.globalBagItemsList.push_back(
                     {.ItemID = "piring-varuk", .ItemSlot = slot, .ItemProperties = kPlate});
+            save.laundryStatsDailyDataList.push_back(
+                {.type = static_cast<int>(StatTypeEnum::MoneyGained), .value = 40});
+            if (change) change(save);
         });
         DataManager::GetBuildItemData("piring-varuk")
             ->Spawn(kPlate, {.parent = PlacedObjectStorage::ObjectParent(), .position = Vec3{1, 0.8f, 8.3f}});
@@ -51,6 +58,29 @@ protected:
     void SetTime(float hours) {
         Clock().timeOfDay = hours;
         Do("wait 0.1");
+    }
+    void SleepAtHome() {
+        Do("walk 0.8 0 16");
+        Do("walk 1.2 0 19");
+        Do("walk -2 0 22");
+        Do("face -3.4 0.5 23");
+        Do("wait 0.5");
+        ASSERT_TRUE(Sees("Sleep"));
+        Do("key e");
+        Do("wait 4");
+    }
+    /// The morning after the day numbered `day`, as the HUD and the stall show it.
+    void ExpectTheStallsNextMorning(int day, std::string_view weekday) {
+        EXPECT_TRUE(Sees(fmt::format("Day {}", day + 1))) << "the count of days fell behind the weekday";
+        EXPECT_TRUE(Sees(weekday));
+        EXPECT_TRUE(Sees("Not open yet"));
+        EXPECT_FALSE(Sees("report is waiting"));
+        EXPECT_EQ(Stall().ShiftState(), RestoVarukShiftStateEnum::NotStarted);
+        EXPECT_EQ(Stats().GetDailyStatValue(StatTypeEnum::MoneyGained), 0)
+            << "yesterday's takings are today's";
+        EXPECT_EQ(Plates(), 0);
+        EXPECT_EQ(Clock().RealLifeSecondsTo1InGameMinuteDay(), 0)
+            << "the morning clock does not wait for opening";
     }
 };
 
@@ -110,6 +140,32 @@ TEST_F(ShiftDay, TheNextMorningClearsThePlatesAndTheBoostAndIsSavedWithItsWeekda
     EXPECT_EQ(Clock().GetDayID(), static_cast<DayID>((static_cast<int>(weekday) + 1) % 7));
     EXPECT_EQ(StatTrackingSystem::Existing()->GetTotalStatValue(StatTypeEnum::CurrentDay), day + 1);
     EXPECT_EQ(Plates(), 0);
+}
+
+// Sleeping through the night, or letting it run out, reaches the morning without the report's next day. The
+// stall's day is closed all the same: otherwise the morning's report could never lead on, and the count of
+// days would fall behind the weekday for good.
+TEST_F(ShiftDay, AMorningReachedInBedClosesTheStallsDayAndIsKept) {
+    StartWithPlates();
+    const int day = static_cast<int>(Stats().GetTotalStatValue(StatTypeEnum::CurrentDay));
+    SleepAtHome();
+    ASSERT_TRUE(Sees("report is waiting"));
+    SleepAtHome();
+    ExpectTheStallsNextMorning(day, "Tuesday");
+
+    Restart();
+    ReachTown();
+    EXPECT_TRUE(Sees(fmt::format("Day {}", day + 1)) && Sees("Tuesday"));
+    EXPECT_EQ(Plates(), 0);
+}
+
+TEST_F(ShiftDay, ANightThatRunsOutClosesTheStallsDay) {
+    StartWithPlates([](LiveData& save) { save.currTime = 6.5f; });
+    const int day = static_cast<int>(Stats().GetTotalStatValue(StatTypeEnum::CurrentDay));
+    ASSERT_TRUE(Sees("report is waiting"));
+    WaitUntil([&] { return !Clock().IsNight(); }, 40);
+    Do("wait 0.5");
+    ExpectTheStallsNextMorning(day, "Tuesday");
 }
 
 TEST_F(ShiftDay, AnEndByHandInTheTutorialBringsThePlayerToTheReportTableAtNightfall) {

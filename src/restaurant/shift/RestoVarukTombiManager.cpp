@@ -48,6 +48,13 @@ float LastBuff(const SkillManager* skills, SkillStatBuffTypeEnum type, SkillStat
     return value;
 }
 
+/// The first morning after the tutorial tells where tomorrow's stock comes from.
+void GreetTheFirstMorning() {
+    const auto quests = QuestManager::Existing();
+    if (quests && quests->IsCompletedQuestClaimed(kLastTutorialQuest))
+        if (const auto tutorial = QuestStoryTutorialSceneInstance::Find()) tutorial->DoneQ18();
+}
+
 bool AffectsTheStall(SkillStatBuffTypeEnum type) {
     using enum SkillStatBuffTypeEnum;
     return (type >= StaffPayReduction && type <= DecreaseItemDeliveryTime) ||
@@ -108,8 +115,10 @@ void RestoVarukTombiManager::Validate(Validation& validation) const {
 void RestoVarukTombiManager::InitializeAwake() {
     if (!StallRole::Holder()) StallRole::Assign(this);
     GameManager::WaitUntilInitialize(this, [this] {
-        if (const auto clock = DayNightManager::Existing())
+        if (const auto clock = DayNightManager::Existing()) {
             clock->OnNightStartEvent.Add(this, &RestoVarukTombiManager::EndShiftResetLaundry);
+            clock->OnDayStartEvent.Add(this, &RestoVarukTombiManager::CloseTheDayLeftOpen);
+        }
         RecalculateSkillBuff();
         if (const auto skills = SkillManager::Existing())
             skills->OnTotalStatBuffChanged.Add(this, &RestoVarukTombiManager::SkillBuffChangedListener);
@@ -118,7 +127,10 @@ void RestoVarukTombiManager::InitializeAwake() {
 
 void RestoVarukTombiManager::Release() {
     if (StallRole::Holder().Get() == this) StallRole::Assign({});
-    if (const auto clock = DayNightManager::Existing()) clock->OnNightStartEvent.Remove(this);
+    if (const auto clock = DayNightManager::Existing()) {
+        clock->OnNightStartEvent.Remove(this);
+        clock->OnDayStartEvent.Remove(this);
+    }
     if (const auto skills = SkillManager::Existing()) skills->OnTotalStatBuffChanged.Remove(this);
 }
 
@@ -238,7 +250,7 @@ bool RestoVarukTombiManager::GoToNextDay() {
                    },
                .onDone =
                    [self] {
-                       if (self) self->ClearTheDayAway();
+                       if (self) self->ClearTheDayAway(true);
                    }},
         .out = {.delay = 1,
                 .seconds = 1,
@@ -246,17 +258,25 @@ bool RestoVarukTombiManager::GoToNextDay() {
                 .onDone =
                     [] {
                         PlayerScript::SetAllControls(true, kShiftLockSource);
-                        // The first morning after the tutorial tells where tomorrow's stock comes from.
-                        const auto quests = QuestManager::Existing();
-                        if (quests && quests->IsCompletedQuestClaimed(kLastTutorialQuest))
-                            if (const auto tutorial = QuestStoryTutorialSceneInstance::Find())
-                                tutorial->DoneQ18();
+                        GreetTheFirstMorning();
                     }},
     });
     return true;
 }
 
-void RestoVarukTombiManager::ClearTheDayAway() {
+void RestoVarukTombiManager::CloseTheDayLeftOpen() {
+    // The report's next day has already made the stall's morning. Sleeping through the night, or letting it
+    // run out, reaches the morning without it: the day still has to be closed, or the count of days would
+    // fall behind the weekday and the stall would wake to yesterday's report, which no longer leads anywhere.
+    // It runs as the day part turns, before the weekday moves on, so that displays of both see the new day.
+    if (shiftState != RestoVarukShiftStateEnum::Finished) return;
+    ClearTheDayAway(false);
+    // As the report's next-day button does, so that the new day has a video of its own.
+    OfflineDataManager::Instance()->hasWatchedAdDailyReport = false;
+    GreetTheFirstMorning();
+}
+
+void RestoVarukTombiManager::ClearTheDayAway(bool fromTheReport) {
     EndShiftRemovePiringFromInventory();
     if (const auto spawner = CustomerVarukTombiSpawner::Existing()) {
         spawner->DespawnAllCustomers();
@@ -268,12 +288,13 @@ void RestoVarukTombiManager::ClearTheDayAway() {
     // Staff let go of customers and plates only once those are gone.
     const auto staff = StaffManager::Existing();
     if (staff) staff->EndShiftAllStaff();
-    TeleportPlayerTo(playerMorningTeleportPos);
+    if (fromTheReport) TeleportPlayerTo(playerMorningTeleportPos);
     if (const auto kitchen = CookingSystem::Existing())
         if (const auto table = kitchen->GetAsemblingTable()) table->ClearReadyVaruk();
     if (staff) staff->StartShiftAllStaff();
     if (const auto clock = DayNightManager::Existing()) {
-        clock->timeOfDay = clock->dayStartsNightEnds;
+        if (fromTheReport) clock->timeOfDay = clock->dayStartsNightEnds;
+        // The morning clock waits for the stall to open.
         clock->SetTimingDay(0);
     }
     OnNextDay.Raise();
@@ -283,8 +304,11 @@ void RestoVarukTombiManager::ClearTheDayAway() {
     }
     SetShiftState(RestoVarukShiftStateEnum::NotStarted);
     CloseBusinessDay();
-    OfflineDataManager::Instance()->SaveAllData({.getAllData = true});
-    if (const auto quests = QuestManager::Existing()) quests->CompleteCurrentSleepQuests();
+    if (fromTheReport) {
+        OfflineDataManager::Instance()->SaveAllData({.getAllData = true});
+        // A night that ran out by itself leaves them to a bed.
+        if (const auto quests = QuestManager::Existing()) quests->CompleteCurrentSleepQuests();
+    }
     SetBoostTipOn(false);
     StartRoutine(SaveOnceTheDayHasBegun());
 }

@@ -97,8 +97,12 @@ private:
     void Validate(Validation& validation) const override;
 
     void TeleportPlayerTo(const Handle<Object>& place) const;
-    /// The work of the next morning, while the screen is black.
-    void ClearTheDayAway();
+    /// A morning that the clock reached by itself, with the stall's day still to close, closes it.
+    void CloseTheDayLeftOpen();
+    /// The work of the next morning. From the report, while the screen is black, it also brings the player
+    /// home, sets the clock to the morning, saves and completes the quests done by sleeping; a morning that
+    /// came by itself leaves the player and the time as they are, and saves once the day has begun.
+    void ClearTheDayAway(bool fromTheReport);
     /// Once the clock has raised the new day, the save holds the weekday and what counts the days.
     Routine SaveOnceTheDayHasBegun();
 
