@@ -106,16 +106,6 @@ protected:
         Answer("Not a single coin.");
         Do("face " + At(Chest()));
     }
-    void SleepAtHome() {
-        Do("walk 0.8 0 16");
-        Do("walk 1.2 0 19");
-        Do("walk -2 0 22");
-        Do("face -3.4 0.5 23");
-        Do("wait 0.5");
-        ASSERT_TRUE(Sees("Sleep"));
-        Do(GetParam() ? "tap Interaction 1" : "key " + KeyOf("Sleep"));
-        Do("wait 0.3");
-    }
     void Swing() {
         Do("face " + At(Chest()));
         Do(GetParam() ? "tap Buttons/Use" : "key mouse/left");

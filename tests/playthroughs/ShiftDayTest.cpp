@@ -1,4 +1,5 @@
 #include "core/save/LiveData.h"
+#include "core/save/OfflineDataManager.h"
 #include "progression/stats/StatTrackingSystem.h"
 #include "quests/manager/QuestManager.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
@@ -58,16 +59,6 @@ protected:
     void SetTime(float hours) {
         Clock().timeOfDay = hours;
         Do("wait 0.1");
-    }
-    void SleepAtHome() {
-        Do("walk 0.8 0 16");
-        Do("walk 1.2 0 19");
-        Do("walk -2 0 22");
-        Do("face -3.4 0.5 23");
-        Do("wait 0.5");
-        ASSERT_TRUE(Sees("Sleep"));
-        Do("key e");
-        Do("wait 4");
     }
     /// The morning after the day numbered `day`, as the HUD and the stall show it.
     void ExpectTheStallsNextMorning(int day, std::string_view weekday) {
@@ -149,8 +140,10 @@ TEST_F(ShiftDay, AMorningReachedInBedClosesTheStallsDayAndIsKept) {
     StartWithPlates();
     const int day = static_cast<int>(Stats().GetTotalStatValue(StatTypeEnum::CurrentDay));
     SleepAtHome();
+    Do("wait 4");
     ASSERT_TRUE(Sees("report is waiting"));
     SleepAtHome();
+    Do("wait 4");
     ExpectTheStallsNextMorning(day, "Tuesday");
 
     Restart();
@@ -160,12 +153,18 @@ TEST_F(ShiftDay, AMorningReachedInBedClosesTheStallsDayAndIsKept) {
 }
 
 TEST_F(ShiftDay, ANightThatRunsOutClosesTheStallsDay) {
-    StartWithPlates([](LiveData& save) { save.currTime = 6.5f; });
+    // Loaded in the small hours, with the day's video watched.
+    StartWithPlates([](LiveData& save) {
+        save.currTime = 6.5f;
+        save.hasWatchedAdDailyReport = true;
+    });
     const int day = static_cast<int>(Stats().GetTotalStatValue(StatTypeEnum::CurrentDay));
     ASSERT_TRUE(Sees("report is waiting"));
     WaitUntil([&] { return !Clock().IsNight(); }, 40);
     Do("wait 0.5");
     ExpectTheStallsNextMorning(day, "Tuesday");
+    EXPECT_FALSE(OfflineDataManager::Instance()->hasWatchedAdDailyReport)
+        << "yesterday's video keeps today's from being offered";
 }
 
 TEST_F(ShiftDay, AnEndByHandInTheTutorialBringsThePlayerToTheReportTableAtNightfall) {

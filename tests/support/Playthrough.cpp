@@ -36,6 +36,17 @@ void Playthrough::StartInTown(const std::function<void(LiveData&)>& change) {
     ReachTown();
 }
 
+void Playthrough::SleepAtHome() {
+    Do("walk 0.8 0 16");
+    Do("walk 1.2 0 19");
+    Do("walk -2 0 22");
+    Do("face -3.4 0.5 23");
+    Do("wait 0.5");
+    ASSERT_TRUE(Sees("Sleep"));
+    Do(options.touch ? "tap Interaction 1" : "key " + KeyOf("Sleep"));
+    Do("wait 0.3");
+}
+
 void Playthrough::ServeHeldPlate(CustomerBaseClass& customer) {
     // By place, as two customers may share a name.
     const Vec3 at = customer.GetObject().Position();

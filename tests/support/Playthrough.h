@@ -65,6 +65,9 @@ protected:
     void ReachTown() { game.ReachTown(); }
     /// Until that scene is the active one and the loading screen has gone.
     void WaitForScene(std::string_view name) { game.WaitForScene(name); }
+    /// From the stall, walks home to the bed and lies down: tapped, or by the key. The fade is still under
+    /// way when it returns.
+    void SleepAtHome();
     /// Walks up to the customer, round others who stand in the way, and hands over the held plate: tapped, or
     /// by the key.
     void ServeHeldPlate(CustomerBaseClass& customer);
