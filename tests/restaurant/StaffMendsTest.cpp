@@ -140,6 +140,17 @@ TEST_F(StallStaff, TheCookTakesOnlyRiceFromARackAndGivesBackWhatItCannotUse) {
     })) << "the sack was lost";
 }
 
+/// Hands are not saved: a save made while the staff carry food keeps what they carry.
+TEST_F(StallStaff, ASaveKeepsTheRiceTheCookCarriesToTheTable) {
+    Open();
+    Object& sack = Item("rice-sack");
+    Kitchen().RiceCookers().front()->OnStaffGiveItem(sack);
+    sack.Destroy();
+    const int rice = Kitchen().Save().currentNasi;
+    RunUntil([] { return Cook().CurrState() == StaffCookStateEnum::WalkToPlate; }, 120);
+    EXPECT_EQ(Kitchen().Save().currentNasi, rice) << "the basket in the cook's hands was lost";
+}
+
 TEST_F(StallStaff, FishTheCookCannotFryGoesBackIntoAFullBox) {
     Open([](PlayerData_Storage& save) { save.storageUpgradeData = {.currentStorageBoxCapacity = 10}; });
     RunUntil([] { return Cook().CurrState() == StaffCookStateEnum::WalkToCookFish; }, 30);
@@ -186,6 +197,17 @@ protected:
         return nearest;
     }
 };
+
+TEST_F(StallStaffAtWork, ASaveKeepsThePlateTheServerCarries) {
+    OpenForBusiness();
+    RunUntil([] { return Server().CurrState() == ServerStaffStateEnum::TakeVaruk; }, 300);
+    const CookingSystemData before = Kitchen().Save();
+    RunUntil([] { return Server().IsCarrying(); }, 10);
+    const CookingSystemData carrying = Kitchen().Save();
+    EXPECT_EQ(std::tie(carrying.currentNasi, carrying.currentTombi, carrying.currentLalap),
+              std::tie(before.currentNasi, before.currentTombi, before.currentLalap))
+        << "the plate in the server's hands was lost";
+}
 
 TEST_F(StallStaffAtWork, TheServerHandsOverOnlyToACustomerWhoStillWaitsAndElseBringsThePlateBack) {
     OpenForBusiness();

@@ -6,6 +6,7 @@
 #include "progression/cosmetics/CosmeticSystem.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
 #include "restaurant/cooking/Utensils.h"
+#include "restaurant/kitchen/ItemStock.h"
 #include "restaurant/kitchen/PiringVaruk.h"
 #include "restaurant/shift/RestoVarukTombiManager.h"
 #include "restaurant/staff/CookStaff.h"
@@ -20,6 +21,21 @@ using Feature = BusinessFeatureIDEnum;
 const BusinessUpgradeFeatureContainer* FeatureOf(BusinessFeatureIDEnum feature) {
     const auto upgrades = BusinessUpgradeManager::Existing();
     return upgrades ? upgrades->GetFeature(feature) : nullptr;
+}
+
+/// Adds the portions of cooked stock or of a dish that staff carry, which would be lost to a reload.
+void KeepCarried(Object& carried, CookingSystemData& data) {
+    const auto add = [&data](Ingredient kind, int portions) {
+        if (kind == Ingredient::Nasi) data.currentNasi += portions;
+        if (kind == Ingredient::Tombi) data.currentTombi += portions;
+        if (kind == Ingredient::Lalapan) data.currentLalap += portions;
+    };
+    if (const auto food = carried.Get<VarukIngredient>()) {
+        if (!food->isOvercooked) add(food->type, food->stockAmount);
+    } else if (const auto plate = carried.Get<PiringVaruk>()) {
+        for (const Ingredient kind : {Ingredient::Nasi, Ingredient::Tombi, Ingredient::Lalapan})
+            add(kind, plate->HasIngredient(kind) ? 1 : 0);
+    }
 }
 
 template <class T>
@@ -170,11 +186,17 @@ CookingSystemData CookingSystem::Save() const {
     // cooker is kept as the portions it makes, and a ready dish as its portions. (A fish in a pan goes back
     // to the cooler box.)
     const FoodAssemblingTable& table = *assemblingTableLive;
-    int nasi = table.CurrentNasiStock() + table.ReadyPortions(Ingredient::Nasi);
+    CookingSystemData data{table.CurrentNasiStock() + table.ReadyPortions(Ingredient::Nasi),
+                           table.CurrentTombiStock() + table.ReadyPortions(Ingredient::Tombi),
+                           table.CurrentLalapStock() + table.ReadyPortions(Ingredient::Lalapan)};
     for (const auto& cooker : riceCookers)
-        if (cooker && cooker->IsUsed()) nasi += cooker->Portions();
-    return {nasi, table.CurrentTombiStock() + table.ReadyPortions(Ingredient::Tombi),
-            table.CurrentLalapStock() + table.ReadyPortions(Ingredient::Lalapan)};
+        if (cooker && cooker->IsUsed()) data.currentNasi += cooker->Portions();
+    // Nor is what staff carry: cooked stock and dishes go back on the table.
+    if (const auto staff = StaffManager::Existing())
+        for (const StaffManager::StaffContainer& entry : staff->StaffList())
+            if (entry.isUnlocked && entry.staffNPC)
+                if (const auto carried = entry.staffNPC->CarriedObject()) KeepCarried(*carried, data);
+    return data;
 }
 
 void CookingSystem::Load(const CookingSystemData& data) {

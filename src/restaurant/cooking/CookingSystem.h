@@ -38,8 +38,8 @@ public:
     static constexpr int MAX_FRYING_PAN_TIER = 4;
     static constexpr int MAX_ASSEMBLING_TABLE_TIER = 4;
 
-    /// The live table's stock once the kitchen stands, with the portions of its ready dishes and of the rice
-    /// in the cookers; until then, what was loaded.
+    /// The live table's stock once the kitchen stands, with the portions of its ready dishes, of the rice in
+    /// the cookers and of what staff carry; until then, what was loaded.
     CookingSystemData Save() const;
     void Load(const CookingSystemData& data);
 

@@ -68,6 +68,7 @@ public:
     void DestroyHeldItems();
 
     const BuildItem* HeldItem() const { return _heldItem; }
+    Handle<Object> CarriedObject() const override { return _heldObject; }
 
     float ambilBerasDur = AMBIL_BERAS_DUR;
     float ambilNasiDur = AMBIL_NASI_DUR;

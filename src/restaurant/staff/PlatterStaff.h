@@ -48,7 +48,7 @@ public:
     void PlayerDoneAssembling();
     void WrongCustomerServed(int targetCustId);
 
-    bool IsCarrying() const { return static_cast<bool>(_heldObject); }
+    Handle<Object> CarriedObject() const override { return _heldObject; }
 
     float assemblingDur = ASSEMBLING_DUR;
     float pickupCrateDur = PICKUP_CRATE_DUR;

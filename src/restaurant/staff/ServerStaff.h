@@ -46,7 +46,7 @@ public:
     void ReturnVarukToStock();
     void MoveToIdlePosition();
 
-    bool IsCarrying() const { return static_cast<bool>(heldVaruk); }
+    Handle<Object> CarriedObject() const override { return heldVaruk; }
     /// The property string of the plate it carries, empty for none.
     const std::string& CarriedPlate() const { return orderedVarukProperties; }
 

@@ -85,6 +85,9 @@ public:
 
     virtual void Init();
     virtual void InitFSM() {}
+    /// The copy of an item in its hands; none when they are empty.
+    virtual Handle<Object> CarriedObject() const { return nullptr; }
+    bool IsCarrying() const { return static_cast<bool>(CarriedObject()); }
     void LoadStaff(bool isUnlocked);
     void UnlockStaff(bool resetStaffDuration);
     /// Buys days of work at the daily wage, up to 30 in all.
