@@ -25,13 +25,15 @@ protected:
         files.Write("file", "");
     }
 
-    /// The exit status and all output of a command, which runs in the temporary folder without a display.
+    /// The exit status and all output of a command, which runs in the temporary folder without a display. The
+    /// time limit only stops a hung program: the bench takes 10 s alone and several times that on a machine
+    /// that runs all the tests at once.
     std::pair<int, std::string> Run(const std::string& command, const std::string& input = "") {
         files.Write("input", input);
         const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         const std::string line = fmt::format(
             "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME HOME=\"$PWD\" "
-            "timeout 60 '{}'/{} <input >output 2>&1",
+            "timeout 240 '{}'/{} <input >output 2>&1",
             temp.Path(), programs, command);
         const int status = std::system(line.c_str());
         return {WEXITSTATUS(status), files.Read("output")};
