@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "player/hub/PlayerScript.h"
 #include "player/movement/PlayerMovement.h"
 #include "player/rig/Player.h"
@@ -74,6 +75,37 @@ TEST_P(River, JumpingOffTheLadderDropsTheBodyAtOnce) {
     EXPECT_EQ(Movement().climbingState, ClimbingState::None);
     EXPECT_TRUE(Movement().inWater);
     EXPECT_LT(Body().y, 0);
+}
+
+TEST_P(River, WadingInSplashesAtOnceAndASwimmerMakesNoSteps) {
+    StartInTown();
+    Do("walk 34 0 12");
+    Do("face 45 0.9 12");
+    int lastVoice = 0;
+    const auto heardSince = [&] {
+        std::vector<std::string> heard;
+        for (const Audio::Voice& voice : The<Audio>().Voices()) {
+            if (voice.id <= lastVoice) continue;
+            lastVoice = voice.id;
+            const std::string& id = voice.sound->Id();
+            if (id.starts_with("steps/")) heard.push_back(id.substr(0, id.find('-')));
+        }
+        return heard;
+    };
+    heardSince();
+    for (int step = 0; step < 40 && !Movement().inWater; ++step) {
+        heardSince();
+        Forward(0.05f);
+    }
+    ASSERT_TRUE(Movement().inWater);
+    EXPECT_THAT(heardSince(), testing::ElementsAre("steps/water"));
+
+    for (int step = 0; step < 40 && !Movement().swimming; ++step) Forward(0.1f);
+    ASSERT_TRUE(Movement().swimming);
+    heardSince();
+    Forward(2);
+    ASSERT_TRUE(Movement().swimming);
+    EXPECT_THAT(heardSince(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTouchAndMouse, River, testing::Bool());

@@ -21,6 +21,7 @@ void SurfaceDefinition::Describe(Type<SurfaceDefinition>& type) {
 
 void PlayerFootsteps::Describe(Type<PlayerFootsteps>& type) {
     type.Field("audioSource", &PlayerFootsteps::audioSource).Required();
+    type.Field("waterFootsteps", &PlayerFootsteps::waterFootsteps);
     type.Field("definedSurfaces", &PlayerFootsteps::definedSurfaces);
     type.Field("defaultSurfaceIndex", &PlayerFootsteps::defaultSurfaceIndex);
     type.Field("allowAnimEvent", &PlayerFootsteps::allowAnimEvent);
@@ -46,11 +47,15 @@ void PlayerFootsteps::Validate(Validation& validation) const {
 void PlayerFootsteps::OnStart() {
     movement = Get<PlayerMovement>();
     distanceBetweenSteps = distanceBetweenStepsWalk;
-    GameUtils::WaitAndCall(*this, kQuietStartSeconds, [this] { inited = true; });
+    GameUtils::WaitAndCall(*this, kQuietStartSeconds, [this] {
+        movement->OnWater.Add(this, &PlayerFootsteps::OnWaterChanged);
+        inited = true;
+    });
 }
 
 void PlayerFootsteps::OnFrame() {
-    if (!inited || isMuteAllFootsteps) return;
+    // A swimmer's feet make no steps, even where they touch the bed.
+    if (!inited || isMuteAllFootsteps || movement->swimming) return;
     const bool wasGrounded =
         std::exchange(isGrounded, movement->grounded && !movement->jumping && !movement->falling);
     if (!isGrounded) return;
@@ -59,6 +64,13 @@ void PlayerFootsteps::OnFrame() {
     } else if (std::exchange(firstGrounded, true)) {
         PlayStep(landVolumeMult);
     }
+}
+
+void PlayerFootsteps::OnWaterChanged(bool entered) {
+    if (!entered || isMuteAllFootsteps || !movement->grounded || movement->falling || movement->jumping)
+        return;
+    stepCycleProgress = 0;
+    PlayStep(GaitVolume());
 }
 
 void PlayerFootsteps::AdvanceStride() {
@@ -86,14 +98,17 @@ void PlayerFootsteps::Footstep(AnimationEvent event) {
 }
 
 void PlayerFootsteps::PlayStep(float loudness) {
+    if (const Sound* clip = movement->inWater ? GameUtils::Random(waterFootsteps) : GroundStep())
+        audioSource->PlayOneShot(clip, GameUtils::Random(volume) * loudness);
+}
+
+const Sound* PlayerFootsteps::GroundStep() const {
     const RayHit& ground = movement->groundHitInfo;
     const auto surfaces = SurfaceManager::Existing();
     int index = surfaces && ground ? surfaces->GetSurfaceIndex(*ground.collider, ground.point)
                                    : SurfaceManager::kUnknown;
     if (index < 0 || index >= std::ssize(definedSurfaces)) index = defaultSurfaceIndex;
-    if (const Sound* clip = GameUtils::Random(definedSurfaces[index].footsteps)) {
-        audioSource->PlayOneShot(clip, GameUtils::Random(volume) * loudness);
-    }
+    return GameUtils::Random(definedSurfaces[index].footsteps);
 }
 
 }  // namespace varuk

@@ -32,13 +32,19 @@ private:
     void OnFrame() override;
     void Validate(Validation& validation) const override;
 
+    /// Wading in splashes at once.
+    void OnWaterChanged(bool entered);
     void AdvanceStride();
     float StrideLength() const;
     /// How much louder than a walk the gait is.
     float GaitVolume() const;
     void PlayStep(float loudness);
+    /// By the surface underfoot.
+    const Sound* GroundStep() const;
 
     Handle<AudioSource> audioSource;
+    /// Whatever the ground, while in water.
+    std::vector<const Sound*> waterFootsteps;
     /// By surface index; see `SurfaceManager`.
     std::vector<SurfaceDefinition> definedSurfaces;
     int defaultSurfaceIndex = 0;
