@@ -7,9 +7,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1 -DNDEBUG")
-# -O1, as -Og leaves the small functions of GLM and the standard library as calls, which the sanitizers make dear.
+# -O2, as lower levels leave more of the small functions of GLM and the standard library as calls, which the
+# sanitizers make dear: the playthroughs take a quarter less processor time than at -O1.
 set(CMAKE_CXX_FLAGS_SANITIZE
-    "-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
+    "-O2 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
 
 # No fused multiply-add: one seed must give one run on every processor.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
