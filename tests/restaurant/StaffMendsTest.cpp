@@ -141,14 +141,15 @@ TEST_F(StallStaff, TheCookTakesOnlyRiceFromARackAndGivesBackWhatItCannotUse) {
 }
 
 /// Hands are not saved: a save made while the staff carry food keeps what they carry.
-TEST_F(StallStaff, ASaveKeepsTheRiceTheCookCarriesToTheTable) {
-    Open();
-    Object& sack = Item("rice-sack");
-    Kitchen().RiceCookers().front()->OnStaffGiveItem(sack);
-    sack.Destroy();
-    const int rice = Kitchen().Save().currentNasi;
+TEST_F(StallStaff, ASaveKeepsTheRiceOfASackThatTheCookCarriesCooksAndBringsToTheTable) {
+    Open([](PlayerData_Storage& save) { save.generalStorageRackDataList = {{"rice-sack", ""}}; });
+    const auto saved = [] { return Kitchen().Save().currentNasi; };
+    RunUntil([] { return Cook().CurrState() == StaffCookStateEnum::WalkToCookRice; }, 120);
+    EXPECT_EQ(saved(), 20) << "the sack in the cook's hands was lost";
+    RunUntil([] { return Kitchen().RiceCookers().front()->IsUsed(); }, 60);
+    EXPECT_EQ(saved(), 20) << "the rice in the cooker was lost";
     RunUntil([] { return Cook().CurrState() == StaffCookStateEnum::WalkToPlate; }, 120);
-    EXPECT_EQ(Kitchen().Save().currentNasi, rice) << "the basket in the cook's hands was lost";
+    EXPECT_EQ(saved(), 20) << "the basket in the cook's hands was lost";
 }
 
 TEST_F(StallStaff, FishTheCookCannotFryGoesBackIntoAFullBox) {

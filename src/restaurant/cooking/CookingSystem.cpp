@@ -23,8 +23,9 @@ const BusinessUpgradeFeatureContainer* FeatureOf(BusinessFeatureIDEnum feature) 
     return upgrades ? upgrades->GetFeature(feature) : nullptr;
 }
 
-/// Adds the portions of cooked stock or of a dish that staff carry, which would be lost to a reload.
-void KeepCarried(Object& carried, CookingSystemData& data) {
+/// Adds the portions of cooked stock, of a dish or of a sack of rice that staff carry, which would be lost to
+/// a reload; a sack counts as the batch a cooker makes of it.
+void KeepCarried(Object& carried, int riceBatch, CookingSystemData& data) {
     const auto add = [&data](Ingredient kind, int portions) {
         if (kind == Ingredient::Nasi) data.currentNasi += portions;
         if (kind == Ingredient::Tombi) data.currentTombi += portions;
@@ -35,6 +36,9 @@ void KeepCarried(Object& carried, CookingSystemData& data) {
     } else if (const auto plate = carried.Get<PiringVaruk>()) {
         for (const Ingredient kind : {Ingredient::Nasi, Ingredient::Tombi, Ingredient::Lalapan})
             add(kind, plate->HasIngredient(kind) ? 1 : 0);
+    } else if (const auto raw = carried.Get<VarukStock>(); raw && raw->type == Ingredient::Nasi) {
+        // A raw fish goes back to the cooler box, with the storage.
+        add(Ingredient::Nasi, riceBatch > 0 ? std::min(raw->stockAmount, riceBatch) : raw->stockAmount);
     }
 }
 
@@ -191,11 +195,14 @@ CookingSystemData CookingSystem::Save() const {
                            table.CurrentLalapStock() + table.ReadyPortions(Ingredient::Lalapan)};
     for (const auto& cooker : riceCookers)
         if (cooker && cooker->IsUsed()) data.currentNasi += cooker->Portions();
-    // Nor is what staff carry: cooked stock and dishes go back on the table.
+    // Nor is what staff carry: cooked stock, dishes and rice go on the table.
+    const int riceBatch =
+        riceCookers.empty() || !riceCookers.front() ? 0 : riceCookers.front()->portionCapacity;
     if (const auto staff = StaffManager::Existing())
         for (const StaffManager::StaffContainer& entry : staff->StaffList())
             if (entry.isUnlocked && entry.staffNPC)
-                if (const auto carried = entry.staffNPC->CarriedObject()) KeepCarried(*carried, data);
+                if (const auto carried = entry.staffNPC->CarriedObject())
+                    KeepCarried(*carried, riceBatch, data);
     return data;
 }
 
