@@ -32,7 +32,11 @@ TEST_F(View, FollowsTheMouseWithinItsLimitsAndTurnsTheBody) {
 
     player->inputManager->disableMouseLook = true;
     MoveMouse({500, -500});
-    EXPECT_NEAR(Angles().x, 89, 0.1f);
+    The<Input>().Push(ControlEvent{"pad/right-stick", {1, 0}});
+    RunSeconds(0.5f);
+    The<Input>().Push(ControlEvent{"pad/right-stick", {}});
+    RunSeconds(0.3f);
+    EXPECT_THAT(Angles(), IsNear(Vec2(89, 90), 0.1f));
 }
 
 TEST_F(View, TheSticksSensitivityNeverScalesTheMouse) {

@@ -83,7 +83,9 @@ Vec2 InputManager::Inverted(Vec2 value, bool useInvert) const {
 }
 
 Vec2 InputManager::GetLookInput(LookOptions options) const {
-    const Vec2 pointer = disableMouseLook && !options.bypassDisableMouseLook ? Vec2(0) : GetMouseLookInput();
+    // A lock holds for every device, or a pad would turn the view behind a window.
+    if (disableMouseLook && !options.bypassDisableMouseLook) return Vec2(0);
+    const Vec2 pointer = GetMouseLookInput();
     return Inverted(pointer != Vec2(0) ? pointer : GetControllerLookInput(), options.useInvert);
 }
 

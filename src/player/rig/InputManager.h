@@ -25,7 +25,7 @@ public:
     Vec2 GetMovementInput() const { return ValueOf(movementInputAction); }
     virtual Vec2 GetMouseLookInput() const { return ValueOf(mouseLookInputAction); }
     virtual Vec2 GetControllerLookInput() const { return ValueOf(controllerLookInputAction); }
-    /// The mouse or finger, else the stick. `disableMouseLook` does not silence the stick.
+    /// The mouse or finger, else the stick; nothing while `disableMouseLook` holds, unless bypassed.
     virtual Vec2 GetLookInput(LookOptions options) const;
     virtual bool LookIsGamepad() const { return GetControllerLookInput() != Vec2(0); }
     virtual Vec2 GetInvestigateRotationInput(bool useInvert) const;
