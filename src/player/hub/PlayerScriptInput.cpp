@@ -40,6 +40,8 @@ void PlayerScript::RouteInput() {
         if (input.rotatePositiveAction->WasPressed()) hands.TryInteractPickable();
         if (input.fireInputAction->WasPressed() && playerPunchScript) playerPunchScript->StartPunching();
         if (input.pickupAction->WasPressed()) hands.TryPickupOrPlace();
+        // A punch does not hold these up: the key that takes up the bat in the middle of a fight must not be
+        // lost, and with empty hands there is nothing to throw.
         if (!hands.IsHeldInteractInteracting()) {
             ThrowOrSwitch(input, hands);
             if (input.rotateNegativeAction->WasPressed()) hands.TrySecondaryInteractPicable();

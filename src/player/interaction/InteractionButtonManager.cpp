@@ -21,7 +21,8 @@ namespace {
 bool MayInteract(const PlayerScript& player) {
     const PickupPlaceScript& hands = *player.pickupScript;
     const bool areHandsBusy = !hands.CanPickupThrowSwitch() || hands.IsHeldInteractInteracting() ||
-                              hands.IsHeldInteractSecondaryInteracting();
+                              hands.IsHeldInteractSecondaryInteracting() ||
+                              (player.playerPunchScript && player.playerPunchScript->IsPunching());
     return PlayerScript::IsInWorld() && !player.PlayerActionsDisabled() && !areHandsBusy &&
            !player.playerInteractScript->IsOnCooldown();
 }
@@ -100,7 +101,6 @@ void InteractionButtonManager::Press(Handle<TriggerEventBaseClass> trigger) {
     const auto player = PlayerScript::Existing();
     if (!trigger || !player || !MayInteract(*player)) return;
     if (GameManager::Instance()->isPremanWild) return ShowNotice("interaction-can-not-do-that");
-    if (player->playerPunchScript && player->playerPunchScript->IsPunching()) return;
 
     if (trigger->IsLevelRequirementMet()) {
         trigger->Execute();
