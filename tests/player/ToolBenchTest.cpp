@@ -65,6 +65,21 @@ TEST_F(ToolBenchTest, ASegmentedBarStepsBySegmentsAndFadesOutAfterItsCompleteIco
     EXPECT_FALSE(Find("Worn Crate/Bar/Plate/Done").IsActive());
 }
 
+TEST_F(ToolBenchTest, QuickStepsOfTheBarAddUpAndANewStartStopsThemMoving) {
+    bar->InitBar();
+    bar->UpdateBarVisual(1);
+    RunSeconds(0.1f);
+    bar->UpdateBarVisual(1);
+    RunSeconds(0.4f);
+    EXPECT_NEAR(bar->Fill(), 1.0f / 3, 1e-4f) << "two segments, though the second came mid-step";
+
+    bar->UpdateBarVisual(1);
+    RunSeconds(0.1f);
+    bar->InitBar();
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(bar->Fill(), 1) << "full again, and not dragged on by the step before";
+}
+
 TEST_F(ToolBenchTest, TheTestToolsFireHealAndTakeAwayTheirTarget) {
     auto& pistol = Find<TestGunPickable>("Test Pistol");
     EXPECT_TRUE(pistol.CanInteract());

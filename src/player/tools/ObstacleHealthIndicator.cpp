@@ -13,6 +13,7 @@ void ObstacleHealthIndicatorBarType::Describe(Type<ObstacleHealthIndicatorBarTyp
 }
 
 void ObstacleHealthIndicatorBarType::SetBarValue(bool isDecreasing) {
+    StopTweens();
     barFill->SetFill(isDecreasing ? 1 : 0);
 }
 
@@ -26,11 +27,20 @@ void ObstacleHealthIndicatorBarType::DecreaseBarValue(const Component& owner, fl
 
 void ObstacleHealthIndicatorBarType::TweenBy(const Component& owner, float change) {
     const Handle<ImageBox> fill = barFill;
+    // A step that comes while the last one still moves goes on from where that one was going, so that
+    // quick hits lose no segment.
+    const bool isMoving = std::ranges::any_of(tweenID, &Tween::IsRunning);
     const float from = fill->Fill();
-    const float to = std::clamp(from + change, 0.0f, 1.0f);
-    tweenID.push_back(Tween::Value(&owner, from, to, kTweenSeconds, [fill](float value) {
-                          if (fill) fill->SetFill(value);
-                      }).Id());
+    target = std::clamp((isMoving ? target : from) + change, 0.0f, 1.0f);
+    StopTweens();
+    tweenID.push_back(Tween::Value(&owner, from, target, kTweenSeconds, [fill](float value) {
+        if (fill) fill->SetFill(value);
+    }));
+}
+
+void ObstacleHealthIndicatorBarType::StopTweens() {
+    for (const Tween& tween : tweenID) tween.Cancel();
+    tweenID.clear();
 }
 
 void ObstacleHealthIndicator::Describe(Type<ObstacleHealthIndicator>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Tween.h"
 #include "ui/controls/LookAtCamScript.h"
 
 namespace varuk {
@@ -22,10 +23,14 @@ struct ObstacleHealthIndicatorBarType {
     void DecreaseBarValue(const Component& owner, float value);
 
     Handle<ImageBox> barFill;
-    std::vector<int> tweenID;
+    std::vector<Tween> tweenID;
 
 private:
     void TweenBy(const Component& owner, float change);
+    void StopTweens();
+
+    /// Where the running tween takes the fill.
+    float target = 0;
 };
 
 /// A bar of 7, 5 or 3 segments over something in the world, which faces the camera and fills or empties a
