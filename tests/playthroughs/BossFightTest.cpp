@@ -1,4 +1,3 @@
-#include "combat/bat/BaseballBat.h"
 #include "combat/bosses/AnimationControllerBoss.h"
 #include "combat/bosses/BossPremanCategoryA.h"
 #include "combat/bosses/BossProjectiles.h"
@@ -7,7 +6,6 @@
 #include "core/game/GameInputManager.h"
 #include "core/save/LiveData.h"
 #include "core/save/OfflineDataManager.h"
-#include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "player/rig/Player.h"
 #include "quests/dialogue/DialogueSceneInstance.h"
@@ -68,16 +66,6 @@ protected:
         WaitUntil([] { return !UIUtilityManager::Instance()->IsBlocking(); }, 5);
         tauntsOnAClearScreen = Boss().IsTaunting() && Boss().State() == BossBrawler::BossState::Idle;
         Do("wait 2.5");
-    }
-    void TakeBat() {
-        Do(options.touch ? "tap Hand Slots/Slot 9" : "key 9");
-        WaitUntil(
-            [] {
-                const auto hands = PickupPlaceScript::Current();
-                const auto held = hands->GetCurrHeldItem();
-                return held && held->Get<BaseballBat>() && hands->CanPickupThrowSwitch();
-            },
-            5);
     }
     /// Fights with the bat until one of the two is down, stepping aside out of the circle when he winds up
     /// his jump; or only stands there.

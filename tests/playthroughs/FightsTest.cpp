@@ -1,4 +1,3 @@
-#include "combat/bat/BaseballBat.h"
 #include "combat/enemies/EnemyPreman.h"
 #include "combat/enemies/EnemySpawner.h"
 #include "combat/health/PlayerHealthSystem.h"
@@ -6,7 +5,6 @@
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
 #include "engine/widgets/ImageBox.h"
-#include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "quests/dialogue/DialogueSceneInstance.h"
 #include "support/Playthrough.h"
@@ -63,16 +61,6 @@ protected:
         Tap(answer);
         WaitUntil([] { return !GameInputManager::Existing()->IsInDialogueCutscene(); }, 8);
         Do("wait 0.5");
-    }
-    void TakeBat() {
-        Do(GetParam() ? "tap Hand Slots/Slot 9" : "key 9");
-        WaitUntil(
-            [] {
-                const auto hands = PickupPlaceScript::Current();
-                const auto held = hands->GetCurrHeldItem();
-                return held && held->Get<BaseballBat>() && hands->CanPickupThrowSwitch();
-            },
-            5);
     }
     /// Waits until a blow of his is on its way, and tells whether it is the haymaker.
     bool NextBlow() {

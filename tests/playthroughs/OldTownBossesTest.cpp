@@ -1,10 +1,8 @@
-#include "combat/bat/BaseballBat.h"
 #include "combat/bosses/BossPremanCategoryC.h"
 #include "combat/bosses/BossPremanPopcorn.h"
 #include "combat/enemies/EnemyBaseClass.h"
 #include "combat/health/PlayerHealthSystem.h"
 #include "core/save/LiveData.h"
-#include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
 #include "quests/manager/QuestManager.h"
 #include "support/Playthrough.h"
@@ -48,16 +46,6 @@ protected:
         Do(options.touch ? "tap Ride to the old town" : "key e");
         WaitForScene("Old Town");
         Do("wait 1");
-    }
-    void TakeBat() {
-        Do(options.touch ? "tap Hand Slots/Slot 9" : "key 9");
-        WaitUntil(
-            [] {
-                const auto hands = PickupPlaceScript::Current();
-                const auto held = hands->GetCurrHeldItem();
-                return held && held->Get<BaseballBat>() && hands->CanPickupThrowSwitch();
-            },
-            5);
     }
     /// Walks into his place, which wakes him.
     void Meet(std::string_view where, std::string_view path) {

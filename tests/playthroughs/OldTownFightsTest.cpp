@@ -56,16 +56,6 @@ protected:
         Do(options.touch ? "tap Interaction 1" : "key e");
         WaitForScene("Old Town");
     }
-    void TakeBat() {
-        Do(options.touch ? "tap Hand Slots/Slot 9" : "key 9");
-        WaitUntil(
-            [] {
-                const auto hands = PickupPlaceScript::Current();
-                const auto held = hands->GetCurrHeldItem();
-                return held && held->Get<BaseballBat>() && hands->CanPickupThrowSwitch();
-            },
-            5);
-    }
     void Swing() { Do(options.touch ? "tap Buttons/Use" : "key mouse/left"); }
     void Block() { Do(options.touch ? "tap Buttons/Second Use" : "key mouse/right"); }
     /// A shot of his on its way to the player, and how far it still has to go.

@@ -65,6 +65,11 @@ protected:
     void ReachTown() { game.ReachTown(); }
     /// Until that scene is the active one and the loading screen has gone.
     void WaitForScene(std::string_view name) { game.WaitForScene(name); }
+    /// Takes the bat from the hand's ninth slot, tapped or by its key, and waits until it may swing.
+    void TakeBat() {
+        Do(options.touch ? "tap Hand Slots/Slot 9" : "key 9");
+        game.WaitForBat();
+    }
     /// From the stall, walks home to the bed and lies down: tapped, or by the key. The fade is still under
     /// way when it returns.
     void SleepAtHome();

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "PreparedGames.h"
+#include "combat/bat/BaseballBat.h"
 #include "core/save/OfflineDataManager.h"
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/render/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/ScreenReport.h"
 #include "engine/widgets/WidgetElement.h"
+#include "player/hands/PickupPlaceScript.h"
 #include "ui/menu/MainMenuManager.h"
 
 namespace varuk {
@@ -66,6 +68,16 @@ void DrivenGame::WaitUntil(const std::function<bool()>& condition, float seconds
                                      : fmt::format("waited {} s in vain for {}", seconds, what));
         running.RunFrames();
     }
+}
+
+void DrivenGame::WaitForBat() {
+    WaitUntil(
+        [] {
+            const auto hands = PickupPlaceScript::Current();
+            const auto held = hands->GetCurrHeldItem();
+            return held && held->Get<BaseballBat>() && hands->CanPickupThrowSwitch();
+        },
+        5);
 }
 
 void DrivenGame::WaitForScene(std::string_view name) {

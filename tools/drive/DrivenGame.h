@@ -36,6 +36,8 @@ public:
     void WaitUntil(const std::function<bool()>& condition, float seconds = 30, std::string_view what = "");
     /// Until that scene is the active one and the loading screen has gone.
     void WaitForScene(std::string_view name);
+    /// Until the hand holds the bat, ready to swing it, as after its slot is taken.
+    void WaitForBat();
 
     /// Waits through the splash or the loading screen until the main menu is there and its buttons have slid
     /// in.
