@@ -16,10 +16,6 @@ class HomeDecor : public Playthrough, public testing::WithParamInterface<bool> {
 protected:
     HomeDecor() { options.touch = GetParam(); }
 
-    void Press(std::string_view key, std::string_view button) {
-        Do(GetParam() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
-        Do("wait 0.6");
-    }
     void Use(std::string_view from, std::string_view target, std::string_view text) {
         Do(fmt::format("walk {}", from));
         Do(fmt::format("face {}", target));

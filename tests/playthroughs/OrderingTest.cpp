@@ -34,10 +34,7 @@ protected:
             std::ranges::count_if(sources, [](const auto& source) { return source->IsPaused(); }));
     }
 
-    void Press(std::string_view key, std::string_view button) {
-        Do(GetParam() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
-        Do("wait 0.8");
-    }
+    void Press(std::string_view key, std::string_view button) { Playthrough::Press(key, button, 0.8f); }
     void TakeOutPhone() { Press("tab", "Phone Button"); }
     void PutAwayPhone() { Press("tab", "Phone/Put Away"); }
     void Buy(std::string_view app, std::string_view itemID, int units, std::string_view tab = {}) {

@@ -45,17 +45,6 @@ protected:
         Do("wait 0.6");
         ASSERT_TRUE(GameUIScreensManager::Instance()->IsOpen("photo-mode"));
     }
-    /// Forward for that many seconds: the stick by touch, W by keyboard.
-    void Forward(float seconds) {
-        if (GetParam()) {
-            Do("finger 1 down 176 170");
-            Do("finger 1 move 176 260");
-            Do(fmt::format("wait {}", seconds));
-            Do("finger 1 up 176 260");
-        } else {
-            Do(fmt::format("key w {}", seconds));
-        }
-    }
     void Snap() {
         Do(GetParam() ? "tap Controls/Capture" : "key space");
         Do("wait 1.5");
@@ -81,9 +70,9 @@ TEST_P(PhotoMode, APictureOfTheViewGoesIntoTheAlbumAndTheCameraStaysNearThePlaye
     EXPECT_FALSE(Sees("Rank"));
 
     const Vec3 start = PhotoCamera().Position();
-    Forward(2);
+    WalkForward(2);
     EXPECT_NEAR(glm::distance(PhotoCamera().Position(), start), 6, 0.5f);
-    Forward(4);
+    WalkForward(4);
     const Vec3 away = PhotoCamera().Position() - Eyes();
     EXPECT_NEAR(glm::length(Vec2(away.x, away.z)), 10, 0.05f);
 

@@ -33,10 +33,6 @@ class Placing : public Playthrough, public testing::WithParamInterface<bool> {
 protected:
     Placing() { options.touch = GetParam(); }
 
-    void Press(std::string_view key, std::string_view button) {
-        Do(GetParam() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
-        Do("wait 0.6");
-    }
     void PickUp(std::string_view object) {
         Do(fmt::format("walk {}", object));
         Do("wait 0.5");

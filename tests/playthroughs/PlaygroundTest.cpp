@@ -17,10 +17,6 @@ protected:
 
     static Vec3 Where() { return Player::Instance()->Position(); }
     bool Shown(std::string_view path) { return GetDriver().Find(path).IsActive(); }
-    void Press(std::string_view key, std::string_view button) {
-        Do(GetParam() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
-        Do("wait 0.6");
-    }
     static float Health() { return PlayerScript::Instance()->playerHealth->SaveHealth(); }
 };
 

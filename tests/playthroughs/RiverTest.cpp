@@ -19,19 +19,9 @@ protected:
         for (int step = 0; step < 40 && glm::distance(Vec2(Body().x, Body().z), Vec2(41.6f, 16)) > 0.5f;
              ++step) {
             Do("face 41.6 -0.6 16");
-            Forward(0.1f);
+            WalkForward(0.1f);
         }
         Do("face 39 -0.1 16");
-    }
-    void Forward(float seconds) {
-        if (GetParam()) {
-            Do("finger 1 down 176 170");
-            Do("finger 1 move 176 260");
-            Do(fmt::format("wait {}", seconds));
-            Do("finger 1 up 176 260");
-        } else {
-            Do(fmt::format("key w {}", seconds));
-        }
     }
 };
 
@@ -39,17 +29,17 @@ TEST_P(River, ThePlayerWadesInSwimsToTheJettyAndClimbsItsLadderOut) {
     StartInTown();
     Do("walk 34 0 12");
     Do("face 45 0.9 12");
-    Forward(0.5);
+    WalkForward(0.5);
     EXPECT_TRUE(Movement().inWater);
     EXPECT_FALSE(Movement().swimming);
-    Forward(0.5);
+    WalkForward(0.5);
     EXPECT_TRUE(Movement().swimming);
     EXPECT_GT(Body().y, -1.4f);
 
     SwimToTheLadder();
-    Forward(0.3f);
+    WalkForward(0.3f);
     EXPECT_NE(Movement().climbingState, ClimbingState::None);
-    Forward(1.5f);
+    WalkForward(1.5f);
     Do("wait 0.5");
     EXPECT_EQ(Movement().climbingState, ClimbingState::None);
     EXPECT_FALSE(Movement().inWater);
@@ -63,9 +53,9 @@ TEST_P(River, JumpingOffTheLadderDropsTheBodyAtOnce) {
     StartInTown();
     Do("walk 34 0 12");
     Do("face 45 0.9 12");
-    Forward(1);
+    WalkForward(1);
     SwimToTheLadder();
-    Forward(0.3);
+    WalkForward(0.3);
     Do("wait 0.4");
     ASSERT_EQ(Movement().climbingState, ClimbingState::Grabbed);
     Do(GetParam() ? "tap Jump" : "key space");
@@ -95,15 +85,15 @@ TEST_P(River, WadingInSplashesAtOnceAndASwimmerMakesNoSteps) {
     heardSince();
     for (int step = 0; step < 40 && !Movement().inWater; ++step) {
         heardSince();
-        Forward(0.05f);
+        WalkForward(0.05f);
     }
     ASSERT_TRUE(Movement().inWater);
     EXPECT_THAT(heardSince(), testing::ElementsAre("steps/water"));
 
-    for (int step = 0; step < 40 && !Movement().swimming; ++step) Forward(0.1f);
+    for (int step = 0; step < 40 && !Movement().swimming; ++step) WalkForward(0.1f);
     ASSERT_TRUE(Movement().swimming);
     heardSince();
-    Forward(2);
+    WalkForward(2);
     ASSERT_TRUE(Movement().swimming);
     EXPECT_THAT(heardSince(), testing::IsEmpty());
 }

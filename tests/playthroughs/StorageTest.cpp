@@ -51,10 +51,6 @@ class StoragePlaythrough : public Playthrough, public testing::WithParamInterfac
 protected:
     StoragePlaythrough() { options.touch = GetParam(); }
 
-    void Press(std::string_view key, std::string_view button) {
-        Do(GetParam() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
-        Do("wait 0.6");
-    }
     void Use(std::string_view object, std::string_view label) {
         Do(fmt::format("walk {}", object));
         Do("wait 0.5");

@@ -74,10 +74,6 @@ protected:
     }
     void GainXp(int xp) { ledger.xp = std::min(ledger.xp + 2 * xp, 700); }
 
-    void Press(std::string_view key, std::string_view button) {
-        Do(options.touch ? fmt::format("tap {}", button) : fmt::format("key {}", key));
-        Do("wait 0.6");
-    }
     /// Walks up to the place, looks at it or at what is named, and uses the interaction of that label.
     void Use(std::string_view place, std::string_view label, std::string_view lookAt = {}) {
         Do(fmt::format("walk {}", place));

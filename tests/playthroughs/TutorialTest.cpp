@@ -118,10 +118,6 @@ protected:
         Face(look);
         Use(label);
     }
-    void Press(std::string_view key, std::string_view button) {
-        Do(GetParam() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
-        Do("wait 0.6");
-    }
 
     /// Opens the crate that holds this item.
     void Unpack(std::string_view itemID) {

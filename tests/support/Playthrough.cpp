@@ -27,6 +27,22 @@ void Playthrough::PutAwayPhone() {
     Do("wait 0.8");
 }
 
+void Playthrough::Press(std::string_view key, std::string_view button, float settle) {
+    Do(options.touch ? fmt::format("tap {}", button) : fmt::format("key {}", key));
+    Do(fmt::format("wait {}", settle));
+}
+
+void Playthrough::WalkForward(float seconds) {
+    if (options.touch) {
+        Do("finger 1 down 176 170");
+        Do("finger 1 move 176 260");
+        Do(fmt::format("wait {}", seconds));
+        Do("finger 1 up 176 260");
+    } else {
+        Do(fmt::format("key w {}", seconds));
+    }
+}
+
 void Playthrough::ClaimTutorial(LiveData& save) {
     varuk::ClaimTutorial(save, *RealContent());
 }

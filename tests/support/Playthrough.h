@@ -65,6 +65,10 @@ protected:
     void ReachTown() { game.ReachTown(); }
     /// Until that scene is the active one and the loading screen has gone.
     void WaitForScene(std::string_view name) { game.WaitForScene(name); }
+    /// Presses the key, or taps the button that does the same on a touch screen, and lets it settle.
+    void Press(std::string_view key, std::string_view button, float settle = 0.6f);
+    /// Walks forward for that many seconds: by the stick on a touch screen, else by W.
+    void WalkForward(float seconds);
     /// Takes the bat from the hand's ninth slot, tapped or by its key, and waits until it may swing.
     void TakeBat() {
         Do(options.touch ? "tap Hand Slots/Slot 9" : "key 9");
