@@ -114,6 +114,11 @@ bool UIUtilityManager::IsBlocking() const {
 
 void UIUtilityManager::RenewLocks() {
     if (!GameManager::HasInstance()) return;
+    // A window is answered by its buttons, so it shows the mouse's cursor even when it leaves the player
+    // free to walk: with the cursor kept for looking, a desktop player could neither answer nor pause.
+    if (const auto player = PlayerRole::Holder()) {
+        player->SetCursor(std::ranges::any_of(Modals(), &ModalPanel::IsOpen), "window");
+    }
     if (popUpWindow->IsOpen() || popUpWindow2Btns->IsOpen()) {
         GameInputManager::Instance()->SetIsEscapeDisabled(true);
     }

@@ -82,6 +82,23 @@ TEST_F(UIUtilityManagerTest, ClosingOneThingKeepsTheLocksOfWhatIsStillOpen) {
     EXPECT_FALSE(GameInputManager::Instance()->IsEscapeDisabled());
 }
 
+TEST_F(UIUtilityManagerTest, AWindowThatLeavesThePlayerFreeStillShowsTheCursorForItsButtons) {
+    // On a desktop the cursor is kept for looking; without it nobody could answer, nor pause behind it.
+    Windows().ShowPopUpWindow2Btns({.contentStringID = "popup-secret-skip-tutorial"});
+    Settle();
+    EXPECT_THAT(player->locks, ElementsAre("cursor window")) << "still free to walk and look";
+    EXPECT_EQ(Time::Scale(), 1);
+    Click("Question/Refuse");
+    EXPECT_TRUE(IsPlaying());
+
+    Windows().ShowPopUpWindow2Btns({.contentStringID = "popup-secret-skip-tutorial"});
+    Windows().ShowMessage(PopUpWindowTypeEnum::Notice, "popup-error-load-item");
+    Click("Pop-up/Close");
+    EXPECT_THAT(player->locks, ElementsAre("cursor window")) << "one window is still up";
+    Click("Question/Refuse");
+    EXPECT_TRUE(IsPlaying());
+}
+
 TEST_F(UIUtilityManagerTest, AnAnswerMayAskAgainAndTheTextBoxHandsOverWhatWasTyped) {
     const auto askAgain = [this](const std::string& text) {
         notes.push_back(text);
