@@ -368,7 +368,9 @@ void FreeThePlayer(Driver& driver, bool isTouch, std::mt19937_64& random) {
         } else if (The<Scenes>().ActiveName() == "Main Menu") {
             const auto play = TargetsLike(std::regex("Confirm Language|^Play\\b|\\bPlay$"));
             if (play.empty()) {
-                TryAWayOut(driver, isTouch, attempt, random);
+                // What covers the menu's buttons closes by the back key; a way out tapped here might be
+                // the one out of the game.
+                PressOnce(driver, "key/escape");
             } else {
                 driver.Tap(*play.front().position);
                 driver.Wait(1);
