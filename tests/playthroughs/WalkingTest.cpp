@@ -122,6 +122,30 @@ TEST_F(Walking, AMovedControlStaysMovedAfterARestartUntilItIsReset) {
     EXPECT_EQ(PlaceOf(jump), usual);
 }
 
+TEST_F(Walking, HoldingAltFreesTheMouseForTheHudAndLettingGoLooksAgain) {
+    StartInTown();
+    const auto moveMouse = [&](Vec2 to, Vec2 by) {
+        GetDriver().Send(MouseMoveEvent{to, by});
+        Do("wait 0.2");
+    };
+    // A locked cursor clicks only at the middle of the view.
+    EXPECT_THAT(Try("tap Pause Button")["error"].Text(), testing::HasSubstr("locked cursor"));
+
+    GetDriver().Send(ControlEvent{"key/left-alt", {1, 0}});
+    Do("wait 0.1");
+    const float heading = Heading();
+    moveMouse({1200, 660}, {300, 0});
+    EXPECT_FLOAT_EQ(Heading(), heading);
+    Tap("Pause Button");
+    EXPECT_TRUE(Sees("Take your time"));
+    GetDriver().Send(ControlEvent{"key/left-alt", {}});
+    Tap("Resume");
+
+    EXPECT_TRUE(The<Display>().IsCursorLocked());
+    moveMouse({640, 360}, {300, 0});
+    EXPECT_GT(DeltaAngle(heading, Heading()), 20);
+}
+
 TEST_F(Walking, ThePlayerEndsWithTheGameAndIsNewInTheNext) {
     StartInTown();
     const Handle<Player> first = Player::Instance();

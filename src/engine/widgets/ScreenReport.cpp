@@ -90,8 +90,12 @@ TapTarget Examine(const Sight& sight) {
         if (label->CharacterCount() > 0) target.text += (target.text.empty() ? "" : " ") + label->ShownText();
     }
     const Rect pixels = sight.Unclipped(sight.widget.rect);
+    const Display& display = The<Display>();
     if (!sight.widget.look.isInteractable || !sight.widget.look.catchesPointer || IsSwitchedOff(object)) {
         target.whyNot = "not interactable";
+    } else if (display.IsCursorLocked() && !display.IsMobile() && !sight.canvas.IsInWorld()) {
+        // The locked cursor's clicks go only to the middle of the view, and only into the world.
+        target.whyNot = "beyond the locked cursor";
     } else if (pixels.Intersection(Screen()).IsEmpty()) {
         target.whyNot = pixels.IsEmpty() && sight.widget.clipper >= 0 ? "clipped" : "off screen";
     } else {

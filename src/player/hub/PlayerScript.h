@@ -12,6 +12,7 @@ namespace varuk {
 
 class Camera;
 class CameraDirector;
+class InputManager;
 class NavObstacle;
 class PickupPlaceScript;
 class Player;
@@ -146,6 +147,9 @@ private:
 
     /// Passes this frame's buttons on to the hands.
     void RouteInput();
+    /// While its key is held in the world, the cursor is free to click the HUD, and the view and the hands
+    /// rest.
+    void FreeCursorWhileHeld(const InputManager& input);
     /// Tells whether the lock is free after that.
     static bool SetFree(Sources& holders, bool free, const std::string& sourceID);
 
@@ -166,6 +170,7 @@ private:
     Sources mainCamDisabledSourceList;
     bool playerActionsDisabled = false;
     bool couldAct = false;
+    bool isCursorFreed = false;
 
     float defaultBlendTime = 0;
     float savedFarClip = 0;

@@ -1,5 +1,6 @@
 #include "combat/punch/PlayerPunchScript.h"
 #include "engine/Engine.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/hub/PlayerScript.h"
@@ -9,6 +10,8 @@
 
 namespace varuk {
 namespace {
+
+constexpr const char* kFreeCursorSource = "free-cursor";
 
 void ThrowOrSwitch(const InputManager& input, PickupPlaceScript& hands) {
     const float scroll = input.GetItemChangeInput();
@@ -33,6 +36,7 @@ void TurnGhost(const InputManager& input, ObjectPlacer& placer) {
 void PlayerScript::RouteInput() {
     const InputManager& input = *playerMovementScript->inputManager;
     PickupPlaceScript& hands = *pickupScript;
+    FreeCursorWhileHeld(input);
 
     // The frame before counts too, or the button that closes a screen would also act in the world.
     const bool mayAct = IsInWorld() && !playerActionsDisabled && Time::Scale() != 0;
@@ -53,6 +57,16 @@ void PlayerScript::RouteInput() {
     // Letting go always counts, or a window that came up meanwhile would leave the button stuck.
     if (input.rotatePositiveAction->WasReleased()) hands.TryReleaseInteractPickable();
     if (input.pickupAction->WasReleased()) hands.LetGoPickupBtn();
+}
+
+void PlayerScript::FreeCursorWhileHeld(const InputManager& input) {
+    const bool frees = input.freeCursorAction && input.freeCursorAction->IsHeld() && IsInWorld() &&
+                       !The<Display>().IsMobile();
+    if (std::exchange(isCursorFreed, frees) == frees) return;
+    // The mouse's movement would turn the view as the cursor goes, and its click would also punch.
+    SetCursor(frees, kFreeCursorSource);
+    SetLook(!frees, kFreeCursorSource);
+    SetPlayerActions(!frees, kFreeCursorSource);
 }
 
 void PlayerScript::AnimHandDown() {

@@ -63,6 +63,7 @@ void InputManager::OnCreate() {
     tutorialCollectionAction = Bind("Tutorial Collection");
     f1Action = Bind("F1");
     tabletAction = Bind("Tablet");
+    freeCursorAction = Bind("Free Cursor");
     int key = 0;
     for (InputAction*& action : itemSelectActions) action = Bind(fmt::format("Item {} Select", ++key));
     for (const char* name : kOtherActions) Bind(name);

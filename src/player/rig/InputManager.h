@@ -64,6 +64,8 @@ public:
     InputAction* tutorialCollectionAction = nullptr;
     InputAction* f1Action = nullptr;
     InputAction* tabletAction = nullptr;
+    /// Held, it frees the mouse's cursor for the HUD.
+    InputAction* freeCursorAction = nullptr;
 
 private:
     static Vec2 ValueOf(const InputAction* action) { return action ? action->Value() : Vec2(0); }

@@ -177,8 +177,10 @@ std::string DailyChallengeManager::GetTimeLeftUntilReset() const {
     const std::optional<DateTime> stamp = ParseTimestamp(mobileLastResetTimestamp);
     if (!stamp) return "0 " + Translate("minutes");
     const DateTime due = stamp->PlusSeconds(irlHoursChallengeReset * 3600.0);
+    // A stamp from ahead of the clock, which has been set back since, still leaves no more than one period.
     const std::int64_t secondsLeft =
-        std::max<std::int64_t>(0, (due.Ticks() - DateTime::Now().Ticks()) / DateTime::kTicksPerSecond);
+        std::clamp<std::int64_t>((due.Ticks() - DateTime::Now().Ticks()) / DateTime::kTicksPerSecond, 0,
+                                 std::int64_t{irlHoursChallengeReset} * 3600);
     if (secondsLeft >= 3600) return fmt::format("{} {}", secondsLeft / 3600, Translate("hours"));
     return fmt::format("{} {}", secondsLeft / 60, Translate("minutes"));
 }

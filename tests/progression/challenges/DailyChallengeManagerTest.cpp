@@ -110,11 +110,8 @@ TEST_F(DailyChallengeManagerTest, TimeStampsAreExactAndTheTimeLeftNeverGoesNegat
     const struct {
         double hoursAgo;
         std::string left;
-    } cases[] = {{21.5, "2 hours"},
-                 {23.24, "45 minutes"},
-                 {-0.01, "24 hours"},
-                 {24 + 5.0 / 60, "0 minutes"},
-                 {24 * 3 + 1, "0 minutes"}};
+    } cases[] = {{21.5, "2 hours"},       {23.24, "45 minutes"},        {-0.01, "24 hours"},
+                 {-24 * 400, "24 hours"}, {24 + 5.0 / 60, "0 minutes"}, {24 * 3 + 1, "0 minutes"}};
     for (const auto& [hoursAgo, left] : cases) {
         Daily().mobileLastResetTimestamp = HoursAgo(hoursAgo);
         const auto space = left.find(' ');
