@@ -220,7 +220,8 @@ bool Animator::MayBeSeen() const {
     const Object& body = Root();
     const Vec3 scale = glm::abs(body.Scale());
     const Vec3 reach(kSeenReach * std::max({scale.x, scale.y, scale.z}));
-    return GetWorld().Get<Sight>().MaySee({body.Position() - reach, body.Position() + reach});
+    return GetWorld().Get<Sight>().MaySee({body.Position() - reach, body.Position() + reach},
+                                          body.GetLayer());
 }
 
 // An event's operation may do anything to this animator, so nothing of it is held across a call.

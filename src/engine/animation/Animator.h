@@ -104,7 +104,7 @@ private:
     void Enter(std::string_view state, float fadeSeconds, float phase);
     std::vector<const Clip*> AllClips() const;
     void Animate();
-    /// Whether a drawn frame may show what lies within `kSeenReach` of the root, at its scale.
+    /// Whether a drawn frame may show what lies within `kSeenReach` of the root, at its scale, on its layer.
     bool MayBeSeen() const;
     void Step(float seconds);
     void CallEvents(const Overlaid& played);

@@ -15,9 +15,11 @@ Bounds WithShadow(Bounds bounds, Vec3 toLight) {
     return bounds;
 }
 
-bool Sight::MaySee(const Bounds& bounds) {
-    const auto touches = [](const Bounds& box) {
-        return [&box](const Frustum& view) { return view.Touches(box); };
+bool Sight::MaySee(const Bounds& bounds, Layer layer) {
+    const auto touches = [layer](const Bounds& box) {
+        return [&box, layer](const View& view) {
+            return view.mask.Contains(layer) && view.frustum.Touches(box);
+        };
     };
     if (drawnFrame < 0) {
         if (!looksThroughCameras) return true;
@@ -25,7 +27,7 @@ bool Sight::MaySee(const Bounds& bounds) {
             cameraViews.clear();
             for (const Camera* camera : world.Get<RenderScene>().cameras.All()) {
                 if (!camera->PixelRect().IsEmpty())
-                    cameraViews.emplace_back(camera->GetViewpoint().ViewProjection());
+                    cameraViews.push_back({Frustum(camera->GetViewpoint().ViewProjection()), camera->mask});
             }
         }
         return std::ranges::any_of(cameraViews, touches(bounds));
@@ -45,8 +47,8 @@ void Sight::BeginFrame(std::int64_t frame) {
     shadows.clear();
 }
 
-void Sight::AddView(const Frustum& frustum) {
-    views.push_back(frustum);
+void Sight::AddView(const Frustum& frustum, LayerMask mask) {
+    views.push_back({frustum, mask});
 }
 
 void Sight::AddShadows(const Frustum& coverage, Vec3 toLight) {

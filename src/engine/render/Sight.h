@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Viewpoint.h"
+#include "engine/scene/Layers.h"
 
 namespace varuk {
 
@@ -13,26 +14,30 @@ class World;
 Bounds WithShadow(Bounds bounds, Vec3 toLight);
 
 /// What the frames that the world draws one after another can show: the spaces of the last frame's views,
-/// and what throws a shadow into them. Work that only changes how a thing looks, such as posing a figure,
-/// may pass over what lies outside. A world that has never drawn a running frame, such as one that only
-/// takes pictures, sees everything, unless it looks through its cameras; one that has stopped drawing sees
-/// nothing.
+/// and what throws a shadow into them, of the layers that each view draws. Work that only changes how a thing
+/// looks, such as posing a figure, may pass over what lies outside. A world that has never drawn a running
+/// frame, such as one that only takes pictures, sees everything, unless it looks through its cameras; one
+/// that has stopped drawing sees nothing.
 class Sight {
 public:
     explicit Sight(World& world) : world(world) {}
 
-    bool MaySee(const Bounds& bounds);
+    bool MaySee(const Bounds& bounds, Layer layer);
     /// Until a running frame is drawn, sees what the world's cameras look at: as a window would show it,
     /// but for shadows. For a game that plays without a window and whose look nobody reads.
     void LookThroughCameras() { looksThroughCameras = true; }
 
     /// A running frame begins to be drawn.
     void BeginFrame(std::int64_t frame);
-    void AddView(const Frustum& frustum);
+    void AddView(const Frustum& frustum, LayerMask mask = LayerMask::All());
     /// Shadows fall this way, away from the light, inside that space.
     void AddShadows(const Frustum& coverage, Vec3 toLight);
 
 private:
+    struct View {
+        Frustum frustum;
+        LayerMask mask;
+    };
     struct Shadows {
         Frustum coverage;
         Vec3 toLight;
@@ -40,12 +45,12 @@ private:
 
     World& world;
     std::int64_t drawnFrame = -1;
-    std::vector<Frustum> views;
+    std::vector<View> views;
     std::vector<Shadows> shadows;
     bool looksThroughCameras = false;
     /// What the cameras looked at in that frame.
     std::int64_t lookedFrame = -1;
-    std::vector<Frustum> cameraViews;
+    std::vector<View> cameraViews;
 };
 
 }  // namespace varuk

@@ -235,14 +235,14 @@ protected:
         StartDoll(yaml);
     }
 
-    /// A frame drawn from that side, after a frame of the world.
-    void FrameDrawnFacing(bool facing) {
+    /// A frame drawn from that side, of those layers, after a frame of the world.
+    void FrameDrawnFacing(bool facing, LayerMask mask = LayerMask::All()) {
         world->Advance(1.0f / 64);
         Sight& sight = world->Get<Sight>();
         sight.BeginFrame(Time::Frame());
         const Viewpoint view{.position = {0, 1, -10},
                              .rotation = facing ? Quat(1, 0, 0, 0) : AngleAxis(180, kUp)};
-        sight.AddView(Frustum(view.ViewProjection()));
+        sight.AddView(Frustum(view.ViewProjection()), mask);
     }
 };
 
@@ -260,6 +260,8 @@ TEST_F(UnseenPoseTest, OutOfSightTheGraphAndItsEventsRunOnWhileThePoseWaits) {
     EXPECT_EQ(At("Body"), Vec3(4, 0, 0)) << "the pose it had when it went out of sight";
     EXPECT_FALSE(animator->IsPosed());
 
+    for (int frame = 0; frame < 2; ++frame) FrameDrawnFacing(true, ~LayerMask::Of(doll->GetLayer()));
+    EXPECT_FALSE(animator->IsPosed()) << "a view that leaves out its layer";
     FrameDrawnFacing(true);
     FrameDrawnFacing(true);
     EXPECT_TRUE(animator->IsPosed());
@@ -282,8 +284,12 @@ TEST_F(UnseenPoseTest, LookingThroughItsCamerasItPosesOnlyWhatOneFaces) {
     EXPECT_EQ(At("Body"), Vec3(0, 0, 0));
 
     Object& eye = world->Create("Eye");
-    eye.Add<Camera>();
+    Camera& camera = eye.Add<Camera>();
     eye.SetPosition({0, 1, -10});
+    camera.mask = ~LayerMask::Of(doll->GetLayer());
+    RunFrames(3);
+    EXPECT_FALSE(animator->IsPosed()) << "the camera leaves out its layer";
+    camera.mask = LayerMask::All();
     RunFrames();
     EXPECT_TRUE(animator->IsPosed());
     EXPECT_EQ(At("Body"), Vec3(4, 0, 0));

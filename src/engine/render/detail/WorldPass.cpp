@@ -73,7 +73,7 @@ void WorldPass::Gather() {
     }
     queue.Gather(scene.meshes.All(), view);
     Sight& sight = world.Get<Sight>();
-    sight.AddView(Frustum(viewProjection));
+    sight.AddView(Frustum(viewProjection), shot.mask);
     if (view.shadows) sight.AddShadows(*view.shadows, view.toLight);
     if (view.shadows) shadowMap->Draw(gpu, queue.casters);
 
