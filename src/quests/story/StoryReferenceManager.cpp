@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "quests/markers/QuestMarkableScript.h"
+#include "quests/npc/NPCQuestScript.h"
 #include "quests/story/BaseStorySceneInstance.h"
 #include "ui/dialogs/UIUtilityManager.h"
 
@@ -23,6 +24,20 @@ VARUK_REGISTER(StoryReferenceManager);
 
 void StoryReferenceManager::InitializeAwake() {
     RefreshMarkableTargets();
+}
+
+void StoryReferenceManager::Validate(Validation& validation) const {
+    for (const auto& story : GetWorld().FindAll<BaseStorySceneInstance>(Search::IncludeInactive)) {
+        validation.Require(
+            std::ranges::find(allStorySceneInstance, story) != allStorySceneInstance.end(),
+            fmt::format("the story {} is not in allStorySceneInstance", story->GetObject().Path()));
+    }
+    for (const auto& giver : GetWorld().FindAll<NPCQuestScript>(Search::IncludeInactive)) {
+        validation.Require(
+            giver->StoryID().empty() || GetStoryInstance(giver->StoryID()),
+            fmt::format("{} hands out the story \"{}\", which allStorySceneInstance does not list",
+                        giver->GetObject().Path(), giver->StoryID()));
+    }
 }
 
 void StoryReferenceManager::SetStoryInitialize(const std::string& storyID, const std::string& questID) {

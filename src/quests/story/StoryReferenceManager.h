@@ -45,6 +45,9 @@ public:
 
 private:
     void InitializeAwake() override;
+    /// A story that the list leaves out is never handed its chain, and a giver whose story it lacks starts
+    /// nothing: both are mistakes of content that would pass in silence.
+    void Validate(Validation& validation) const override;
 
     Handle<Object> allChaptersStoryStuffParent;
     std::vector<Handle<BaseStorySceneInstance>> allStorySceneInstance;

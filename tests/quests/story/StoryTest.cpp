@@ -1,3 +1,4 @@
+#include "engine/scene/ContentCheck.h"
 #include "engine/widgets/TextLabel.h"
 #include "quests/manager/QuestTest.h"
 #include "quests/markers/QuestMarkableScript.h"
@@ -141,6 +142,26 @@ TEST_F(StoryTest, TheRegistryFindsStoriesByExactClassAndTargetsByTheirOwnActiveF
     EXPECT_EQ(&Registry().GetMarkablePos(QuestMarkableIDEnum::tutorialDropOff)->GetObject(),
               &Find("Stories/Shelf/Shelf Target"));
     EXPECT_FALSE(Registry().GetMarkablePos(QuestMarkableIDEnum::tutorialReportTable));
+}
+
+TEST(StoryCheckTest, AStoryLeftOffTheListAndAGiverOfAStoryNotListedAreMistakes) {
+    const auto content = std::make_shared<Content>(Content::Files{{"street.yaml", R"(
+- Scene: Street
+  objects:
+    - name: Stories
+      StoryReferenceManager: {allStorySceneInstance: [Listed]}
+      children:
+        - {name: Listed, BaseStorySceneInstance: {storyID: listed}}
+        - {name: Forgotten, active: false, BaseStorySceneInstance: {storyID: forgotten}}
+    - {name: Giver, NPCQuestScript: {storyID: listed, startingQuestID: a-1, questUtility: .}, NPCQuestUtility: {}}
+    - {name: Lost Giver, NPCQuestScript: {storyID: forgotten, startingQuestID: b-1, questUtility: .}, NPCQuestUtility: {}}
+    - {name: Own Giver, NPCQuestScript: {startingQuestID: c-1, questUtility: .}, NPCQuestUtility: {}}
+)"}});
+    const std::vector<std::string> problems = CheckContent(content).problems;
+    EXPECT_THAT(problems,
+                testing::UnorderedElementsAre(
+                    testing::HasSubstr("the story Stories/Forgotten is not in allStorySceneInstance"),
+                    testing::HasSubstr("Lost Giver hands out the story \"forgotten\"")));
 }
 
 /// A giver of the main chain, whose first quest needs three things handed over.
