@@ -3,7 +3,10 @@
 namespace varuk {
 namespace {
 
-constexpr std::uint32_t kTrianglesPerFlush = 12000;
+constexpr std::uint32_t kTrianglesPerFlush = 6000;
+/// A software driver holds each flushed batch of triangles until it has filled their pixels, and the room for
+/// them stays in the heap. Going on with the next while one more waits keeps its threads as busy.
+constexpr std::size_t kBatchesWaiting = 1;
 
 }  // namespace
 
@@ -20,6 +23,10 @@ Gpu::Gpu() {
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     shaders.SetView({});
+}
+
+Gpu::~Gpu() {
+    for (GLsync fence : waiting) glDeleteSync(fence);
 }
 
 void Gpu::Prepare(const MeshDraw& draw, ShaderKind kind, unsigned features) {
@@ -51,6 +58,12 @@ void Gpu::Submit(std::uint32_t first, std::uint32_t count) {
     if (isSoftware && unflushed > kTrianglesPerFlush) {
         glFlush();
         unflushed = 0;
+        waiting.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        while (waiting.size() > kBatchesWaiting) {
+            glClientWaitSync(waiting.front(), 0, GL_TIMEOUT_IGNORED);
+            glDeleteSync(waiting.front());
+            waiting.pop_front();
+        }
     }
 }
 

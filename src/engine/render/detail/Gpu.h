@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TriangleSieve.h"
@@ -13,6 +15,7 @@ namespace varuk {
 class Gpu {
 public:
     Gpu();
+    ~Gpu();
 
     /// Readies a shader, the mesh and its pose; other uniforms may be set before `Submit`.
     void Prepare(const MeshDraw& draw, ShaderKind kind, unsigned features);
@@ -36,6 +39,8 @@ private:
 
     bool isSoftware = false;
     std::uint32_t unflushed = 0;
+    /// Flushed batches that the driver may still be filling, the oldest first.
+    std::deque<GLsync> waiting;
     GlVertexArray sheetLayout;
     GlVertexArray emptyLayout;
     GlBuffer sheetVertices;
