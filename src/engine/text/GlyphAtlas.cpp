@@ -26,8 +26,9 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(Glyph glyph, const GlyphRaster& raster)
         std::memcpy(row, &bitmap.pixels[4 * y * bitmap.size.x], 4 * bitmap.size.x);
     }
     // One clear pixel all round keeps the edges smooth when the glyph is turned or scaled.
-    const Vec2 low = Vec2(corner - 1) / static_cast<float>(pageSize);
-    const Vec2 high = Vec2(corner + bitmap.size + 1) / static_cast<float>(pageSize);
+    const Vec2 side(page.Size());
+    const Vec2 low = Vec2(corner - 1) / side;
+    const Vec2 high = Vec2(corner + bitmap.size + 1) / side;
     entry = {pages.back().get(),
              {{low.x, high.y}, {high.x, low.y}},
              {bitmap.bearing - 1, bitmap.bearing + bitmap.size + 1}};
@@ -35,12 +36,15 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(Glyph glyph, const GlyphRaster& raster)
 }
 
 IVec2 GlyphAtlas::Reserve(IVec2 size) {
-    if (cursor.x + size.x > pageSize) {
+    const int side = pages.empty() ? 0 : pages.back()->Size().x;
+    if (cursor.x + size.x > side) {
         cursor = {0, cursor.y + rowHeight};
         rowHeight = 0;
     }
-    if (pages.empty() || cursor.y + size.y > pageSize) {
-        pages.push_back(std::make_unique<Texture>(Image(IVec2(pageSize), kWhite.WithAlpha(0)), options));
+    if (pages.empty() || cursor.y + size.y > side || size.x > side) {
+        const int newSide =
+            pages.empty() && std::max(size.x, size.y) <= firstPageSize ? firstPageSize : pageSize;
+        pages.push_back(std::make_unique<Texture>(Image(IVec2(newSide), kWhite.WithAlpha(0)), options));
         cursor = {};
         rowHeight = 0;
     }

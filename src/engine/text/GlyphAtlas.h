@@ -24,8 +24,10 @@ public:
         Rect pixels;
     };
 
-    /// Pages of `pageSize` pixels a side hold glyphs up to `kLargestEm` at least.
-    GlyphAtlas(TextureOptions options, int pageSize) : options(options), pageSize(pageSize) {}
+    /// Pages of `pageSize` pixels a side hold glyphs up to `kLargestEm` at least. The first is
+    /// `firstPageSize` a side, enough for what most screens show.
+    GlyphAtlas(TextureOptions options, int pageSize, int firstPageSize)
+        : options(options), pageSize(pageSize), firstPageSize(firstPageSize) {}
 
     const Entry& Get(Glyph glyph, const GlyphRaster& raster);
 
@@ -40,6 +42,7 @@ private:
 
     TextureOptions options;
     int pageSize;
+    int firstPageSize;
     std::map<std::tuple<const Typeface*, int, GlyphRaster>, Entry> entries;
     std::vector<std::unique_ptr<Texture>> pages;
     IVec2 cursor;

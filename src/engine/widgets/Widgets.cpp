@@ -33,9 +33,10 @@ bool HitCanvas(const Canvas& canvas, Vec2 screenPoint, WidgetHit& hit) {
 
 Widgets::Widgets()
     : router(std::make_unique<PointerRouter>()),
-      screenAtlas(std::make_unique<GlyphAtlas>(TextureOptions{}, 1024)),
+      // The glyphs of the screen in play take a quarter of a page, those of all screens some pages.
+      screenAtlas(std::make_unique<GlyphAtlas>(TextureOptions{}, 1024, 512)),
       // Signs and labels in the town use few glyphs.
-      worldAtlas(std::make_unique<GlyphAtlas>(TextureOptions{.mipmaps = true}, 512)) {}
+      worldAtlas(std::make_unique<GlyphAtlas>(TextureOptions{.mipmaps = true}, 512, 512)) {}
 
 Widgets::~Widgets() = default;
 

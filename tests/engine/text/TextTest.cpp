@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/TextLabel.h"
@@ -105,6 +108,32 @@ TEST_F(TextTest, AnOutlineKeepsItsInkOnTheLeft) {
     ASSERT_EQ(areas.size(), 2u);
     EXPECT_LT(areas[0], 0);
     EXPECT_GT(areas[1], -areas[0]);
+}
+
+TEST_F(TextTest, GlyphsFillASmallFirstPageThenFullOnesAndEachIsFoundWhereItWasPut) {
+    GlyphAtlas atlas({}, 128, 64);
+    const GlyphRaster raster{.em = 24};
+    std::vector<std::pair<int, const GlyphAtlas::Entry*>> placed;
+    for (char32_t character = U'A'; character <= U'z'; ++character) {
+        const Glyph glyph = Face().Find(character);
+        placed.emplace_back(glyph.index, &atlas.Get(glyph, raster));
+    }
+    std::set<IVec2::value_type> sides;
+    for (const auto& [index, entry] : placed) {
+        ASSERT_NE(entry->texture, nullptr);
+        const Image& page = entry->texture->GetImage();
+        sides.insert(page.Size().x);
+        // Inside the clear pixel that rings it.
+        const IVec2 corner =
+            IVec2(glm::round(Vec2(entry->uv.min.x, entry->uv.max.y) * Vec2(page.Size()))) + 1;
+        const GlyphBitmap bitmap = Face().Render(index, raster);
+        for (int y = 0; y < bitmap.size.y; ++y) {
+            for (int x = 0; x < bitmap.size.x; ++x)
+                ASSERT_EQ(page.At(corner.x + x, corner.y + y).a,
+                          bitmap.pixels[4 * (y * bitmap.size.x + x) + 3]);
+        }
+    }
+    EXPECT_EQ(sides, (std::set<IVec2::value_type>{64, 128}));
 }
 
 }  // namespace
