@@ -18,8 +18,8 @@ struct Vertex {
     Vec3 position;
     /// A unit vector in four signed bytes, the last unused.
     std::uint32_t packedNormal = 0;
-    /// 0 to 1 across flat shapes and the sides of boxes, with v up.
-    Vec2 uv;
+    /// 0 to 1 across flat shapes and the sides of boxes, with v up, in 16 bits each.
+    std::uint32_t packedUv = 0;
     /// sRGB with the baked shade, and straight alpha.
     std::array<std::uint8_t, 4> color{255, 255, 255, 255};
     /// How far the colour shows whatever light falls on it: at all hours, and while the lamps are lit.
@@ -34,9 +34,11 @@ struct Vertex {
 
     Vec3 Normal() const { return Vec3(glm::unpackSnorm4x8(packedNormal)); }
     void SetNormal(Vec3 normal) { packedNormal = glm::packSnorm4x8(Vec4(normal, 0)); }
+    Vec2 Uv() const { return glm::unpackUnorm2x16(packedUv); }
+    void SetUv(Vec2 uv) { packedUv = glm::packUnorm2x16(uv); }
 };
 static_assert(offsetof(Vertex, gloss) == offsetof(Vertex, glow) + 2 &&
-              offsetof(Vertex, jointBlend) == offsetof(Vertex, glow) + 3);
+              offsetof(Vertex, jointBlend) == offsetof(Vertex, glow) + 3 && sizeof(Vertex) == 32);
 
 /// How triangles are laid over what is behind them.
 enum class Blend {

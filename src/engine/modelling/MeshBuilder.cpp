@@ -88,12 +88,12 @@ private:
         for (const Piece::Corner& corner : placed.piece->corners) {
             const Color color = ColorOf(placed, corner);
             Vertex vertex{.position = PositionOf(placed, corner),
-                          .uv = placed.piece->points[corner.point].uv,
                           .color = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
                           .glow = Byte(style.glow),
                           .nightGlow = Byte(style.nightGlow),
                           .gloss = Byte(style.gloss)};
             vertex.SetNormal(Normalized(forNormals * corner.normal));
+            vertex.SetUv(placed.piece->points[corner.point].uv);
             if (!style.joints.empty()) Bind(vertex, style.joints);
             mesh.bounds.Include(vertex.position);
             mesh.vertices.push_back(vertex);

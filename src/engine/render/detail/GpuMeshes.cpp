@@ -13,7 +13,7 @@ GpuMeshes::Copy::Copy(const Mesh& mesh) {
     constexpr std::size_t kStride = sizeof(Vertex);
     SetAttribute(kPosition, 3, GL_FLOAT, kStride, offsetof(Vertex, position));
     SetAttribute(kNormal, 4, GL_BYTE, kStride, offsetof(Vertex, packedNormal));
-    SetAttribute(kUv, 2, GL_FLOAT, kStride, offsetof(Vertex, uv));
+    SetAttribute(kUv, 2, GL_UNSIGNED_SHORT, kStride, offsetof(Vertex, packedUv));
     SetAttribute(kColor, 4, GL_UNSIGNED_BYTE, kStride, offsetof(Vertex, color));
     // Glow, night glow, gloss and the second joint's share follow one another.
     SetAttribute(kSurface, 4, GL_UNSIGNED_BYTE, kStride, offsetof(Vertex, glow));
