@@ -110,9 +110,15 @@ void Renderer::State::DrawWorld(std::span<const Camera* const> cameras, GLuint f
         return DrawCameras(cameras, framebuffer, size);
     }
 
-    const Framebuffer& plain = Framebuffer::Fit(scene, inner);
-    if (quality.multisamples > 1) {
-        DrawCameras(cameras, Framebuffer::Fit(sceneSamples, inner, quality.multisamples).Name(), inner);
+    // At the screen's own size and one sample, the world is drawn with the framebuffer's depth, and only its
+    // colour is copied out to be finished.
+    const bool isOwnSize = inner == size && quality.multisamples <= 1;
+    const Framebuffer& plain = Framebuffer::Fit(scene, inner, 1, !isOwnSize);
+    if (quality.multisamples > 1 || isOwnSize) {
+        const GLuint drawn =
+            isOwnSize ? framebuffer : Framebuffer::Fit(sceneSamples, inner, quality.multisamples).Name();
+        DrawCameras(cameras, drawn, inner);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain.Name());
         glBlitFramebuffer(0, 0, inner.x, inner.y, 0, 0, inner.x, inner.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     } else {
