@@ -1,10 +1,30 @@
 #include "core/texts/LanguageLibraryManager.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 
 namespace varuk {
+namespace {
+
+/// Keys in the player's words; the mouse's buttons keep their short names (LMB), which fit beside a hint.
+std::string KeyCapName(std::string_view control) {
+    std::string name;
+    const bool hasWords = control.starts_with("key/") && LanguageLibraryManager::Existing() &&
+                          LanguageLibraryManager::GetText(ControlTextId(control), name);
+    return hasWords ? name : Controls::Label(control);
+}
+
+}  // namespace
 
 VARUK_REGISTER(LanguageLibraryManager);
+
+void LanguageLibraryManager::InitializeAwake() {
+    Initialize();
+    The<Input>().SetControlNames(&KeyCapName);
+    The<ShownLanguage>().onChanged.Add(this, [] { The<Input>().onBindingsChanged.Raise(); });
+}
 
 void LanguageLibraryManager::Initialize() {
     table = GetWorld().GetContent().Find<TextTable>(TextTable::kId);
@@ -34,6 +54,12 @@ bool LanguageLibraryManager::HasText(std::string_view key) {
 
 std::string Translate(std::string_view textId, const Substitutes& substitutes) {
     return substitutes.AppliedTo(LanguageLibraryManager::GetText(textId));
+}
+
+std::string ControlTextId(std::string_view control) {
+    std::string id = "control-" + std::string(control);
+    std::ranges::replace(id, '/', '-');
+    return id;
 }
 
 std::vector<std::string> LanguageNames() {

@@ -20,13 +20,15 @@ public:
     void Initialize();
 
 private:
-    void InitializeAwake() override { Initialize(); }
+    void InitializeAwake() override;
 
     const TextTable* table = nullptr;
 };
 
 /// The text in the shown language, with its tokens replaced: `Translate("day-number", {{"{value}", 3}})`.
 std::string Translate(std::string_view textId, const Substitutes& substitutes = {});
+/// The ID of the row that names a control whose label has words in it, such as "control-key-space".
+std::string ControlTextId(std::string_view control);
 /// What to call each `Language` in a list of choices, in order.
 std::vector<std::string> LanguageNames();
 

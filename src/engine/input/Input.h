@@ -71,6 +71,11 @@ public:
     /// text gives false and changes nothing.
     bool LoadOverrides(std::string_view json);
 
+    /// A control's name on a key cap: its label, unless the game has given words of its own for it. Giving
+    /// them raises `onBindingsChanged`, as what the caps show changes.
+    std::string ControlName(std::string_view control) const;
+    void SetControlNames(std::function<std::string(std::string_view control)> names);
+
     Event<Device> onDeviceChanged;
     /// After an interactive rebinding or `LoadOverrides`.
     Event<> onBindingsChanged;
@@ -114,6 +119,7 @@ private:
     PointerTracker pointers;
     std::vector<TextEdit> textEdits;
     std::optional<Rebinding> rebind;
+    std::function<std::string(std::string_view control)> controlNames;
     Lifetime::Key textFocus;
     Device lastDevice = Device::Keyboard;
     Vec2 mousePosition;

@@ -79,12 +79,13 @@ bool InputAction::Rebind(const std::string& defaultControl, const std::string& c
     return true;
 }
 
-std::string InputAction::BindingLabel(Device device) const {
+std::string InputAction::BindingLabel(Device device,
+                                      const std::function<std::string(std::string_view)>& nameOf) const {
     for (const Binding& binding : bindings) {
         std::vector<std::string> labels;
         for (const Binding::Part& part : binding.parts) {
             if (Controls::DeviceOf(part.control) == device)
-                labels.push_back(Controls::Label(ControlFor(part.control)));
+                labels.push_back(nameOf(ControlFor(part.control)));
         }
         if (!labels.empty()) return fmt::to_string(fmt::join(labels, "/"));
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
+#include "engine/input/Controls.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Event.h"
@@ -79,7 +81,9 @@ public:
         isRebound = true;
     }
     /// What to print for its first binding on that device: "E", "W/A/S/D". Empty when it has none.
-    std::string BindingLabel(Device device = Device::Keyboard) const;
+    std::string BindingLabel(
+        Device device = Device::Keyboard,
+        const std::function<std::string(std::string_view)>& nameOf = Controls::Label) const;
 
     Event<> onPressed;
     /// Also when it is reset or disabled while held.

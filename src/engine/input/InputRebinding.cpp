@@ -32,6 +32,15 @@ void Input::FinishRebind(bool isChosen) {
         Guarded(this, [&] { finished->done(isChosen); });
 }
 
+std::string Input::ControlName(std::string_view control) const {
+    return controlNames ? controlNames(control) : Controls::Label(control);
+}
+
+void Input::SetControlNames(std::function<std::string(std::string_view control)> names) {
+    controlNames = std::move(names);
+    onBindingsChanged.Raise();
+}
+
 std::string Input::SaveOverrides() const {
     Overrides overrides;
     for (const auto& [name, action] : actions) {

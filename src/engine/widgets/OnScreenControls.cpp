@@ -79,7 +79,8 @@ void KeyHint::SetAction(std::string_view name) {
 
 void KeyHint::Refresh() {
     Input& input = The<Input>();
-    if (!action.empty()) label->SetText(input.Action(action).BindingLabel(input.LastDevice()));
+    const auto name = [&](std::string_view control) { return input.ControlName(control); };
+    if (!action.empty()) label->SetText(input.Action(action).BindingLabel(input.LastDevice(), name));
     const bool isTouch = input.LastDevice() == Device::Touch ||
                          (The<Display>().IsMobile() && input.LastDevice() != Device::Gamepad);
     cap->SetActive(!isTouch && !label->Text().empty());

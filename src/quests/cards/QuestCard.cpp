@@ -19,6 +19,7 @@ void QuestCard::Describe(Type<QuestCard>& type) {
     type.Field("questProgress", &QuestCard::questProgress).Required();
     type.Field("questProgressBar", &QuestCard::questProgressBar).Required();
     type.Field("inactivePanel", &QuestCard::inactivePanel);
+    type.Field("doneBadge", &QuestCard::doneBadge);
     type.Field("questNum", &QuestCard::questNum);
     type.Field("numCompletedPanel", &QuestCard::numCompletedPanel);
     type.Field("numUnCompletedPanel", &QuestCard::numUnCompletedPanel);
@@ -35,6 +36,12 @@ void QuestCard::OnCreate() {
 
 void QuestCard::Show(Handle<Object> object, bool visible) {
     if (object) object->SetActive(visible);
+}
+
+void QuestCard::ShowDone(bool done) {
+    Show(inactivePanel, done);
+    Show(doneBadge, done);
+    Show(numCompletedPanel, done);
 }
 
 void QuestCard::AssignCard(const QuestNPC& npc, const QuestData& data, int questNum_) {
@@ -83,8 +90,7 @@ void QuestCard::UpdateStatus(QuestCardStatus newStatus) {
         case QuestCardStatus::Inactive: {
             const bool claimed = newStatus == QuestCardStatus::Inactive;
             GetObject().SetActive(true);
-            Show(inactivePanel, claimed);
-            Show(numCompletedPanel, claimed);
+            ShowDone(claimed);
             if (npcIcon) npcIcon->SetColor(kWhite);
             ShowObjectiveIcons(showObjectiveIcon);
             ShowCounter(!hideProgress);
@@ -93,8 +99,7 @@ void QuestCard::UpdateStatus(QuestCardStatus newStatus) {
         }
         case QuestCardStatus::Upcoming:
             GetObject().SetActive(true);
-            Show(inactivePanel, false);
-            Show(numCompletedPanel, false);
+            ShowDone(false);
             if (!showNPCIconAndDescOnUpcoming) {
                 questName->SetStringIDText("upcoming_quest_name");
                 questDescription->SetStringIDText("upcoming_quest_desc");
@@ -173,8 +178,7 @@ void QuestCard::UpdateStatusRank() {
     ShowCounter(true);
     UpdateProgressRank();
     const bool finished = laundryChallenge->IsComplete();
-    Show(inactivePanel, finished);
-    Show(numCompletedPanel, finished);
+    ShowDone(finished);
     Show(numUnCompletedPanel, !finished);
 }
 

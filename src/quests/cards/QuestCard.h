@@ -49,6 +49,8 @@ private:
     void SetCounter(const std::string& text, float fraction);
     void ShowLevelLock(bool locked);
     static void Show(Handle<Object> object, bool visible);
+    /// Dims the card and marks it done, or not.
+    void ShowDone(bool done);
 
     Handle<ImageBox> npcIcon;
     Handle<LanguageText> questName;
@@ -57,6 +59,8 @@ private:
     Handle<LanguageText> questProgress;
     Handle<Bar> questProgressBar;
     Handle<Object> inactivePanel;
+    /// Beside the texts, so that it covers none of them.
+    Handle<Object> doneBadge;
     Handle<TextLabel> questNum;
     Handle<Object> numCompletedPanel;
     Handle<Object> numUnCompletedPanel;

@@ -12,13 +12,6 @@ namespace {
 
 constexpr const char* kBindingsKey = "rebinds";
 
-/// The text that names a control in the player's language, for those whose label has words in it.
-std::string ControlTextId(std::string_view control) {
-    std::string id = "control-" + std::string(control);
-    std::ranges::replace(id, '/', '-');
-    return id;
-}
-
 }  // namespace
 
 void LoadKeyBindings() {

@@ -105,6 +105,10 @@ TEST_F(QuestCardTest, TheCounterFollowsTheRecordAndAClaimShowsItFull) {
     EXPECT_EQ(Bar(card), 1);
     EXPECT_TRUE(Shown(card, "Done"));
     EXPECT_TRUE(Shown(card, "Number/Finished"));
+    // Beside the texts, however long they are in the language.
+    RunFrames();
+    const Rect badge = Widget::Of(*card.GetObject().Find("Done Badge")).ScreenRect();
+    EXPECT_TRUE(badge.Intersection(Widget::Of(*card.GetObject().Find("Texts")).ScreenRect()).IsEmpty());
 }
 
 TEST_F(QuestCardTest, AStartedQuestWithoutProgressShowsNoCounter) {

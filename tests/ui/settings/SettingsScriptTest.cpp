@@ -1,6 +1,7 @@
 #include "core/save/OfflineDataManager.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Quality.h"
+#include "engine/widgets/OnScreenControls.h"
 #include "engine/widgets/ScreenReport.h"
 #include "engine/widgets/TextLabel.h"
 #include "engine/widgets/WidgetTest.h"
@@ -170,6 +171,23 @@ TEST_F(SettingsScriptTest, KeysWithWordsInTheirNamesFollowTheLanguage) {
     EXPECT_EQ(TextOf("Jump/Key/Label"), "Klik kanan");
     EXPECT_EQ(TextOf("Sprint/Key/Label"), "Shift kiri");
     EXPECT_EQ(TextOf("Back/Key/Label"), "S");
+}
+
+TEST_F(SettingsScriptTest, AKeyCapNamesKeysInTheLanguageAndKeepsTheMouseShort) {
+    const auto cap = [&](std::string_view action) {
+        KeyHint& hint = *Spawn("ui/key-cap").Get<KeyHint>();
+        hint.SetAction(action);
+        return hint.GetObject().Find("Cap/Label")->Get<TextLabel>();
+    };
+    const Handle<TextLabel> jump = cap("Jump");
+    const Handle<TextLabel> punch = cap("Fire");
+    settings->LanguageOptionChanged(static_cast<int>(Language::Indonesia));
+    RunFrames();
+    EXPECT_EQ(jump->Text(), "Spasi");
+    EXPECT_EQ(punch->Text(), "LMB");
+    settings->LanguageOptionChanged(static_cast<int>(Language::English));
+    RunFrames();
+    EXPECT_EQ(jump->Text(), "Space");
 }
 
 TEST_F(SettingsScriptTest, EveryPageHoldsInEveryLanguageAndShape) {
