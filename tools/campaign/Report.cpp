@@ -1,6 +1,6 @@
-#include <fstream>
 #include <iostream>
 
+#include "Memory.h"
 #include "business/rank/BusinessTierSystem.h"
 #include "campaign/Campaign.h"
 #include "campaign/Plan.h"
@@ -9,15 +9,6 @@
 namespace varuk::campaign {
 
 namespace {
-
-/// Resident memory now, in MB.
-double MemoryMb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
-}
 
 Node Number(double value, int decimals = 0) {
     return Node::Scalar(Node::Kind::Number, fmt::format("{:.{}f}", value, decimals));
@@ -81,7 +72,7 @@ void Campaign::Record(int day) {
         {"components", Number(static_cast<double>(census.components))},
         {"listeners", Number(static_cast<double>(census.listeners))},
         {"deferred", Number(static_cast<double>(census.deferred))},
-        {"memoryMb", Number(MemoryMb(), 1)},
+        {"memoryMb", Number(StatusMb("VmRSS"), 1)},
     }));
     std::cerr << FormatJson(dayFigures.back()) << std::endl;
 }

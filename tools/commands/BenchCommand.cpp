@@ -10,6 +10,7 @@
 
 #include "Command.h"
 #include "Hour.h"
+#include "Memory.h"
 #include "Offscreen.h"
 #include "PreparedGames.h"
 #include "app/Application.h"
@@ -64,11 +65,7 @@ void ResetPeakMemory() {
 
 /// The peak of resident memory since the process started or the peak was last reset.
 double PeakMemoryMb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
+    return StatusMb("VmHWM");
 }
 
 Node::Entry Figure(std::string key, double value, int decimals = 1) {

@@ -7,7 +7,6 @@
 #include "core/save/OfflineDataManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Analytics.h"
-#include "progression/level/LevelXPManager.h"
 #include "ui/notices/Notices.h"
 #include "world/inventory/InventoryManager.h"
 
@@ -65,9 +64,7 @@ bool BagUpgradeManager::UpgradeTier() {
     if (IsMaxUpgraded()) return false;
     const ItemPrice& price = *GetNextTierPrice();
     const auto game = GameManager::Instance();
-    const auto levels = LevelXPManager::Existing();
-    const Buyer buyer{.money = game->GetCurrency(price.moneyType), .level = levels ? levels->Level() : 1};
-    if (price.CheckPurchase(buyer) != PurchaseCode::Allowed) {
+    if (price.CheckPurchase(PlayerBuyer(price.moneyType)) != PurchaseCode::Allowed) {
         ShowRefusalInScreen("popup-no-money");
         return false;
     }

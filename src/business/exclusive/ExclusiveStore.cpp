@@ -13,7 +13,6 @@
 #include "engine/widgets/ImageBox.h"
 #include "progression/ads/BrevantAdsManager.h"
 #include "progression/cosmetics/CosmeticSystem.h"
-#include "progression/level/LevelXPManager.h"
 #include "progression/loot/LootboxShop.h"
 #include "progression/rating/RatingManager.h"
 #include "progression/rewards/ClaimRewardScript.h"
@@ -118,10 +117,7 @@ void ExclusiveUnlockUIScript::SetLocked(bool owned) {
 void ExclusiveUnlockUIScript::BuyUnlockabkle() {
     const auto game = GameManager::Instance();
     if (isEnum && IsUnlockBought(UnlockKey(nameProduct))) return;
-    const auto levels = LevelXPManager::Existing();
-    const Buyer buyer{.money = game->GetCurrency(_itemPrices.moneyType),
-                      .level = levels ? levels->Level() : 1};
-    if (_itemPrices.CheckPurchase(buyer) != PurchaseCode::Allowed)
+    if (_itemPrices.CheckPurchase(PlayerBuyer(_itemPrices.moneyType)) != PurchaseCode::Allowed)
         return ShowRefusalInScreen("popup-no-money");
     if (!game->ReduceCurrency(_itemPrices.moneyType, _itemPrices.BuyPrice(),
                               {.usePopupIfNotEnoughMoney = false}))

@@ -9,7 +9,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/widgets/TextLabel.h"
 #include "player/hands/PickupPlaceScript.h"
-#include "progression/level/LevelXPManager.h"
 #include "ui/controls/LayoutRefreshers.h"
 #include "ui/notices/Notices.h"
 #include "ui/notices/ObtainNotifier.h"
@@ -65,9 +64,8 @@ void TriggerBuyBuildItem::OnInteract() {
     const ItemPrice& price = _item->GetItemPrice();
     const auto game = GameManager::Existing();
     if (!game) return;
-    const auto levels = LevelXPManager::Existing();
-    const Buyer buyer{.money = game->GetCurrency(price.moneyType), .level = levels ? levels->Level() : 1};
-    if (price.CheckPurchase(buyer) != PurchaseCode::Allowed) return ShowRefusal("popup-no-money");
+    if (price.CheckPurchase(PlayerBuyer(price.moneyType)) != PurchaseCode::Allowed)
+        return ShowRefusal("popup-no-money");
     if (!InventoryManager::Instance()->ListGlobalBagItem.AddItem(_item, ItemSourceChangeEnum::System,
                                                                  {.itemProperties = appliedItemProperty}))
         return ShowRefusal("popup-inventory-full");

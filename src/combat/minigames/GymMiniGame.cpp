@@ -55,24 +55,6 @@ void Save() {
     if (const auto saves = OfflineDataManager::Existing()) saves->SaveAllData({.getAllData = true});
 }
 
-template <class Starter>
-void RaiseEventsOf(Starter& starter) {
-    const Handle<Starter> self = &starter;
-    MiniGameManager::Instance()->SetEvent(
-        [self] {
-            if (self) self->OnPerfect.Raise();
-        },
-        [self] {
-            if (self) self->OnSuccess.Raise();
-        },
-        [self] {
-            if (self) self->OnFailed.Raise();
-        },
-        [self] {
-            if (self) self->OnCancelled.Raise();
-        });
-}
-
 }  // namespace
 
 // The tap
@@ -439,7 +421,7 @@ void InteractedGymNPC::Execute() {
         manager->SetTimer(timer);
     }
     manager->Call();
-    RaiseEventsOf(*this);
+    MiniGameManager::Instance()->SetEventsOf(*this);
 }
 
 void InteractedGymNPC::AddHP() {

@@ -70,20 +70,7 @@ void TriggerInteractMiniGame::Execute() {
     const auto manager = MiniGameManager::Instance();
     manager->miniGameType = miniGameType;
     manager->Call();
-    const Handle<TriggerInteractMiniGame> self = this;
-    manager->SetEvent(
-        [self] {
-            if (self) self->OnPerfect.Raise();
-        },
-        [self] {
-            if (self) self->OnSuccess.Raise();
-        },
-        [self] {
-            if (self) self->OnFailed.Raise();
-        },
-        [self] {
-            if (self) self->OnCancelled.Raise();
-        });
+    manager->SetEventsOf(*this);
 }
 
 }  // namespace varuk

@@ -22,6 +22,25 @@ public:
     void Call();
     void SetEvent(BaseMiniGame::Callback onPerfect, BaseMiniGame::Callback onSuccess,
                   BaseMiniGame::Callback onFailed, BaseMiniGame::Callback onCancelled);
+    /// `SetEvent` with the starter's own `OnPerfect`, `OnSuccess`, `OnFailed` and `OnCancelled`, which go
+    /// quiet once the starter is gone.
+    template <class Starter>
+    void SetEventsOf(Starter& starter) {
+        const Handle<Starter> self = &starter;
+        SetEvent(
+            [self] {
+                if (self) self->OnPerfect.Raise();
+            },
+            [self] {
+                if (self) self->OnSuccess.Raise();
+            },
+            [self] {
+                if (self) self->OnFailed.Raise();
+            },
+            [self] {
+                if (self) self->OnCancelled.Raise();
+            });
+    }
     void SetMaxScore(int score);
     void SetValueScore(float score);
     void SetSpeed(float speed);

@@ -29,20 +29,7 @@ void TargetInteractPickableMinigame::Interacted(std::optional<int>) {
     if (maxScore <= 0) maxScore = 100;
     manager->SetMaxScore(maxScore);
     SetOutline(false);
-    const Handle<TargetInteractPickableMinigame> self = this;
-    manager->SetEvent(
-        [self] {
-            if (self) self->OnPerfect.Raise();
-        },
-        [self] {
-            if (self) self->OnSuccess.Raise();
-        },
-        [self] {
-            if (self) self->OnFailed.Raise();
-        },
-        [self] {
-            if (self) self->OnCancelled.Raise();
-        });
+    manager->SetEventsOf(*this);
     manager->SetWrenchEnvironment(*this);
 }
 

@@ -142,9 +142,7 @@ int ToolsManager::GetToolCurrTier(ToolTypeEnum type) const {
 
 bool ToolsManager::Pay(const ItemPrice& price) {
     const auto game = GameManager::Instance();
-    const auto levels = LevelXPManager::Existing();
-    const Buyer buyer{.money = game->GetCurrency(price.moneyType), .level = levels ? levels->Level() : 1};
-    if (price.CheckPurchase(buyer) != PurchaseCode::Allowed) {
+    if (price.CheckPurchase(PlayerBuyer(price.moneyType)) != PurchaseCode::Allowed) {
         // With the refusal's own sound.
         ShowRefusalInScreen("popup-no-money");
         return false;

@@ -96,36 +96,26 @@ void UICarouselScroll::OnViewScroll() {
 }
 
 void UICarouselScroll::HorizontalScroll() {
-    if (!scrollContent) return;
-    const auto& children = scrollContent->Children();
-    if (children.empty()) return;
-    // The strip's order follows the children's.
-    Object& row = scrollContent->GetObject();
-    const auto& order = row.Children();
-    Object* first = order.front();
-    Object* last = order.back();
-    Object& candidate = _isPositiveDrag ? *last : *first;
-    if (!PassThreshold(candidate)) return;
-    Object& reference = _isPositiveDrag ? *first : *last;
-    const float step = scrollContent->childWidth + scrollContent->itemSpacing;
-    const Vec2 from = Widget::Of(reference).AnchoredPosition();
-    Widget::Of(candidate).SetAnchoredPosition({from.x + (_isPositiveDrag ? -step : step), from.y});
-    candidate.SetSiblingIndex(_isPositiveDrag ? 0 : static_cast<int>(order.size()) - 1);
+    Recycle(false);
 }
 
 void UICarouselScroll::VerticalScroll() {
-    if (!scrollContent) return;
-    if (scrollContent->Children().empty()) return;
+    Recycle(true);
+}
+
+void UICarouselScroll::Recycle(bool vertical) {
+    if (!scrollContent || scrollContent->Children().empty()) return;
+    // The strip's order follows the children's.
     Object& row = scrollContent->GetObject();
     const auto& order = row.Children();
-    Object* first = order.front();
-    Object* last = order.back();
-    Object& candidate = _isPositiveDrag ? *last : *first;
+    Object& candidate = _isPositiveDrag ? *order.back() : *order.front();
     if (!PassThreshold(candidate)) return;
-    Object& reference = _isPositiveDrag ? *first : *last;
-    const float step = scrollContent->childHeight + scrollContent->itemSpacing;
-    const Vec2 from = Widget::Of(reference).AnchoredPosition();
-    Widget::Of(candidate).SetAnchoredPosition({from.x, from.y + (_isPositiveDrag ? -step : step)});
+    Object& reference = _isPositiveDrag ? *order.front() : *order.back();
+    const float step =
+        (vertical ? scrollContent->childHeight : scrollContent->childWidth) + scrollContent->itemSpacing;
+    Vec2 at = Widget::Of(reference).AnchoredPosition();
+    (vertical ? at.y : at.x) += _isPositiveDrag ? -step : step;
+    Widget::Of(candidate).SetAnchoredPosition(at);
     candidate.SetSiblingIndex(_isPositiveDrag ? 0 : static_cast<int>(order.size()) - 1);
 }
 

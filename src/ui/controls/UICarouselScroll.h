@@ -59,6 +59,8 @@ public:
     bool autoScroll = false;
 
 private:
+    /// Moves the child that went past its bound round to the other end of the strip, along that axis.
+    void Recycle(bool vertical);
     void OnStart() override;
     void OnFrame() override;
     Vec2 ContentPosition() const;

@@ -1,8 +1,10 @@
 #include "world/items/ItemPrice.h"
 
 #include "business/rank/BusinessTierSystem.h"
+#include "core/game/GameManager.h"
 #include "core/roles/ProgressRole.h"
 #include "core/save/OfflineDataManager.h"
+#include "progression/level/LevelXPManager.h"
 
 namespace varuk {
 
@@ -29,6 +31,11 @@ bool IsRankReached(int rank) {
 }
 
 }  // namespace
+
+Buyer PlayerBuyer(MoneyType currency) {
+    const auto levels = LevelXPManager::Existing();
+    return {.money = GameManager::Instance()->GetCurrency(currency), .level = levels ? levels->Level() : 1};
+}
 
 PurchaseCode ItemPrice::CheckPurchase(const Buyer& buyer) const {
     if (levelRequiredToBuy > 0) {

@@ -19,6 +19,9 @@ struct Buyer {
     float buyPriceReduction = 0;
 };
 
+/// The player as a buyer in that currency: their money in it, and their level where there are levels.
+Buyer PlayerBuyer(MoneyType currency);
+
 /// What something costs and fetches. It can be paid as it is: `GameManager::ReduceCurrency(price)`.
 struct ItemPrice {
     static void Describe(Type<ItemPrice>& type);
