@@ -131,14 +131,13 @@ TEST_F(Walking, HoldingAltFreesTheMouseForTheHudAndLettingGoLooksAgain) {
     // A locked cursor clicks only at the middle of the view.
     EXPECT_THAT(Try("tap Pause Button")["error"].Text(), testing::HasSubstr("locked cursor"));
 
-    GetDriver().Send(ControlEvent{"key/left-alt", {1, 0}});
-    Do("wait 0.1");
+    Do("key left-alt down");
     const float heading = Heading();
     moveMouse({1200, 660}, {300, 0});
     EXPECT_FLOAT_EQ(Heading(), heading);
     Tap("Pause Button");
     EXPECT_TRUE(Sees("Take your time"));
-    GetDriver().Send(ControlEvent{"key/left-alt", {}});
+    Do("key left-alt up");
     Tap("Resume");
 
     EXPECT_TRUE(The<Display>().IsCursorLocked());

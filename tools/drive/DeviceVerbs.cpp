@@ -26,11 +26,17 @@ std::string ButtonNamed(std::string name) {
     return name;
 }
 
+/// Presses and lets go, or with "down" holds it over the commands that follow until "up".
 Driver::Answer Key(Driver& driver, Words& words) {
     const std::string control = ButtonNamed(words.Next());
-    const float seconds = words.IsEmpty() ? 0 : words.Seconds();
+    const std::string how = words.IsEmpty() ? "" : words.Next();
     words.ExpectEnd();
-    driver.Press(control, seconds);
+    if (how == "down" || how == "up") {
+        driver.Send(ControlEvent{control, how == "down" ? Vec2(1, 0) : Vec2(0)});
+        driver.Wait(0);
+        return {};
+    }
+    driver.Press(control, how.empty() ? 0 : Words(how).Seconds());
     return {};
 }
 
@@ -71,10 +77,11 @@ Driver::Answer Finger(Driver& driver, Words& words) {
     return {};
 }
 
-const bool registered =
-    Driver::Register({"wait", "SECONDS", &WaitFor}) && Driver::Register({"key", "NAME [SECONDS]", &Key}) &&
-    Driver::Register({"type", "TEXT", &TypeText}) && Driver::Register({"drag", "X0 Y0 X1 Y1", &Drag}) &&
-    Driver::Register({"finger", "ID down|move|up X Y", &Finger});
+const bool registered = Driver::Register({"wait", "SECONDS", &WaitFor}) &&
+                        Driver::Register({"key", "NAME [SECONDS | down | up]", &Key}) &&
+                        Driver::Register({"type", "TEXT", &TypeText}) &&
+                        Driver::Register({"drag", "X0 Y0 X1 Y1", &Drag}) &&
+                        Driver::Register({"finger", "ID down|move|up X Y", &Finger});
 
 }  // namespace
 }  // namespace varuk
