@@ -30,8 +30,9 @@ private:
     btTransform pose;
 };
 
-RayHit First(const std::vector<RayHit>& hits) {
-    return hits.empty() ? RayHit{} : hits.front();
+RayHit AsRayHit(const ColliderIndex::Hit& hit) {
+    return {hit.proxy->collider, FromBullet(hit.point), FromBullet(hit.normal),
+            static_cast<float>(hit.distance), hit.triangle};
 }
 
 std::vector<Handle<Collider>> Overlapping(const Placed& placed, const QueryFilter& filter) {
@@ -49,7 +50,7 @@ Vec3 Gravity() {
 }
 
 RayHit Raycast(const Ray& ray, float distance, QueryFilter filter) {
-    return First(RaycastAll(ray, distance, filter));
+    return SphereCast(ray, 0, distance, filter);
 }
 
 RayHit Linecast(Vec3 from, Vec3 to, QueryFilter filter) {
@@ -57,11 +58,16 @@ RayHit Linecast(Vec3 from, Vec3 to, QueryFilter filter) {
 }
 
 RayHit SphereCast(const Ray& ray, float radius, float distance, QueryFilter filter) {
-    return First(SphereCastAll(ray, radius, distance, filter));
+    return CapsuleCast({ray.origin, ray.origin, radius}, ray.direction, distance, filter);
 }
 
 RayHit CapsuleCast(const Capsule& capsule, Vec3 direction, float distance, QueryFilter filter) {
-    return First(CapsuleCastAll(capsule, direction, distance, filter));
+    const btVector3 along = ToBullet(direction);
+    if (along.fuzzyZero()) return {};
+    const Probe probe(capsule);
+    const auto hit =
+        The<PhysicsWorld>().Index().First(probe.GetPlaced(), along.normalized(), distance, Accepting(filter));
+    return hit ? AsRayHit(*hit) : RayHit{};
 }
 
 std::vector<RayHit> RaycastAll(const Ray& ray, float distance, QueryFilter filter) {
@@ -80,8 +86,7 @@ std::vector<RayHit> CapsuleCastAll(const Capsule& capsule, Vec3 direction, float
     const Probe probe(capsule);
     for (const ColliderIndex::Hit& hit : The<PhysicsWorld>().Index().Cast(
              probe.GetPlaced(), along.normalized(), distance, Accepting(filter))) {
-        hits.push_back({hit.proxy->collider, FromBullet(hit.point), FromBullet(hit.normal),
-                        static_cast<float>(hit.distance), hit.triangle});
+        hits.push_back(AsRayHit(hit));
     }
     return hits;
 }

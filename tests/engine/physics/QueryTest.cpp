@@ -74,6 +74,37 @@ TEST_F(QueryTest, CastsFilterAndPassOutOfWhatTheyStartIn) {
     EXPECT_EQ(NameOf(Physics::Linecast({0, 2, 4}, {0, 2, 4})), "nothing");
 }
 
+TEST_F(QueryTest, ACastHitsTheNearestShapeEvenWhereAFartherOnesBoxComesFirst) {
+    // The ball's box begins at z 5, its surface on these rays only after the box at 5.3; the two boxes at
+    // x 10 lie at one distance, and the one made first counts as the nearer.
+    Stage(R"(
+  - {name: Ball, at: [0.9, 2, 6], SphereCollider: {radius: 1}}
+  - {name: Box, at: [0, 2, 5.8], BoxCollider: {}}
+  - {name: Beyond, at: [0, 2, 9], BoxCollider: {}}
+  - {name: Older, at: [10, 2, 5], BoxCollider: {}}
+  - {name: Younger, at: [10, 2, 5], BoxCollider: {}}
+)");
+    const struct {
+        Vec3 origin;
+        float radius;
+        std::string name;
+    } cases[] = {
+        {{0, 2, 0}, 0, "Box"},         {{0, 2, 0}, 0.2f, "Box"}, {{0.9f, 2, 0}, 0, "Ball"},
+        {{0.2f, 2, 10}, 0, "nothing"}, {{10, 2, 0}, 0, "Older"}, {{10, 2, 0}, 0.3f, "Older"},
+    };
+    for (const auto& [origin, radius, name] : cases) {
+        SCOPED_TRACE(fmt::format("{} from {}, {}", name, origin.x, origin.z));
+        const Ray ray{origin};
+        const RayHit hit = Physics::SphereCast(ray, radius, 20);
+        EXPECT_EQ(NameOf(hit), name);
+        const std::vector<RayHit> all = Physics::SphereCastAll(ray, radius, 20);
+        ASSERT_EQ(all.empty(), !hit);
+        if (hit) {
+            EXPECT_EQ(hit.distance, all.front().distance);
+        }
+    }
+}
+
 TEST_F(QueryTest, SeesEveryChangeInTheSameFrameAlsoWhilePaused) {
     Stage(R"(
   - {name: Cart, at: [5, 2, 0], RigidBody: {}, children: [{name: Load, at: [0, 0, 4], BoxCollider: {}}]}

@@ -158,13 +158,13 @@ std::size_t NavMesh::GroundCellHash::operator()(const GroundCell& cell) const {
 
 std::optional<float> NavMesh::CastGround(Vec3 point, float step) const {
     const btSphereShape dot(0);
-    const auto hits = The<PhysicsWorld>().Index().Cast(
+    const auto hit = The<PhysicsWorld>().Index().First(
         {&dot, btTransform(btQuaternion::getIdentity(), ToBullet(point + kUp * step / 2.0f))}, ToBullet(-kUp),
         1.5f * step, [&](const ColliderProxy& proxy) {
             return !proxy.isTrigger && !proxy.body && ground.Contains(proxy.layer);
         });
-    if (hits.empty()) return std::nullopt;
-    return static_cast<float>(hits.front().point.y());
+    if (!hit) return std::nullopt;
+    return static_cast<float>(hit->point.y());
 }
 
 Vec3 NavMesh::OnGround(const Spot& spot) const {
@@ -191,12 +191,13 @@ Vec3 NavMesh::OnGround(const Spot& spot) const {
         std::vector<ColliderIndex::Hit> corners;
         for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
             const Vec3 from((cell.x + corner.x) * kCell, rough.y + step / 2, (cell.z + corner.y) * kCell);
-            auto hits = index.Cast({&dot, btTransform(btQuaternion::getIdentity(), ToBullet(from))},
-                                   ToBullet(-kUp), 1.5f * step, [&](const ColliderProxy& proxy) {
-                                       return !proxy.isTrigger && !proxy.body && ground.Contains(proxy.layer);
-                                   });
-            if (hits.empty()) break;
-            corners.push_back(hits.front());
+            const auto hit =
+                index.First({&dot, btTransform(btQuaternion::getIdentity(), ToBullet(from))}, ToBullet(-kUp),
+                            1.5f * step, [&](const ColliderProxy& proxy) {
+                                return !proxy.isTrigger && !proxy.body && ground.Contains(proxy.layer);
+                            });
+            if (!hit) break;
+            corners.push_back(*hit);
         }
         if (corners.size() == 4) {
             face.point = FromBullet(corners[0].point);

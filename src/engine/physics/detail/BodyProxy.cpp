@@ -36,10 +36,10 @@ std::optional<ShapeHit> Sweep(const ColliderProxy& solid, const btTransform& pos
         smaller = Shape::Box(2.0f * glm::max(extents - static_cast<float>(kSink), 0.0f));
         core.shape = smaller.bullet.get();
     }
-    const auto hits = index.Cast(core, move.normalized(), move.length(), [&](const ColliderProxy& other) {
+    const auto hit = index.First(core, move.normalized(), move.length(), [&](const ColliderProxy& other) {
         return other.IsFixed() && solid.Meets(other);
     });
-    return hits.empty() ? std::nullopt : std::optional<ShapeHit>(hits.front());
+    return hit ? std::optional<ShapeHit>(*hit) : std::nullopt;
 }
 
 }  // namespace

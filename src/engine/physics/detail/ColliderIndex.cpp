@@ -6,6 +6,9 @@ namespace {
 /// Leaves are this much larger than their colliders, so that small moves leave the tree alone.
 constexpr double kLeeway = 0.05;
 constexpr double kLongestCast = 1e4;
+/// A cast can stop short of a collider's box by no more than this: its skin, the accuracy of the distances
+/// it is made of and the rounding of the boxes to floats are all far smaller.
+constexpr double kEntrySlack = 0.01;
 
 btDbvtVolume VolumeOf(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
@@ -23,6 +26,27 @@ struct Collector : btDbvt::ICollide {
     const ColliderIndex::Accept& accept;
     std::vector<ColliderProxy*> found;
 };
+
+/// Where the mover's box, sent along the direction, first comes within `kEntrySlack` of the bounds; beyond
+/// the sweep's distance when it never does.
+double Entry(const btVector3& from, const btVector3& direction, const ColliderIndex::Sweep& sweep,
+             const Bounds& bounds) {
+    double enter = 0;
+    double leave = sweep.distance;
+    for (int i = 0; i < 3; ++i) {
+        const double low = bounds.min[i] - sweep.moverMax[i] - kEntrySlack;
+        const double high = bounds.max[i] - sweep.moverMin[i] + kEntrySlack;
+        if (direction[i] == 0) {
+            if (from[i] < low || from[i] > high) return kInfinity;
+            continue;
+        }
+        const double toLow = (low - from[i]) / direction[i];
+        const double toHigh = (high - from[i]) / direction[i];
+        enter = std::max(enter, std::min(toLow, toHigh));
+        leave = std::min(leave, std::max(toLow, toHigh));
+    }
+    return enter <= leave ? enter : kInfinity;
+}
 
 }  // namespace
 
@@ -60,11 +84,11 @@ void ColliderIndex::Tidy() {
     if (std::exchange(added, 0) > 100) tree.optimizeTopDown(8);
 }
 
-std::vector<ColliderIndex::Hit> ColliderIndex::Cast(const Placed& mover, const btVector3& direction,
-                                                    double distance, const Accept& accept) const {
-    distance = std::min(distance, kLongestCast);
-    btVector3 min, max, inverse;
-    mover.shape->getAabb(btTransform(mover.pose.getBasis()), min, max);
+ColliderIndex::Sweep ColliderIndex::Candidates(const Placed& mover, const btVector3& direction,
+                                               double distance, const Accept& accept) const {
+    Sweep sweep{.distance = std::min(distance, kLongestCast)};
+    mover.shape->getAabb(btTransform(mover.pose.getBasis()), sweep.moverMin, sweep.moverMax);
+    btVector3 inverse;
     unsigned signs[3];
     for (int i = 0; i < 3; ++i) {
         inverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
@@ -73,17 +97,46 @@ std::vector<ColliderIndex::Hit> ColliderIndex::Cast(const Placed& mover, const b
     const btVector3& from = mover.pose.getOrigin();
     Collector collector(accept);
     btAlignedObjectArray<const btDbvtNode*> stack;
-    tree.rayTestInternal(tree.m_root, from, from + direction * distance, inverse, signs, distance, min, max,
-                         stack, collector);
+    tree.rayTestInternal(tree.m_root, from, from + direction * sweep.distance, inverse, signs, sweep.distance,
+                         sweep.moverMin, sweep.moverMax, stack, collector);
+    sweep.found = std::move(collector.found);
+    return sweep;
+}
 
+std::vector<ColliderIndex::Hit> ColliderIndex::Cast(const Placed& mover, const btVector3& direction,
+                                                    double distance, const Accept& accept) const {
+    const Sweep sweep = Candidates(mover, direction, distance, accept);
     std::vector<Hit> hits;
-    for (ColliderProxy* proxy : collector.found) {
-        if (const auto hit = detail::Cast(mover, direction, distance, proxy->GetPlaced())) {
+    for (ColliderProxy* proxy : sweep.found) {
+        if (const auto hit = detail::Cast(mover, direction, sweep.distance, proxy->GetPlaced())) {
             hits.push_back({*hit, proxy});
         }
     }
     std::ranges::sort(hits, {}, [](const Hit& hit) { return std::pair(hit.distance, hit.proxy->id); });
     return hits;
+}
+
+// The candidates are tried from the nearest box on, and those whose boxes lie beyond the nearest hit so far
+// are passed over: they can neither come first nor tie.
+std::optional<ColliderIndex::Hit> ColliderIndex::First(const Placed& mover, const btVector3& direction,
+                                                       double distance, const Accept& accept) const {
+    const Sweep sweep = Candidates(mover, direction, distance, accept);
+    const btVector3& from = mover.pose.getOrigin();
+    std::vector<std::pair<double, ColliderProxy*>> ahead;
+    for (ColliderProxy* proxy : sweep.found) {
+        const double entry = Entry(from, direction, sweep, proxy->bounds);
+        if (entry <= sweep.distance) ahead.emplace_back(entry, proxy);
+    }
+    std::ranges::sort(ahead, {}, [](const auto& each) { return std::pair(each.first, each.second->id); });
+    std::optional<Hit> first;
+    for (const auto& [entry, proxy] : ahead) {
+        if (first && entry > first->distance) break;
+        const auto hit = detail::Cast(mover, direction, sweep.distance, proxy->GetPlaced());
+        if (hit &&
+            (!first || std::pair(hit->distance, proxy->id) < std::pair(first->distance, first->proxy->id)))
+            first = Hit{*hit, proxy};
+    }
+    return first;
 }
 
 std::vector<ColliderProxy*> ColliderIndex::Near(const Bounds& bounds, const Accept& accept) const {

@@ -27,14 +27,27 @@ public:
     /// stands still there can have changed only then.
     std::uint64_t FixedRevision(LayerMask layers) const;
 
-    /// The nearest first.
+    /// What a cast may hit: the colliders whose boxes the mover's box passes through.
+    struct Sweep {
+        double distance;
+        btVector3 moverMin;
+        btVector3 moverMax;
+        std::vector<ColliderProxy*> found;
+    };
+
+    /// The nearest first; of those at the same distance, the first made.
     std::vector<Hit> Cast(const Placed& mover, const btVector3& direction, double distance,
                           const Accept& accept) const;
+    /// The hit that `Cast` lists first, found without casting against what lies beyond it.
+    std::optional<Hit> First(const Placed& mover, const btVector3& direction, double distance,
+                             const Accept& accept) const;
     // These two are in the order of IDs.
     std::vector<ColliderProxy*> Near(const Bounds& bounds, const Accept& accept) const;
     std::vector<ColliderProxy*> Overlapping(const Placed& placed, const Accept& accept) const;
 
 private:
+    Sweep Candidates(const Placed& mover, const btVector3& direction, double distance,
+                     const Accept& accept) const;
     void NoteChange(const ColliderProxy& proxy);
 
     btDbvt tree;
