@@ -153,7 +153,10 @@ float LayerPlayer::Gather(Visit& visit, const Motion& motion, float share, float
 
     Vec2 point{0};
     for (std::size_t i = 0; i < motion.parameters.size(); ++i) point[i] = inputs.values[motion.parameters[i]];
-    std::vector<float> wanted(motion.motions.size());
+    // Most blends have a few motions, whose weights then need no memory of their own.
+    std::array<float, 8> few;
+    std::vector<float> many(motion.motions.size() > few.size() ? motion.motions.size() : 0);
+    const std::span<float> wanted = many.empty() ? std::span(few).first(motion.motions.size()) : many;
     motion.Weigh(point, wanted);
 
     // Smoothing the weights, and not the parameter, keeps the motions in between out of it.

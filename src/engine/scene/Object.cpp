@@ -215,9 +215,11 @@ const Mat4& Object::Matrix() const {
     if (isPoseStale) {
         matrix = Compose(localPosition, localRotation, localScale);
         rotation = localRotation;
+        scale = localScale;
         if (parent) {
             matrix = parent->Matrix() * matrix;
             rotation = parent->rotation * rotation;
+            scale = parent->scale * scale;
         }
         isPoseStale = false;
     }
@@ -230,7 +232,8 @@ Quat Object::Rotation() const {
 }
 
 Vec3 Object::Scale() const {
-    return parent ? parent->Scale() * localScale : localScale;
+    Matrix();
+    return scale;
 }
 
 void Object::SetPosition(Vec3 value) {

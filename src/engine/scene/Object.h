@@ -220,6 +220,7 @@ private:
     mutable bool isPoseStale = true;
     mutable Mat4 matrix;
     mutable Quat rotation;
+    mutable Vec3 scale;
 };
 
 }  // namespace varuk

@@ -15,7 +15,8 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
 }
 
 struct Collector : btDbvt::ICollide {
-    explicit Collector(const ColliderIndex::Accept& filter) : accept(filter) {}
+    Collector(const ColliderIndex::Accept& filter, std::vector<ColliderProxy*>& into)
+        : accept(filter), found(into) {}
 
     using ICollide::Process;
     void Process(const btDbvtNode* leaf) override {
@@ -24,7 +25,7 @@ struct Collector : btDbvt::ICollide {
     }
 
     const ColliderIndex::Accept& accept;
-    std::vector<ColliderProxy*> found;
+    std::vector<ColliderProxy*>& found;
 };
 
 /// Where the mover's box, sent along the direction, first comes within `kEntrySlack` of the bounds; beyond
@@ -95,11 +96,11 @@ ColliderIndex::Sweep ColliderIndex::Candidates(const Placed& mover, const btVect
         signs[i] = inverse[i] < 0;
     }
     const btVector3& from = mover.pose.getOrigin();
-    Collector collector(accept);
-    btAlignedObjectArray<const btDbvtNode*> stack;
+    candidates.clear();
+    Collector collector(accept, candidates);
     tree.rayTestInternal(tree.m_root, from, from + direction * sweep.distance, inverse, signs, sweep.distance,
                          sweep.moverMin, sweep.moverMax, stack, collector);
-    sweep.found = std::move(collector.found);
+    sweep.found = candidates;
     return sweep;
 }
 
@@ -122,7 +123,7 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const Placed& mover, cons
                                                        double distance, const Accept& accept) const {
     const Sweep sweep = Candidates(mover, direction, distance, accept);
     const btVector3& from = mover.pose.getOrigin();
-    std::vector<std::pair<double, ColliderProxy*>> ahead;
+    ahead.clear();
     for (ColliderProxy* proxy : sweep.found) {
         const double entry = Entry(from, direction, sweep, proxy->bounds);
         if (entry <= sweep.distance) ahead.emplace_back(entry, proxy);
@@ -140,10 +141,11 @@ std::optional<ColliderIndex::Hit> ColliderIndex::First(const Placed& mover, cons
 }
 
 std::vector<ColliderProxy*> ColliderIndex::Near(const Bounds& bounds, const Accept& accept) const {
-    Collector collector(accept);
+    std::vector<ColliderProxy*> found;
+    Collector collector(accept, found);
     tree.collideTV(tree.m_root, VolumeOf(bounds), collector);
-    std::ranges::sort(collector.found, {}, &ColliderProxy::id);
-    return std::move(collector.found);
+    std::ranges::sort(found, {}, &ColliderProxy::id);
+    return found;
 }
 
 std::vector<ColliderProxy*> ColliderIndex::Overlapping(const Placed& placed, const Accept& accept) const {

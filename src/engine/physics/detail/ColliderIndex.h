@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 #include "engine/physics/detail/ColliderProxy.h"
 
@@ -27,12 +28,12 @@ public:
     /// stands still there can have changed only then.
     std::uint64_t FixedRevision(LayerMask layers) const;
 
-    /// What a cast may hit: the colliders whose boxes the mover's box passes through.
+    /// What a cast may hit: the colliders whose boxes the mover's box passes through, until the next cast.
     struct Sweep {
         double distance;
         btVector3 moverMin;
         btVector3 moverMax;
-        std::vector<ColliderProxy*> found;
+        std::span<ColliderProxy* const> found;
     };
 
     /// The nearest first; of those at the same distance, the first made.
@@ -51,6 +52,10 @@ private:
     void NoteChange(const ColliderProxy& proxy);
 
     btDbvt tree;
+    // Kept from cast to cast, which spares each its own.
+    mutable btAlignedObjectArray<const btDbvtNode*> stack;
+    mutable std::vector<ColliderProxy*> candidates;
+    mutable std::vector<std::pair<double, ColliderProxy*>> ahead;
     int added = 0;
     std::array<std::uint64_t, 32> fixedChanges{};
 };
