@@ -165,10 +165,6 @@ void GenericShopLootboxScript::OnOpen() {
     opensByOpener = false;
 }
 
-const CaseConfig* GenericShopLootboxScript::SelectedCase() const {
-    return lootboxController ? lootboxController->caseConfig : nullptr;
-}
-
 void GenericShopLootboxScript::OpenShop(const StoreData* newData) {
     if (newData) storeData = newData;
     const auto* store = dynamic_cast<const LootboxStoreData*>(storeData);

@@ -111,7 +111,6 @@ public:
                           LootboxOptionUITemplateScript* option, bool bypass);
 
     Handle<LootboxController> Controller() const { return lootboxController; }
-    const CaseConfig* SelectedCase() const;
 
 private:
     void OnOpen() override;

@@ -32,10 +32,6 @@ void UITabButton::TabUnSelected() {
     onTabUnselected.Raise();
 }
 
-Handle<Button> UITabButton::GetButton() const {
-    return button ? button : Get<Button>();
-}
-
 void UITabButton::ShowSelected(bool isSelected) {
     if (icon) icon->SetColor(isSelected ? tabSelectedColor : tabUnselectedColor);
     if (text) text->SetColor(isSelected ? textSelectedColor : textUnselectedColor);

@@ -17,8 +17,6 @@ public:
 
     virtual void TabSelected();
     virtual void TabUnSelected();
-    /// Its own object's unless content names another.
-    Handle<Button> GetButton() const;
 
     Event<> onTabSelected;
     Event<> onTabUnselected;

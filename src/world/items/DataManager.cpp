@@ -11,16 +11,6 @@ const BuildItem* DataManager::GetBuildItemData(std::string_view id) {
     return World::Current().GetContent().Find<BuildItem>(id);
 }
 
-bool DataManager::IsIdListComplete(const std::vector<std::string>& idList) {
-    bool isComplete = true;
-    for (const std::string_view id : World::Current().GetContent().Ids(TypeOf<BuildItem>())) {
-        if (std::ranges::find(idList, id) != idList.end()) continue;
-        Log::Error("Item with ID {} doesn't exist in JSON", id);
-        isComplete = false;
-    }
-    return isComplete;
-}
-
 std::string_view DataManager::MonsterTierRomanNumerals(int tier) {
     constexpr std::string_view kNumerals[] = {"I", "II", "III", "IV", "V"};
     return tier >= 1 && tier <= std::ssize(kNumerals) ? kNumerals[tier - 1] : "-";

@@ -13,8 +13,6 @@ class DataManager {
 public:
     /// Null, without complaint, for an ID that no item has; an old save may hold one.
     static const BuildItem* GetBuildItemData(std::string_view id);
-    /// Whether the list names every item. Logs an error for each that it leaves out.
-    static bool IsIdListComplete(const std::vector<std::string>& idList);
     /// "I" to "V", and "-" for any other tier.
     static std::string_view MonsterTierRomanNumerals(int tier);
 };
