@@ -33,19 +33,6 @@ protected:
         Do("wait 1.5");
     }
     /// A swipe across the middle of the screen, that many degrees counter-clockwise from up.
-    void Swipe(float degrees) {
-        const Vec2 from{640, 300};
-        const Vec2 to =
-            from + 160.0f * Vec2(-std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
-        if (GetParam()) {
-            Do(fmt::format("finger 1 down {} {}", from.x, from.y));
-            Do(fmt::format("finger 1 move {} {}", to.x, to.y));
-            Do(fmt::format("finger 1 up {} {}", to.x, to.y));
-        } else {
-            Do(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
-        }
-        Do("wait 0.2");
-    }
 };
 
 TEST_P(SambalPlaythrough, ABatchTakesFiveChiliesGivesFivePortionsAndIsKept) {

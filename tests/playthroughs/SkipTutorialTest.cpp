@@ -1,8 +1,6 @@
 #include "core/game/GameManager.h"
 #include "quests/manager/QuestManager.h"
 #include "support/Playthrough.h"
-#include "world/items/BuildItem.h"
-#include "world/items/DataManager.h"
 
 namespace varuk {
 namespace {
@@ -67,26 +65,10 @@ TEST_P(SkipTutorial, ANewcomerWhoSkipsAtOnceCanPayForATableAndStockAndOpenTheSta
 
     // Nothing was delivered: what the player holds buys a table and the first stock from the phone.
     const auto kp = [] { return GameManager::Instance()->GetCurrency(MoneyType::Kp); };
-    const auto press = [&](std::string_view key, std::string_view button) {
-        Do(GetParam() ? fmt::format("tap {}", button) : fmt::format("key {}", key));
-        Do("wait 0.6");
-    };
     const auto order = [&](std::string_view app,
                            const std::vector<std::pair<std::string, std::string>>& items) {
         const float before = kp();
-        float price = 0;
-        press("tab", "Phone Button");
-        Tap(app);
-        for (const auto& [tab, itemID] : items) {
-            if (!tab.empty()) Tap(tab);
-            Do(fmt::format("tap {}/Stepper/Buttons/More", itemID));
-            price += DataManager::GetBuildItemData(itemID)->GetItemPrice().BuyPrice();
-        }
-        Tap("Header/Right/Cart");
-        Tap("Pay");
-        ASSERT_TRUE(Sees("Buy it")) << app;
-        Tap("Buy it");
-        press("tab", "Phone/Put Away");
+        const float price = Order(app, items);
         EXPECT_EQ(kp(), before - price) << app;
     };
     order("Groceries", {{"", "fish-pack"}, {"Tabs/Beras", "rice-sack"}, {"Tabs/Lalapan", "vegetable-crate"}});

@@ -30,8 +30,6 @@
 #include "support/Playthrough.h"
 #include "world/clock/DayNightManager.h"
 #include "world/inventory/InventoryManager.h"
-#include "world/items/BuildItem.h"
-#include "world/items/DataManager.h"
 #include "world/pickables/PickablesScript.h"
 #include "world/storage/GeneralStorageRackManager.h"
 #include "world/storage/GeneralStorageRackScript.h"
@@ -175,20 +173,7 @@ protected:
     }
     void Order(const std::vector<std::pair<std::string, std::string>>& items) {
         if (items.empty()) return;
-        Press("tab");
-        Tap("Groceries");
-        float price = 0;
-        for (const auto& [tab, itemID] : items) {
-            Tap(tab);
-            Do(fmt::format("tap {}/Stepper/Buttons/More", itemID));
-            price += DataManager::GetBuildItemData(itemID)->GetItemPrice().BuyPrice();
-        }
-        Tap("Header/Right/Cart");
-        Tap("Pay");
-        ASSERT_TRUE(Sees("Buy it")) << FormatJson(Do("see"));
-        Tap("Buy it");
-        Press("tab");
-        kp -= price;
+        kp -= Playthrough::Order("Groceries", items);
         EXPECT_NEAR(Kp(), kp, 0.1f);
     }
     /// Opens the crate of that item, the only one lying there, and lifts what comes out.

@@ -22,7 +22,6 @@
 #include "support/Playthrough.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
-#include "world/items/DataManager.h"
 #include "world/pickables/PickablesScript.h"
 
 namespace varuk {
@@ -100,19 +99,7 @@ protected:
     void Order(const std::vector<std::pair<std::string, std::string>>& items,
                std::string_view app = "Groceries") {
         const float before = Kp();
-        Press("tab", "Phone Button");
-        Tap(app);
-        float price = 0;
-        for (const auto& [tab, itemID] : items) {
-            if (!tab.empty()) Tap(tab);
-            Do(fmt::format("tap {}/Stepper/Buttons/More", itemID));
-            price += DataManager::GetBuildItemData(itemID)->GetItemPrice().BuyPrice();
-        }
-        Tap("Header/Right/Cart");
-        Tap("Pay");
-        ASSERT_TRUE(Sees("Buy it")) << FormatJson(Do("see"));
-        Tap("Buy it");
-        Press("tab", "Phone/Put Away");
+        const float price = Playthrough::Order(app, items);
         EXPECT_EQ(Kp(), before - price);
         ledger.kp -= price;
     }
@@ -195,19 +182,6 @@ protected:
             [] { return Kitchen().RiceCookers().front()->CurrState() == RiceCookerState::DoneCooking; });
         Use("Cooker Place 1", "Take the rice");
         Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
-    }
-    void Swipe(float degrees) {
-        const Vec2 from{640, 300};
-        const Vec2 to =
-            from + 160.0f * Vec2(-std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
-        if (options.touch) {
-            Do(fmt::format("finger 1 down {} {}", from.x, from.y));
-            Do(fmt::format("finger 1 move {} {}", to.x, to.y));
-            Do(fmt::format("finger 1 up {} {}", to.x, to.y));
-        } else {
-            Do(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
-        }
-        Do("wait 0.2");
     }
     void GrindSambal() {
         Use("Sambal/Tier 1", "Grind sambal", "Sambal/Tier 1/Mortar");

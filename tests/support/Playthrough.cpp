@@ -5,6 +5,8 @@
 #include "player/interaction/TriggerEventBaseClass.h"
 #include "quests/manager/QuestManager.h"
 #include "restaurant/customers/CustomerBaseClass.h"
+#include "world/items/BuildItem.h"
+#include "world/items/DataManager.h"
 
 namespace varuk {
 
@@ -30,6 +32,24 @@ void Playthrough::PutAwayPhone() {
 void Playthrough::Press(std::string_view key, std::string_view button, float settle) {
     Do(options.touch ? fmt::format("tap {}", button) : fmt::format("key {}", key));
     Do(fmt::format("wait {}", settle));
+}
+
+float Playthrough::Order(std::string_view app,
+                         const std::vector<std::pair<std::string, std::string>>& items) {
+    Press("tab", "Phone Button");
+    Tap(app);
+    float price = 0;
+    for (const auto& [tab, itemID] : items) {
+        if (!tab.empty()) Tap(tab);
+        Do(fmt::format("tap {}/Stepper/Buttons/More", itemID));
+        price += DataManager::GetBuildItemData(itemID)->GetItemPrice().BuyPrice();
+    }
+    Tap("Header/Right/Cart");
+    Tap("Pay");
+    if (!Sees("Buy it")) throw Fault(fmt::format("{} cannot be paid: {}", app, FormatJson(Do("see"))));
+    Tap("Buy it");
+    Press("tab", "Phone/Put Away");
+    return price;
 }
 
 void Playthrough::WalkForward(float seconds) {

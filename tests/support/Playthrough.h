@@ -67,6 +67,11 @@ protected:
     void WaitForScene(std::string_view name) { game.WaitForScene(name); }
     /// Presses the key, or taps the button that does the same on a touch screen, and lets it settle.
     void Press(std::string_view key, std::string_view button, float settle = 0.6f);
+    /// A stroke from the screen's middle in that direction, by finger or mouse: 0 degrees is up, 90 is left.
+    void Swipe(float degrees) { game.Swipe(degrees); }
+    /// From the phone: puts one of each item in the app's cart, each after its tab where one is named, pays
+    /// for them and puts the phone away again. What they cost.
+    float Order(std::string_view app, const std::vector<std::pair<std::string, std::string>>& items);
     /// Walks forward for that many seconds: by the stick on a touch screen, else by W.
     void WalkForward(float seconds);
     /// Takes the bat from the hand's ninth slot, tapped or by its key, and waits until it may swing.

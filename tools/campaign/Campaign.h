@@ -83,8 +83,6 @@ private:
     void EmptyHand();
     /// Drags a list up by a screen's third, or down.
     void Scroll(bool up = true);
-    /// A stroke from the screen's middle, in that direction: 0 degrees is up, 90 is left.
-    void Swipe(float degrees);
     /// Where a tappable widget whose name ends so stands on the screen, if one does.
     std::optional<Vec2> TryButtonCentre(std::string_view button);
     static bool InCutscene();

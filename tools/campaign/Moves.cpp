@@ -132,19 +132,6 @@ void Campaign::Scroll(bool up) {
     Wait(0.3f);
 }
 
-void Campaign::Swipe(float degrees) {
-    const Vec2 from{640, 300};
-    const Vec2 to = from + 160.0f * Vec2(-std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
-    if (Touch()) {
-        Do(fmt::format("finger 1 down {} {}", from.x, from.y));
-        Do(fmt::format("finger 1 move {} {}", to.x, to.y));
-        Do(fmt::format("finger 1 up {} {}", to.x, to.y));
-    } else {
-        Do(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
-    }
-    Wait(0.2f);
-}
-
 std::optional<Vec2> Campaign::TryButtonCentre(std::string_view button) {
     const Node seen = Do("see");
     for (const Node& target : seen["tappable"].Items()) {

@@ -81,7 +81,7 @@ void Campaign::GrindSambal() {
     Use("Sambal/Tier 1", "Grind sambal", "Sambal/Tier 1/Mortar");
     Wait(1.5f);
     auto& minigame = *World::Current().FindFirst<MinigameSambal>();
-    for (int swipe = 0; swipe < 8; ++swipe) Swipe(minigame.targetAngle);
+    for (int swipe = 0; swipe < 8; ++swipe) game.Swipe(minigame.targetAngle);
     Wait(2.5f);
 }
 

@@ -70,6 +70,19 @@ void DrivenGame::WaitUntil(const std::function<bool()>& condition, float seconds
     }
 }
 
+void DrivenGame::Swipe(float degrees) {
+    const Vec2 from{640, 300};
+    const Vec2 to = from + 160.0f * Vec2(-std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
+    if (options.touch) {
+        Do(fmt::format("finger 1 down {} {}", from.x, from.y));
+        Do(fmt::format("finger 1 move {} {}", to.x, to.y));
+        Do(fmt::format("finger 1 up {} {}", to.x, to.y));
+    } else {
+        Do(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
+    }
+    Do("wait 0.2");
+}
+
 void DrivenGame::WaitForBat() {
     WaitUntil(
         [] {

@@ -36,6 +36,9 @@ public:
     void WaitUntil(const std::function<bool()>& condition, float seconds = 30, std::string_view what = "");
     /// Until that scene is the active one and the loading screen has gone.
     void WaitForScene(std::string_view name);
+    /// A stroke from the screen's middle of 160 pixels in that direction, by finger or mouse: 0 degrees is
+    /// up, 90 is left.
+    void Swipe(float degrees);
     /// Until the hand holds the bat, ready to swing it, as after its slot is taken.
     void WaitForBat();
 
