@@ -73,6 +73,16 @@ protected:
         Do("wait 0.4");
         Tap(count == 1 ? "Confirm One/Window/Buttons/Confirm" : "Confirm Ten/Window/Buttons/Confirm");
     }
+    /// A purchase that would be refused is refused at its button, without a question about paying.
+    void ExpectRefusedUnasked(int count, std::string_view refusal) {
+        Tap(count == 1 ? "Open 1" : "Open 10");
+        Do("wait 0.5");
+        EXPECT_FALSE(GetDriver().Find(count == 1 ? "Confirm One" : "Confirm Ten").IsActive())
+            << "asked to pay for what is refused";
+        EXPECT_TRUE(Sees(refusal));
+        EXPECT_FALSE(Stage().IsRunning());
+        Do("wait 3.5");
+    }
     /// Follows the reveal until it ends, or until it has shown `skipAfter` wins and is skipped, and gives
     /// the names it showed, one for each crate.
     std::vector<std::string> WatchReveal(int skipAfter = 1000) {
@@ -150,10 +160,13 @@ TEST_P(Loot, OneAndTenSpinsWatchedOrSkippedGiveExactlyWhatTheRevealShows) {
     EXPECT_EQ(Gained(before, Holdings()), Counted(Controller().SelectedItems()));
     EXPECT_FLOAT_EQ(Money(), 180);
 
-    Buy(10);
-    Do("wait 0.5");
-    EXPECT_FALSE(Stage().IsRunning()) << "180 Kp do not buy ten";
-    EXPECT_FLOAT_EQ(Money(), 180);
+    ExpectRefusedUnasked(10, "Not enough money");
+    EXPECT_FLOAT_EQ(Money(), 180) << "180 Kp do not buy ten";
+
+    // Closed, the shop goes back to the phone that opened it.
+    Do(options.touch ? "tap Lootbox Shop/Window/Close" : "key escape");
+    Do("wait 0.6");
+    EXPECT_TRUE(GameUIScreensManager::Instance()->IsOpen("phone"));
 }
 
 TEST_P(Loot, WinningsThatComeByDeliveryAreSavedBeforeTheRevealEnds) {
@@ -186,11 +199,8 @@ TEST_P(Loot, TenCratesNeedTenFreeSlotsInTheBag) {
             save.globalBagItemsList.push_back({.ItemID = "gas-bottle", .ItemSlot = slot});
     });
     OpenPhoneApp("Crates");
-    Buy(10);
-    Do("wait 0.5");
-    EXPECT_FALSE(Stage().IsRunning()) << "nine free slots take no ten";
+    ExpectRefusedUnasked(10, "Your bag is full");
     EXPECT_FLOAT_EQ(Money(), 5000);
-    EXPECT_TRUE(Sees("Your bag is full"));
     Buy(1);
     Do("wait 0.5");
     EXPECT_TRUE(Stage().IsRunning());
@@ -311,7 +321,8 @@ TEST_P(Loot, TheReelReplaysTheLastWinsOneByOneAndGivesNothingMore) {
     Do("wait 0.6");
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsOpen("lootbox-shop")) << "escape closes the shop again";
 
-    OpenPhoneApp("Crates");
+    Tap("Crates");
+    Do("wait 0.6");
     EXPECT_TRUE(replay.IsInteractable());
     Tap("Kitchen");
     EXPECT_FALSE(replay.IsInteractable()) << "the wins were of the other crate";
@@ -348,7 +359,8 @@ TEST_F(LootPlay, TheScreensAndTheRevealFitEveryLanguageAndShape) {
     WatchReveal();
     Do("key escape");
     Do("wait 0.6");
-    OpenPhoneApp("Videos");
+    Tap("Videos");
+    Do("wait 0.6");
     ExpectFitsEverywhere("the videos");
 }
 
@@ -394,9 +406,7 @@ TEST_P(Loot, TheExclusiveStoreOpensTheCrateShopInsideItAndGetsItBackAfterTheReve
     EXPECT_TRUE(GameUIScreensManager::Instance()->IsOpen("exclusive")) << "it opened in a screen of its own";
 
     // One Kp short buys nothing.
-    Buy(1);
-    Do("wait 0.5");
-    EXPECT_FALSE(Stage().IsRunning());
+    ExpectRefusedUnasked(1, "Not enough money");
     EXPECT_FLOAT_EQ(Money(), 119);
     EXPECT_EQ(Wallet(), "119");
     Tap("Crate Shop/Window/Close");

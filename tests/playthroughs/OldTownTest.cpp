@@ -561,8 +561,7 @@ TEST_P(OldTown, CratesOpenedThereGiveEveryWinAndTheBigOnesComeToTheStall) {
     ASSERT_GT(sent, 0) << "this seed's crates hold a piece of furniture";
     EXPECT_EQ(inBag() - packed + sent, 20) << "each crate gives its win";
     Tap("Window/Close");
-    // An item bought in the store comes the same way.
-    TakeOutPhone();
+    // An item bought in the store comes the same way, on the phone that the crates went back to.
     Tap("Icons/Store");
     Tap("Exclusive Store/Window/Tabs/Unlocks");
     Do("drag 640 150 640 600");

@@ -190,7 +190,7 @@ protected:
         Tap("Icons/Tracker");
         ASSERT_TRUE(Sees("1 day(s) to go"));
         musicPaused = PausedSources();
-        Tap("Desktop/Tracker/Page/Video");
+        Tap("Desktop/Tracker/Page/Lists/Content/On Its Way/Video");
         Do("wait 1");
         ASSERT_TRUE(World::Current().FindFirst<RewardedSpotScreen>()->IsPlaying());
         EXPECT_GT(PausedSources(), musicPaused);
@@ -205,6 +205,7 @@ TEST_P(TrackerVideo, WatchedToItsEndItBringsTheOrder) {
     EXPECT_EQ(DeliverySystem::Instance()->ItemReadyToPickup(), 1);
     EXPECT_TRUE(Sees("Waiting at the delivery spot"));
     EXPECT_TRUE(Sees("Table for Two"));
+    EXPECT_FALSE(Sees("Watch a video: bring it all now")) << "offered with nothing on its way";
     EXPECT_EQ(PausedSources(), musicPaused);
     Do("wait 0.5");
     EXPECT_EQ(Crates().size(), 1u);

@@ -154,9 +154,9 @@ void AdsLootboxScript::ShowAds() {
 }
 
 void AdsLootboxScript::OpenLootbox() {
-    const auto screens = GameUIScreensManager::Existing();
-    if (screens && screens->IsAnyOpen()) screens->CloseAllScreens();
-    GenericShopLootboxScript::OpenShopScreen(nullptr);
+    // Over the phone, also from an app of it, so that closing the shop goes back to the phone.
+    if (const auto screens = GameUIScreensManager::Existing()) screens->CloseAbove("phone");
+    GenericShopLootboxScript::OpenShopScreen(nullptr, GenericShopLootboxScript::kPhoneScreen);
 }
 
 }  // namespace varuk

@@ -180,22 +180,29 @@ Handle<LootboxSequenceScript> LootboxController::Sequence() const {
     return GetWorld().FindFirst<LootboxSequenceScript>(Search::IncludeInactive);
 }
 
-void LootboxController::TryBuy(int val) {
-    if (!caseConfig || isRevealing || isReelRevealing) return;
-    if (!caseConfig->HasPositiveWeight()) return ShowRefusalInScreen("popup-error");
+std::string_view LootboxController::RefusalOf(int val) const {
+    if (!caseConfig->HasPositiveWeight()) return "popup-error";
     const auto inventory = InventoryManager::Existing();
     if (isEnterInventory && inventory && inventory->ListGlobalBagItem.CheckInventoryIsFull(val))
-        return ShowRefusalInScreen("popup-inventory-full");
-    const MoneyType currency = caseConfig->ItemPrice.moneyType;
-    const std::vector<float> balance{GameManager::Instance()->GetCurrency(currency)};
+        return "popup-inventory-full";
+    const std::vector<float> balance{GameManager::Instance()->GetCurrency(caseConfig->ItemPrice.moneyType)};
     int code = 0;
-    if (caseConfig->CheckPurchase(code, static_cast<float>(val), &balance)) {
+    if (!caseConfig->CheckPurchase(code, static_cast<float>(val), &balance)) return "popup-no-money";
+    return {};
+}
+
+void LootboxController::TryBuy(int val) {
+    if (!caseConfig || isRevealing || isReelRevealing) return;
+    const std::string_view refusal = RefusalOf(val);
+    if (refusal.empty()) {
         PlaySFX("Buy Lootbox");
         return TrySpin(val);
     }
-    SetShown(spinBtn, true);
-    SetShown(spinBtn2, canSpinAmount);
-    ShowRefusalInScreen("popup-no-money");
+    if (refusal == "popup-no-money") {
+        SetShown(spinBtn, true);
+        SetShown(spinBtn2, canSpinAmount);
+    }
+    ShowRefusalInScreen(refusal);
 }
 
 void LootboxController::TrySpin(int val, bool free) {
@@ -285,6 +292,9 @@ void LootboxController::ConfirmTen() {
 void LootboxController::BuySpinOnClick(bool onlyOne) {
     if (!caseConfig) return;
     const int count = onlyOne ? 1 : 10;
+    // A purchase that would be refused is refused before the player is asked to pay.
+    if (const std::string_view refusal = RefusalOf(count); !refusal.empty())
+        return ShowRefusalInScreen(refusal);
     const Handle<OpenClosePopUp>& panel = onlyOne ? buyPanel : buyPanel2;
     if (const auto confirmation = panel->GetObject().GetInChildren<UISinglePopUpConfirmationWithoutTitle>(
             Search::IncludeInactive)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/pools/PooledComponent.h"
@@ -89,6 +90,8 @@ private:
     void OnAnimationComplete();
     void ShowIdleLayout();
     Handle<LootboxSequenceScript> Sequence() const;
+    /// Why that many spins of the chosen case cannot be bought now, or nothing.
+    std::string_view RefusalOf(int val) const;
 
     Handle<Button> openButton;
     Handle<ClaimPanel> claimPanel;

@@ -143,10 +143,10 @@ Handle<GenericShopLootboxScript> GenericShopLootboxScript::OfScreen() {
     return shop ? Handle<GenericShopLootboxScript>(*shop) : nullptr;
 }
 
-bool GenericShopLootboxScript::OpenShopScreen(const StoreData* store) {
+bool GenericShopLootboxScript::OpenShopScreen(const StoreData* store, std::string_view key) {
     const auto screens = GameUIScreensManager::Existing();
     if (!screens) return false;
-    return screens->OpenScreen(kScreen, {.prepare = [store] {
+    return screens->OpenScreen(key, {.prepare = [store] {
                                    if (const auto shop = OfScreen()) {
                                        shop->pendingStore = store;
                                        shop->opensByOpener = true;

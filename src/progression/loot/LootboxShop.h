@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/pools/PooledComponent.h"
@@ -96,9 +97,11 @@ public:
     static void Describe(Type<GenericShopLootboxScript>& type);
 
     static constexpr const char* kScreen = "lootbox-shop";
+    /// The same screen opened from the phone, to which it returns.
+    static constexpr const char* kPhoneScreen = "phone-crates";
 
-    /// Opens the shop's screen on that store, or on the last one when it is null.
-    static bool OpenShopScreen(const StoreData* store = nullptr);
+    /// Opens the shop's screen by that key on that store, or on the last one when it is null.
+    static bool OpenShopScreen(const StoreData* store = nullptr, std::string_view key = kScreen);
     /// The shop of that screen, not the one inside the exclusive store.
     static Handle<GenericShopLootboxScript> OfScreen();
 

@@ -242,6 +242,18 @@ void GameUIScreensManager::CloseAllScreens() {
     for (std::size_t count = openScreens.size(); count > 0; --count) CloseCurrOpenedScreen();
 }
 
+void GameUIScreensManager::CloseAbove(std::string_view key) {
+    const Handle<IUIScreen> screen = EntryOf(key).screen;
+    const bool isOpen =
+        std::ranges::any_of(openScreens, [&](const Entry& entry) { return entry.screen == screen; });
+    while (IsAnyOpen() && !(isOpen && CurrOpenScreen() == screen)) {
+        const std::size_t count = openScreens.size();
+        CloseCurrOpenedScreen();
+        // One that may not close yet keeps those below it.
+        if (openScreens.size() == count) return;
+    }
+}
+
 void GameUIScreensManager::RestoreView(const std::string& key) {
     const float seconds = BlendOf(screenCameraBlend).seconds;
     const auto player = PlayerRole::Holder();

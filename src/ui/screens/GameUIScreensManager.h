@@ -38,6 +38,8 @@ public:
     void CloseCurrOpenedScreen();
     /// Also closes the screen that the open one would return to.
     void CloseAllScreens();
+    /// Closes the screens over that one, or all of them when it is not open.
+    void CloseAbove(std::string_view key);
     /// Hides every screen, or shows them again, leaving open what is open: for a scene played over them.
     void SetScreensShown(bool shown);
 
