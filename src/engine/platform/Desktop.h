@@ -17,5 +17,7 @@ std::string Locale();
 bool OpenInBrowser(const std::string& address);
 /// Stops the allocator from handing memory back after every frame, which halves software rendering's time.
 void KeepFreedMemory();
+/// Hands back to the system what the allocator keeps free, as after a load.
+void ReturnFreedMemory();
 
 }  // namespace varuk::Desktop

@@ -74,6 +74,8 @@ struct Renderer::State {
     std::size_t nextToBuild = 0;
     std::unique_ptr<Framebuffer> scene;
     std::unique_ptr<Framebuffer> sceneSamples;
+    /// When the scene was loaded whose first frame was drawn last.
+    std::optional<double> drawnAfterLoad;
 };
 
 void Renderer::State::DrawScreen(GLuint framebuffer, IVec2 size) {
@@ -238,6 +240,10 @@ void Renderer::DrawFrame() {
     state->gpu.sieve.Sweep();
     state->gpu.meshes.Sweep();
     state->gpu.textures.Sweep();
+    // Loading a scene and building the meshes of its first frame leave much free in the heap, which the
+    // frames after it never fill again.
+    const double loadedAt = state->world.Get<FrameClock>().sceneLoadedAt;
+    if (std::exchange(state->drawnAfterLoad, loadedAt) != loadedAt) Desktop::ReturnFreedMemory();
 }
 
 Image Renderer::Screenshot() {
