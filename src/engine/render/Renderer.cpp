@@ -53,6 +53,9 @@ struct Renderer::State {
     /// The cameras, through whatever the quality asks for on the way to the framebuffer.
     void DrawWorld(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size);
     void DrawCameras(std::span<const Camera* const> cameras, GLuint framebuffer, IVec2 size);
+    /// Covers the bound framebuffer of that size with the finishing shader, from a picture of the world
+    /// `drawn` pixels large.
+    void Finish(unsigned features, IVec2 size, IVec2 drawn);
     /// The screen's canvases: their lists and the picture of those that are kept, and then all over the
     /// world.
     void PrepareCanvases(IVec2 size);
@@ -111,6 +114,13 @@ void Renderer::State::DrawWorld(std::span<const Camera* const> cameras, GLuint f
     if (cameras.empty() || (features == 0 && quality.multisamples <= 1)) {
         return DrawCameras(cameras, framebuffer, size);
     }
+    if (features == kGraded && quality.multisamples <= 1 && gpu.canFetchPixels) {
+        // Each pixel is graded where it was drawn.
+        scene.reset();
+        DrawCameras(cameras, framebuffer, size);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        return Finish(features | kFetched, size, size);
+    }
 
     // At the screen's own size and one sample, the world is drawn with the framebuffer's depth, and only its
     // colour is copied out to be finished.
@@ -128,13 +138,17 @@ void Renderer::State::DrawWorld(std::span<const Camera* const> cameras, GLuint f
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindTexture(GL_TEXTURE_2D, plain.ColorTexture());
+    Finish(features, size, inner);
+}
+
+void Renderer::State::Finish(unsigned features, IVec2 size, IVec2 drawn) {
     glViewport(0, 0, size.x, size.y);
     SetBlend(Blend::Opaque);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glBindTexture(GL_TEXTURE_2D, plain.ColorTexture());
     gpu.shaders.Use(ShaderKind::Finish, features | kTextured);
-    gpu.shaders.Set(Uniform::finish, Vec4(1.0f / Vec2(inner), 0, 0));
+    gpu.shaders.Set(Uniform::finish, Vec4(1.0f / Vec2(drawn), 0, 0));
     gpu.DrawCover();
 }
 

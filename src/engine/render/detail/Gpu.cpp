@@ -13,6 +13,12 @@ constexpr std::size_t kBatchesWaiting = 1;
 Gpu::Gpu() {
     isSoftware =
         std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    for (GLint i = 0; i < extensions; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+        canFetchPixels = canFetchPixels || std::string_view(name) == "GL_EXT_shader_framebuffer_fetch";
+    }
     using Corner = DrawList::Vertex;
     glBindVertexArray(sheetLayout);
     glBindBuffer(GL_ARRAY_BUFFER, sheetVertices);

@@ -33,6 +33,8 @@ public:
     GpuMeshes meshes;
     GpuTextures textures;
     DrawStats stats;
+    /// Whether a shader can read the pixel that it is drawn over.
+    bool canFetchPixels = false;
 
 private:
     void Submit(std::uint32_t first, std::uint32_t count);

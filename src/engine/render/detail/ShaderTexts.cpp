@@ -36,7 +36,11 @@ mat4x3 Placement() { return mat4x3(matrix); }
 #else
 #define VARYING in
 uniform sampler2D picture;
+#ifdef kFetched
+inout vec4 result;
+#else
 out vec4 result;
+#endif
 #endif
 
 #ifdef kTextured
@@ -244,7 +248,9 @@ void main() {
     result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
     return;
 #endif
-#ifdef kScaled
+#if defined(kFetched)
+    vec3 rgb = result.rgb;
+#elif defined(kScaled)
     vec3 rgb = At(vec2(0.0));
 #else
     vec3 rgb = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb;

@@ -9,12 +9,13 @@ namespace varuk {
 namespace {
 
 std::string Definitions(unsigned features) {
-    constexpr std::array kNames{"kSkinned",  "kTextured", "kShadowed", "kSoftShadowed",
-                                "kFogged",   "kPooled",   "kPointLit", "kBlended",
-                                "kSmoothed", "kGraded",   "kScaled",   "kLayered"};
+    constexpr std::array kNames{"kSkinned", "kTextured", "kShadowed", "kSoftShadowed", "kFogged",
+                                "kPooled",  "kPointLit", "kBlended",  "kSmoothed",     "kGraded",
+                                "kScaled",  "kLayered",  "kFetched"};
     std::string text = fmt::format(
-        "#version 300 es\n#define kMaxJoints {}\n#define kLampsPerDraw {}\n#define kHighestPool {:.1f}\n",
-        Skin::kMaxJoints, kLampsPerDraw, LightPools::kHighest);
+        "#version 300 es\n{}#define kMaxJoints {}\n#define kLampsPerDraw {}\n#define kHighestPool {:.1f}\n",
+        features & kFetched ? "#extension GL_EXT_shader_framebuffer_fetch : require\n" : "", Skin::kMaxJoints,
+        kLampsPerDraw, LightPools::kHighest);
     for (std::size_t bit = 0; bit < kNames.size(); ++bit) {
         if (features >> bit & 1) text += fmt::format("#define {}\n", kNames[bit]);
     }

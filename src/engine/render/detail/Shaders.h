@@ -29,6 +29,8 @@ enum ShaderFeature : unsigned {
     kGraded = 1 << 9,
     kScaled = 1 << 10,
     kLayered = 1 << 11,
+    /// Reads the pixel that it is drawn over; only where the driver can.
+    kFetched = 1 << 12,
 };
 
 enum class Uniform { matrix, joints, tint, finish, uvTransform, lampPlaces, lampColors };
