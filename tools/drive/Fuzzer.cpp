@@ -33,6 +33,8 @@ constexpr const char* kTypings[] = {
 /// leave the game or throw progress away.
 const std::regex kWayOut("close|back|ok|resume|continue|next|skip|cancel|later|done|confirm|exit|finish|x\\b",
                          std::regex::icase);
+/// The main menu's way out of the game, and its question's answer.
+const std::regex kGameExit("\\bExit\\b");
 const std::regex kNeverTapped("quit|delete|reset|new game|main menu|sign|log ?out|restart",
                               std::regex::icase);
 
@@ -368,9 +370,18 @@ void FreeThePlayer(Driver& driver, bool isTouch, std::mt19937_64& random) {
         } else if (The<Scenes>().ActiveName() == "Main Menu") {
             const auto play = TargetsLike(std::regex("Confirm Language|^Play\\b|\\bPlay$"));
             if (play.empty()) {
-                // What covers the menu's buttons closes by the back key; a way out tapped here might be
-                // the one out of the game.
-                PressOnce(driver, "key/escape");
+                // What covers the menu's buttons: the back key, or a tap on anything but the way out of
+                // the game, as a list that is open wants one.
+                std::vector<TapTarget> others = TargetsLike(std::regex("."));
+                std::erase_if(others, [](const TapTarget& target) {
+                    return std::regex_search(target.object->Name() + " " + target.text, kGameExit);
+                });
+                if (attempt % 2 == 0 || others.empty()) {
+                    PressOnce(driver, "key/escape");
+                } else {
+                    driver.Tap(*others[random() % others.size()].position);
+                    driver.Wait(0.5f);
+                }
             } else {
                 driver.Tap(*play.front().position);
                 driver.Wait(1);
