@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <typeindex>
+#include <unordered_map>
 
 #include "core/foundation/Singleton.h"
 #include "engine/scene/Event.h"
@@ -54,11 +56,18 @@ public:
     /// finger could not.
     static bool IsCovered();
 
-    /// The screen or HUD element of that class, shown or not. This searches: keep the result.
+    /// The screen or HUD element of that class, shown or not. The first call of each class searches; later
+    /// ones give what it found while that lives.
     template <class T>
     static Handle<T> Find() {
         const auto screens = Instance();
-        return screens ? screens->GetInChildren<T>(Search::IncludeInactive) : nullptr;
+        if (!screens) return nullptr;
+        Found& found = screens->found[typeid(T)];
+        if (found.key.IsAlive()) return static_cast<T*>(found.target);
+        const Handle<T> searched = screens->GetInChildren<T>(Search::IncludeInactive);
+        if (const auto* lifetime = dynamic_cast<const Lifetime*>(searched.Get()))
+            found = {searched.Get(), lifetime->LifetimeKey()};
+        return searched;
     }
 
     GameHud& Hud() const;
@@ -88,6 +97,10 @@ private:
         const GameScreen* rules = nullptr;
         Handle<IUIScreen> screen;
     };
+    struct Found {
+        void* target = nullptr;
+        Lifetime::Key key;
+    };
 
     void InitializeAwake() override;
     void OnStart() override;
@@ -110,6 +123,8 @@ private:
     Color alertTitleColor;
 
     std::vector<Entry> entries;
+    /// What `Find` found, by class: saves look up the same screens each time.
+    std::unordered_map<std::type_index, Found> found;
     /// The last is the open one; it returns to the one before.
     std::vector<Entry> openScreens;
     Handle<Object> screenCamera;

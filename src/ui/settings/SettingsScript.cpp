@@ -80,6 +80,8 @@ void SettingsScript::Describe(Type<SettingsScript>& type) {
 VARUK_REGISTER(SettingsScript);
 
 Handle<SettingsScript> SettingsScript::Existing() {
+    // Every save asks, and a game scene keeps its screen among the others.
+    if (const auto screen = GameUIScreensManager::Find<SettingsScript>()) return screen;
     return World::Current().FindFirst<SettingsScript>(Search::IncludeInactive);
 }
 

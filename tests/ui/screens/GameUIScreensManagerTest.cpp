@@ -3,6 +3,7 @@
 #include "ui/ScreensTest.h"
 #include "ui/notices/PopupTextManager.h"
 #include "ui/notices/TopPopupNotifier.h"
+#include "ui/settings/SettingsScript.h"
 
 namespace varuk {
 namespace {
@@ -108,6 +109,15 @@ TEST_F(GameUIScreensManagerTest, ThePlayerIsFreedWhenTheViewIsBackUnlessAnotherS
     Screens().Open("almanac");
     RunSeconds(1);
     EXPECT_FALSE(player->IsFree());
+}
+
+TEST_F(GameUIScreensManagerTest, FindForgetsAScreenThatIsGone) {
+    const Handle<SettingsScript> settings = GameUIScreensManager::Find<SettingsScript>();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(SettingsScript::Existing(), settings);
+    settings->GetObject().Destroy();
+    Settle();
+    EXPECT_FALSE(GameUIScreensManager::Find<SettingsScript>());
 }
 
 TEST_F(GameUIScreensManagerTest, DuringAShiftThereIsNoSavingAndLeavingAsksFirst) {

@@ -7,6 +7,12 @@ namespace {
 void Premultiply(std::span<Pixel> pixels, const TextureOptions& options) {
     if (options.isData) return;
     for (Pixel& pixel : pixels) {
+        // Glyph pages and pictures are mostly clear or solid pixels.
+        if (pixel.a == 255) continue;
+        if (pixel.a == 0) {
+            pixel = {0, 0, 0, 0};
+            continue;
+        }
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / 255;
     }
 }
