@@ -20,6 +20,18 @@ std::shared_ptr<Texture> Texture::Of(const Picture& picture) {
     return texture;
 }
 
+std::unique_ptr<Texture> Texture::Patched(IVec2 size, TextureOptions options) {
+    auto texture = std::make_unique<Texture>(Image(), options);
+    texture->size = glm::max(size, IVec2(1));
+    texture->isPatched = true;
+    return texture;
+}
+
+void Texture::AddPatch(IVec2 corner, Image part) {
+    ++version;
+    patches.push_back({corner, std::move(part)});
+}
+
 Image& Texture::Edit() {
     ++version;
     partEdits.clear();

@@ -3,6 +3,8 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Lifetime.h"
 #include "engine/render/Image.h"
@@ -28,6 +30,9 @@ public:
     static std::shared_ptr<Texture> RenderTarget(IVec2 size);
     /// Painted by the renderer when it is first shown; see `Picture::GetTexture`.
     static std::shared_ptr<Texture> Of(const Picture& picture);
+    /// Clear at first, and filled a part at a time by `Patch`, such as a page of glyphs. Its pixels stay with
+    /// the renderer: it keeps only the parts that the renderer has not copied yet.
+    static std::unique_ptr<Texture> Patched(IVec2 size, TextureOptions options = {});
 
     IVec2 Size() const { return image.IsEmpty() ? size : image.Size(); }
     const TextureOptions& Options() const { return options; }
@@ -46,8 +51,18 @@ public:
     };
     /// All that the edits after `since` changed, if that is known and less than the whole.
     std::optional<Region> ChangedSince(int since) const;
-    bool IsRenderTarget() const { return image.IsEmpty() && !picture; }
+    bool IsRenderTarget() const { return image.IsEmpty() && !picture && !isPatched; }
     const Picture* GetPicture() const { return picture; }
+
+    struct Patch {
+        IVec2 corner;
+        Image part;
+    };
+    bool IsPatched() const { return isPatched; }
+    /// Lays `part` with its top left corner at `corner`.
+    void AddPatch(IVec2 corner, Image part);
+    /// For the renderer: the patches since it last took them, oldest first.
+    std::vector<Patch> TakePatches() const { return std::exchange(patches, {}); }
 
 private:
     Image image;
@@ -57,6 +72,8 @@ private:
     int version = 1;
     /// The latest edits of a part, with the version that each made.
     std::deque<std::pair<int, Region>> partEdits;
+    bool isPatched = false;
+    mutable std::vector<Patch> patches;
 };
 
 }  // namespace varuk

@@ -20,13 +20,11 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(Glyph glyph, const GlyphRaster& raster)
     if (bitmap.pixels.empty() || std::max(needed.x, needed.y) > pageSize) return entry;
 
     const IVec2 corner = Reserve(needed) + gutter;
-    Image& page = pages.back()->Edit(corner, bitmap.size);
-    for (int y = 0; y < bitmap.size.y; ++y) {
-        void* row = &page.At(corner.x, corner.y + y);
-        std::memcpy(row, &bitmap.pixels[4 * y * bitmap.size.x], 4 * bitmap.size.x);
-    }
+    Image part(bitmap.size);
+    std::memcpy(&part.At(0, 0), bitmap.pixels.data(), 4 * bitmap.size.x * bitmap.size.y);
+    pages.back()->AddPatch(corner, std::move(part));
     // One clear pixel all round keeps the edges smooth when the glyph is turned or scaled.
-    const Vec2 side(page.Size());
+    const Vec2 side(pages.back()->Size());
     const Vec2 low = Vec2(corner - 1) / side;
     const Vec2 high = Vec2(corner + bitmap.size + 1) / side;
     entry = {pages.back().get(),
@@ -44,7 +42,7 @@ IVec2 GlyphAtlas::Reserve(IVec2 size) {
     if (pages.empty() || cursor.y + size.y > side || size.x > side) {
         const int newSide =
             pages.empty() && std::max(size.x, size.y) <= firstPageSize ? firstPageSize : pageSize;
-        pages.push_back(std::make_unique<Texture>(Image(IVec2(newSide), kWhite.WithAlpha(0)), options));
+        pages.push_back(Texture::Patched(IVec2(newSide), options));
         cursor = {};
         rowHeight = 0;
     }

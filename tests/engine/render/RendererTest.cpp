@@ -197,6 +197,21 @@ TEST_F(RendererTest, APartlyEditedTextureShowsTheNewPartAndKeepsTheRest) {
     EXPECT_THAT(At({-4.5f, 4.25f, 0}), IsMostly(green));
 }
 
+TEST_F(RendererTest, APatchedTextureKeepsTheRenderersCopyOfEachPatch) {
+    sign.texture = Texture::Patched({2, 2});
+    sign.texture->AddPatch({0, 0}, Image({2, 1}, {1, 0, 0}));
+    Draw();
+    EXPECT_THAT(At({-4.5f, 4.75f, 0}), IsMostly(red)) << "a patch laid before the first drawing";
+    EXPECT_THAT(At({-4.5f, 4.25f, 0}), testing::Not(IsMostly(red)));
+
+    sign.texture->AddPatch({0, 1}, Image({2, 1}, {0, 0, 1}));
+    sign.texture->AddPatch({1, 1}, Image({1, 1}, {0, 1, 0}));
+    Draw();
+    EXPECT_THAT(At({-4.5f, 4.75f, 0}), IsMostly(red)) << "the texture itself no longer holds it";
+    EXPECT_THAT(At({-4.7f, 4.25f, 0}), IsMostly(blue));
+    EXPECT_THAT(At({-4.3f, 4.25f, 0}), IsMostly(green)) << "later patches lie over earlier ones";
+}
+
 TEST_F(RendererTest, DrawsEveryFeatureWithoutAnError) {
     Draw();
     EXPECT_THAT(At({-3, 2.3f, 0}), IsMostly(red)) << "a picture stands upright on a mesh";

@@ -43,6 +43,31 @@ void UploadPart(const Image& image, const Texture::Region& region, const Texture
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+/// Into the bound texture: clear pixels of its size, and then its patches.
+void UploadPatches(const Texture& texture, bool isNew) {
+    const TextureOptions& options = texture.Options();
+    const IVec2 size = texture.Size();
+    if (isNew) {
+        constexpr int kRowsAtOnce = 64;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const std::vector<Pixel> clear(static_cast<std::size_t>(size.x) * kRowsAtOnce);
+        for (int y = 0; y < size.y; y += kRowsAtOnce) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(kRowsAtOnce, size.y - y), GL_RGBA,
+                            GL_UNSIGNED_BYTE, clear.data());
+        }
+        SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
+                    options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    for (Texture::Patch& patch : texture.TakePatches()) {
+        const IVec2 part = patch.part.Size();
+        if (part.x <= 0 || part.y <= 0) continue;
+        Premultiply(std::span(&patch.part.At(0, 0), part.x * part.y), options);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, part.x, part.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &patch.part.At(0, 0));
+    }
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 }  // namespace
 
 GpuTextures::Entry& GpuTextures::EntryOf(const Texture& texture) {
@@ -64,6 +89,10 @@ Vec4 GpuTextures::Bind(const Texture& texture, int reduction) {
 
     glBindTexture(GL_TEXTURE_2D, entry.name);
     if (const int copied = std::exchange(entry.version, texture.Version()); copied != texture.Version()) {
+        if (texture.IsPatched()) {
+            UploadPatches(texture, copied == 0);
+            return {1, 1, 0, 0};
+        }
         const auto part = copied > 0 ? texture.ChangedSince(copied) : std::nullopt;
         if (part) {
             UploadPart(texture.GetImage(), *part, texture.Options());
