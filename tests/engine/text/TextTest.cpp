@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/text/GlyphAtlas.h"
@@ -118,10 +119,18 @@ TEST_F(TextTest, GlyphsFillASmallFirstPageThenFullOnesAndEachIsFoundWhereItWasPu
         const Glyph glyph = Face().Find(character);
         placed.emplace_back(glyph.index, &atlas.Get(glyph, raster));
     }
-    std::set<IVec2::value_type> sides;
+    // A page keeps no pixels of its own; what the renderer would copy is laid out here.
+    std::map<const Texture*, Image> pages;
     for (const auto& [index, entry] : placed) {
         ASSERT_NE(entry->texture, nullptr);
-        const Image& page = entry->texture->GetImage();
+        auto [page, isNew] = pages.try_emplace(entry->texture, entry->texture->Size());
+        if (!isNew) continue;
+        for (const Texture::Patch& patch : entry->texture->TakePatches())
+            page->second.Paste(patch.part, patch.corner);
+    }
+    std::set<IVec2::value_type> sides;
+    for (const auto& [index, entry] : placed) {
+        const Image& page = pages.at(entry->texture);
         sides.insert(page.Size().x);
         // Inside the clear pixel that rings it.
         const IVec2 corner =
