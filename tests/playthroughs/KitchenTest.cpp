@@ -81,6 +81,10 @@ TEST_P(KitchenPlaythrough, RawStockIsCookedPutOnTheTableAndMadeIntoAPlateThatIsK
     Use("Cooker Place 1", "Take the rice");
     EXPECT_EQ(Hand(1), "cooked-rice:20|FALSE") << "a sack of 20 fills a batch of 20";
 
+    Do("walk Assembling Table/Staff Place");
+    Do("face Assembling Table/Plate");
+    Do("wait 0.4");
+    EXPECT_EQ(KeyOf("Fill the table"), "e") << "the first key puts down what the table takes";
     Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
     Select(1);
     Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");

@@ -1,5 +1,6 @@
 #include "business/delivery/DeliveryCrate.h"
 #include "core/game/GameInputManager.h"
+#include "engine/widgets/OffScreenIndicator.h"
 #include "player/hands/PickupPlaceScript.h"
 #include "player/rig/InputManager.h"
 #include "player/rig/Player.h"
@@ -221,7 +222,11 @@ protected:
     /// Fish in the cooler, rice on the rack, greens on the assembling table.
     void Stock() {
         UnpackAndTake("fish-pack");
-        UseAt(kBeforeCooler, kCooler, "Put the fish on ice");
+        Walk(kBeforeCooler);
+        Face(kCooler);
+        EXPECT_THAT(World::Current().FindAll<IndicatorMarker>(), testing::IsEmpty())
+            << "a marker at arm's length lies over the cooler's counter";
+        Use("Put the fish on ice");
         EXPECT_TRUE(Claimed("tutorial-4"));
         UnpackAndTake("rice-sack");
         UseAt({-4.22f, 0, 11.2f}, {-4.22f, 1.2f, 12.45f}, "Put on rack");

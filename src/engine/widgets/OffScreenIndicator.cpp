@@ -51,6 +51,7 @@ void IndicatorMarker::Show(std::optional<Vec2> direction, float metres, Color co
 void OffScreenIndicator::Describe(Type<OffScreenIndicator>& type) {
     type.Base<WidgetElement>();
     type.Field("marker", &OffScreenIndicator::marker).Required();
+    type.Field("hideWithin", &OffScreenIndicator::hideWithin);
 }
 VARUK_REGISTER(OffScreenIndicator);
 
@@ -75,6 +76,9 @@ void OffScreenIndicator::Follow() {
     const Rect area = GetWidget().ScreenRect();
     for (std::size_t i = 0; i < count; ++i) {
         const Vec3 point = targets[i]->Position() + targets[i]->offset;
+        const float metres = glm::distance(point, camera->Position());
+        markers[i]->GetObject().SetActive(metres >= hideWithin);
+        if (metres < hideWithin) continue;
         const Vec3 seen = camera->WorldToScreen(point);
         Vec2 place = seen;
         std::optional<Vec2> direction;
@@ -83,7 +87,7 @@ void OffScreenIndicator::Follow() {
             const Vec2 reach = area.Size() / 2.0f / glm::max(glm::abs(*direction), 1e-4f);
             place = area.Center() + *direction * std::min(reach.x, reach.y);
         }
-        markers[i]->Show(direction, glm::distance(point, camera->Position()), targets[i]->color);
+        markers[i]->Show(direction, metres, targets[i]->color);
         markers[i]->GetObject().SetPosition(Vec3(place, 0));
     }
 }

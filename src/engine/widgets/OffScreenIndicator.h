@@ -54,6 +54,8 @@ private:
     void Follow();
 
     TemplateOf<IndicatorMarker> marker;
+    /// A target nearer than this many metres is not marked: the player has reached it.
+    float hideWithin = 0;
     std::vector<Handle<IndicatorMarker>> markers;
 };
 
