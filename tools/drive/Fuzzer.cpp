@@ -422,7 +422,13 @@ void CheckThePlayerIsFree(Driver& driver, bool isTouch) {
         FreeThePlayer(driver, isTouch, random);
         const std::optional<std::string> whyNot = LeaveThroughThePause(driver, isTouch);
         if (!whyNot) break;
-        if (round == 2 || (IsSettled() && Walks(driver, isTouch))) {
+        // A window that leaves the player free to walk holds the pause back until it is answered.
+        const auto windows = UIUtilityManager::Existing();
+        if (round < 4 && windows && windows->IsBlocking()) {
+            TryAWayOut(driver, isTouch, round % 2 == 0 ? 1 : 5, random);
+            continue;
+        }
+        if (round >= 2 || (IsSettled() && Walks(driver, isTouch))) {
             throw Fault(
                 fmt::format("the pause panel offers no way to the main menu: {}; {}", *whyNot, Situation()));
         }
