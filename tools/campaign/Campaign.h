@@ -192,6 +192,14 @@ private:
     /// Whether a hired cook came for what a station has finished, which he keeps from others once he is on
     /// his way, and brought it to the assembling table.
     bool LeftToTheCook(const std::function<bool()>& stillDone, const std::function<int()>& onTable);
+    /// A station that cooks what is taken from a store and is then carried to the assembling table.
+    struct Cooking {
+        std::string_view store, takeLabel, storeTarget, station, startLabel, collectLabel;
+        std::function<bool()> isDone;
+        float seconds;
+        std::function<int()> tableStock;
+    };
+    void Cook(const Cooking& cooking);
     void Fry();
     void CookRice();
     void GrindSambal();

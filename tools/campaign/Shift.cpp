@@ -43,34 +43,32 @@ bool Campaign::LeftToTheCook(const std::function<bool()>& stillDone, const std::
     return false;
 }
 
+void Campaign::Cook(const Cooking& cooking) {
+    EmptyHand();
+    Use(cooking.store, cooking.takeLabel, cooking.storeTarget);
+    Use(cooking.station, cooking.startLabel);
+    game.WaitUntil(cooking.isDone, cooking.seconds);
+    if (LeftToTheCook(cooking.isDone, cooking.tableStock)) return;
+    Use(cooking.station, cooking.collectLabel);
+    Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
+}
+
 void Campaign::Fry() {
     if (Box().CurrentCapacity() == 0) return;
     Step("fry");
-    EmptyHand();
-    Use("Storage/Cooler 1", "Take a fish", "Storage/Cooler 1/Full");
-    Use("Pan Place 1", "Fry the fish");
     const auto& pan = Kitchen().FryingPans().front();
-    game.WaitUntil([&] { return pan->CurrState() == FryingPanState::DoneCooking; }, 60);
-    if (LeftToTheCook([&] { return pan->CurrState() == FryingPanState::DoneCooking; },
-                      [&] { return Table().CurrentTombiStock(); }))
-        return;
-    Use("Pan Place 1", "Take the fish");
-    Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
+    Cook({"Storage/Cooler 1", "Take a fish", "Storage/Cooler 1/Full", "Pan Place 1", "Fry the fish",
+          "Take the fish", [&] { return pan->CurrState() == FryingPanState::DoneCooking; }, 60,
+          [&] { return Table().CurrentTombiStock(); }});
 }
 
 void Campaign::CookRice() {
     if (FullRacks() == 0) return;
     Step("cook rice");
-    EmptyHand();
-    Use("Rack 1/Staff Place", "Take from rack", "Rack 1/Take");
-    Use("Cooker Place 1", "Cook the rice");
     const auto& cooker = Kitchen().RiceCookers().front();
-    game.WaitUntil([&] { return cooker->CurrState() == RiceCookerState::DoneCooking; }, 90);
-    if (LeftToTheCook([&] { return cooker->CurrState() == RiceCookerState::DoneCooking; },
-                      [&] { return Table().CurrentNasiStock(); }))
-        return;
-    Use("Cooker Place 1", "Take the rice");
-    Use("Assembling Table/Staff Place", "Fill the table", "Assembling Table/Plate");
+    Cook({"Rack 1/Staff Place", "Take from rack", "Rack 1/Take", "Cooker Place 1", "Cook the rice",
+          "Take the rice", [&] { return cooker->CurrState() == RiceCookerState::DoneCooking; }, 90,
+          [&] { return Table().CurrentNasiStock(); }});
 }
 
 void Campaign::GrindSambal() {
