@@ -75,6 +75,9 @@ public:
     /// them raises `onBindingsChanged`, as what the caps show changes.
     std::string ControlName(std::string_view control) const;
     void SetControlNames(std::function<std::string(std::string_view control)> names);
+    /// What tells whether a click of the mouse at a point of the screen lands on something of the screen's
+    /// own, such as a button. Such a click works no action, as a finger there does not.
+    void SetClickCatcher(std::function<bool(Vec2 screenPoint)> catches) { clickCatcher = std::move(catches); }
 
     Event<Device> onDeviceChanged;
     /// After an interactive rebinding or `LoadOverrides`.
@@ -120,6 +123,7 @@ private:
     std::vector<TextEdit> textEdits;
     std::optional<Rebinding> rebind;
     std::function<std::string(std::string_view control)> controlNames;
+    std::function<bool(Vec2 screenPoint)> clickCatcher;
     Lifetime::Key textFocus;
     Device lastDevice = Device::Keyboard;
     Vec2 mousePosition;

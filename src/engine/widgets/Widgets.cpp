@@ -1,5 +1,6 @@
 #include "engine/widgets/Widgets.h"
 
+#include "engine/input/Input.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/PointerRouter.h"
@@ -31,14 +32,19 @@ bool HitCanvas(const Canvas& canvas, Vec2 screenPoint, WidgetHit& hit) {
 
 }  // namespace
 
-Widgets::Widgets()
-    : router(std::make_unique<PointerRouter>()),
+Widgets::Widgets(World& world)
+    : world(world),
+      router(std::make_unique<PointerRouter>()),
       // The glyphs of the screen in play take a quarter of a page, those of all screens some pages.
       screenAtlas(std::make_unique<GlyphAtlas>(TextureOptions{}, 1024, 512)),
       // Signs and labels in the town use few glyphs.
-      worldAtlas(std::make_unique<GlyphAtlas>(TextureOptions{.mipmaps = true}, 512, 512)) {}
+      worldAtlas(std::make_unique<GlyphAtlas>(TextureOptions{.mipmaps = true}, 512, 512)) {
+    world.Get<Input>().SetClickCatcher([this](Vec2 screenPoint) { return IsOverUi(screenPoint); });
+}
 
-Widgets::~Widgets() = default;
+Widgets::~Widgets() {
+    if (Input* input = world.Find<Input>()) input->SetClickCatcher({});
+}
 
 void Widgets::Run(Phase phase) {
     if (phase == Phase::Pointer) router->Run();

@@ -26,7 +26,7 @@ struct WidgetHit {
 /// Keeps the canvases laid out, and tells their widgets what the pointers do.
 class Widgets : public Service {
 public:
-    Widgets();
+    explicit Widgets(World& world);
     ~Widgets() override;
 
     WidgetHit HitAt(Vec2 screenPoint);
@@ -51,6 +51,7 @@ public:
 private:
     void Run(Phase phase) override;
 
+    World& world;
     std::unique_ptr<PointerRouter> router;
     std::unique_ptr<GlyphAtlas> screenAtlas;
     std::unique_ptr<GlyphAtlas> worldAtlas;

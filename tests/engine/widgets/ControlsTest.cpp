@@ -198,6 +198,27 @@ TEST_F(ControlsTest, TheColorPickerKeepsItsHueThroughBlack) {
     EXPECT_EQ(picker.GetColor().ToHex(), "#00FF00");
 }
 
+TEST_F(ControlsTest, AClickOnAButtonIsTheButtonsAloneAndWorksNoActionOfTheMouseButton) {
+    Show(" [{name: Menu, from: ui/button, Widget: {anchor: Center, size: [200, 80]}}]");
+    int clicks = 0;
+    Find<Button>("Menu").onClick.Add(&Find("test"), [&] { ++clicks; });
+    // As when a player has given a screen's key to the left button.
+    InputAction& handbook = The<Input>().Action("Fire");
+    const auto click = [&](Vec2 point) {
+        Send(MouseMoveEvent{point});
+        Send(ControlEvent{"mouse/left", {1, 0}});
+        const bool worked = handbook.IsHeld();
+        Send(ControlEvent{"mouse/left", {0, 0}});
+        return worked;
+    };
+    EXPECT_FALSE(click(At("Menu")));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(click({5, 5}));
+    EXPECT_EQ(clicks, 1);
+    The<Display>().SetCursorLocked(true);
+    EXPECT_TRUE(click(At("Menu"))) << "a locked cursor clicks into the world";
+}
+
 TEST_F(ControlsTest, AKeyCapFollowsRebindingAndTheDevice) {
     Show(" [{from: ui/key-cap, with: {action: Interact}}]");
     The<Input>().Action("Interact").Rebind("key/e", "key/k");
