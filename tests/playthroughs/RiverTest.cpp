@@ -1,3 +1,4 @@
+#include "core/save/LiveData.h"
 #include "engine/audio/Audio.h"
 #include "player/hub/PlayerScript.h"
 #include "player/movement/PlayerMovement.h"
@@ -23,6 +24,35 @@ protected:
         }
         Do("face 39 -0.1 16");
     }
+    /// The sounds begun since the last call.
+    std::vector<std::string> Heard() {
+        std::vector<std::string> heard;
+        for (const Audio::Voice& voice : The<Audio>().Voices()) {
+            if (voice.id <= lastVoice) continue;
+            lastVoice = voice.id;
+            heard.push_back(voice.sound->Id());
+        }
+        return heard;
+    }
+    /// Walks from the bank out along the jetty and back, and tells what was heard on the way out.
+    std::vector<std::string> VisitTheJetty() {
+        Do("walk 31.5 0 16");
+        Do("face 40 0.9 16");
+        Heard();
+        std::vector<std::string> heard;
+        for (int step = 0; step < 40; ++step) {
+            if (Body().x < 37.5f)
+                WalkForward(0.1f);
+            else
+                Do("wait 0.1");
+            std::ranges::copy(Heard(), std::back_inserter(heard));
+        }
+        Do("walk 31.5 0 16");
+        return heard;
+    }
+
+private:
+    int lastVoice = 0;
 };
 
 TEST_P(River, ThePlayerWadesInSwimsToTheJettyAndClimbsItsLadderOut) {
@@ -71,31 +101,44 @@ TEST_P(River, WadingInSplashesAtOnceAndASwimmerMakesNoSteps) {
     StartInTown();
     Do("walk 34 0 12");
     Do("face 45 0.9 12");
-    int lastVoice = 0;
-    const auto heardSince = [&] {
+    const auto steps = [&] {
         std::vector<std::string> heard;
-        for (const Audio::Voice& voice : The<Audio>().Voices()) {
-            if (voice.id <= lastVoice) continue;
-            lastVoice = voice.id;
-            const std::string& id = voice.sound->Id();
+        for (const std::string& id : Heard())
             if (id.starts_with("steps/")) heard.push_back(id.substr(0, id.find('-')));
-        }
         return heard;
     };
-    heardSince();
+    steps();
     for (int step = 0; step < 40 && !Movement().inWater; ++step) {
-        heardSince();
+        steps();
         WalkForward(0.05f);
     }
     ASSERT_TRUE(Movement().inWater);
-    EXPECT_THAT(heardSince(), testing::ElementsAre("steps/water"));
+    EXPECT_THAT(steps(), testing::ElementsAre("steps/water"));
 
     for (int step = 0; step < 40 && !Movement().swimming; ++step) WalkForward(0.1f);
     ASSERT_TRUE(Movement().swimming);
-    heardSince();
+    steps();
     WalkForward(2);
     ASSERT_TRUE(Movement().swimming);
-    EXPECT_THAT(heardSince(), testing::IsEmpty());
+    EXPECT_THAT(steps(), testing::IsEmpty());
+}
+
+TEST_P(River, AfterDarkTheJettyWakesTheFrogsAndNowAndThenAFishLeaps) {
+    StartInTown([](LiveData& save) { save.currTime = 21; });
+    int leaps = 0;
+    for (int visit = 0; visit < 6; ++visit) {
+        const std::vector<std::string> heard = VisitTheJetty();
+        EXPECT_THAT(heard, testing::Contains("Frogs")) << visit;
+        leaps += std::ranges::count(heard, "Fish Leap");
+        EXPECT_EQ(std::ranges::count(heard, "Fish Leap"), std::ranges::count(heard, "Splash")) << visit;
+    }
+    EXPECT_GT(leaps, 0);
+    EXPECT_LT(leaps, 6) << "only by chance";
+}
+
+TEST_P(River, ByDayTheJettyIsQuiet) {
+    StartInTown();
+    EXPECT_THAT(VisitTheJetty(), testing::Not(testing::Contains("Frogs")));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTouchAndMouse, River, testing::Bool());

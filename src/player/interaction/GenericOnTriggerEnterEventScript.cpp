@@ -21,8 +21,6 @@ void GenericOnTriggerEnterEventScript::Describe(Type<GenericOnTriggerEnterEventS
     type.Field("_col", &Self::_col);
     type.State("isTriggerActive", &Self::isTriggerActive);
     type.Operation("CheckTime", &Self::CheckTime);
-    type.KeptUnplaced(
-        "a zone that a scene may give a reaction to whoever walks in, at some hours or by chance");
 }
 VARUK_REGISTER(GenericOnTriggerEnterEventScript);
 
@@ -41,19 +39,24 @@ void GenericOnTriggerEnterEventScript::FollowClock() {
     const auto clock = DayNightManager::Existing();
     if (!clock) return;
     clock->timeChanged.Add(this, &GenericOnTriggerEnterEventScript::CheckTime);
-    // Only a first guess: the zone itself follows at the clock's next change.
-    const float time = clock->timeOfDay;
-    isTriggerActive = time >= timeStartAvailable ? time >= timeStopAvailable : true;
+    // The clock stands still after a load until the day's shift opens, so the zone is set at once.
+    Open(IsInsideHours(clock->timeOfDay));
+}
+
+bool GenericOnTriggerEnterEventScript::IsInsideHours(float timeOfDay) const {
+    return timeStartAvailable < timeStopAvailable
+               ? timeOfDay >= timeStartAvailable && timeOfDay < timeStopAvailable
+               : timeOfDay >= timeStartAvailable || timeOfDay < timeStopAvailable;
 }
 
 void GenericOnTriggerEnterEventScript::CheckTime(int, int, float timeOfDay) {
     if (isAvailableAllTheTime) return;
-    const bool isInside = timeStartAvailable < timeStopAvailable
-                              ? timeOfDay >= timeStartAvailable && timeOfDay < timeStopAvailable
-                              : timeOfDay >= timeStartAvailable || timeOfDay < timeStopAvailable;
-    if (isInside == isTriggerActive) return;
-    isTriggerActive = isInside;
-    if (_col) _col->SetEnabled(isInside);
+    if (IsInsideHours(timeOfDay) != isTriggerActive) Open(!isTriggerActive);
+}
+
+void GenericOnTriggerEnterEventScript::Open(bool isOpen) {
+    isTriggerActive = isOpen;
+    if (_col) _col->SetEnabled(isOpen);
 }
 
 void GenericOnTriggerEnterEventScript::Entered(Collider&) {

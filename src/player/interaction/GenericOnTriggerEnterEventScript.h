@@ -34,6 +34,8 @@ public:
 private:
     void OnStart() override;
     void FollowClock();
+    bool IsInsideHours(float timeOfDay) const;
+    void Open(bool isOpen);
     void Entered(Collider& other);
 
     bool isTriggerActive = false;

@@ -39,5 +39,34 @@ TEST_F(TriggerZone, OpensOnlyInItsHoursAcrossMidnightAndReactsByItsChance) {
     }
 }
 
+TEST_F(TriggerZone, ThatAppearsWhileTheClockStandsStillIsSetForTheHourAtOnce) {
+    const struct {
+        const char* name;
+        float start, stop;
+        bool isOpenAtSeven;
+    } zones[] = {
+        {"Dawn", 5, 9, true}, {"Noon", 10, 14, false}, {"Night", 20, 4, false}, {"Late", 22, 8, true}};
+    std::string objects;
+    for (const auto& zone : zones)
+        objects += fmt::format(R"(
+    - name: {}
+      active: false
+      BoxCollider: {{size: 2, trigger: true}}
+      TriggerEnterRelay:
+      GenericOnTriggerEnterEventScript: {{isAvailableAllTheTime: false, timeStartAvailable: {}, timeStopAvailable: {}}}
+)",
+                               zone.name, zone.start, zone.stop);
+    Begin(7, objects);
+    RunFrames(3);
+    for (const auto& zone : zones) Find(zone.name).SetActive(true);
+    RunFrames(3);
+    ASSERT_EQ(Clock().timeOfDay, 7) << "after a load the clock waits for the shift";
+    for (const auto& zone : zones) {
+        EXPECT_EQ(Find<GenericOnTriggerEnterEventScript>(zone.name).IsTriggerActive(), zone.isOpenAtSeven)
+            << zone.name;
+        EXPECT_EQ(Find<BoxCollider>(zone.name).IsEnabled(), zone.isOpenAtSeven) << zone.name;
+    }
+}
+
 }  // namespace
 }  // namespace varuk
