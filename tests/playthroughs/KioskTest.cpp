@@ -3,6 +3,7 @@
 #include "core/save/LiveData.h"
 #include "support/Playthrough.h"
 #include "support/WorldTest.h"
+#include "ui/screens/GameUIScreensManager.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
 #include "world/items/DataManager.h"
@@ -70,6 +71,19 @@ TEST_P(Kiosk, BuysOverTheCounterWithExactlyEnoughAndSellsOnTheScale) {
     ReachTown();
     EXPECT_FLOAT_EQ(Money(), 1) << "a sale is saved at once";
     EXPECT_EQ(InBag("enamel-teapot"), 1);
+}
+
+TEST_P(Kiosk, ItsCornerOpensTheCrateShopOnItsCrates) {
+    StartInTown([](LiveData& save) { save.money = 1500; });
+    const auto shopIsOpen = [] { return GameUIScreensManager::Instance()->IsOpen("lootbox-shop"); };
+    Use("Kiosk Trade/Lucky Crates", "Lucky Crates", "Kiosk Trade/Lucky Crates");
+    ASSERT_TRUE(shopIsOpen());
+    EXPECT_TRUE(Sees("Stall") && Sees("Kitchen") && Sees("Open 1"));
+    Do(GetParam() ? "tap Lootbox Shop/Window/Close" : "key escape");
+    Do("wait 0.6");
+    EXPECT_FALSE(shopIsOpen());
+    EXPECT_FLOAT_EQ(Money(), 1500) << "looking costs nothing";
+    WaitUntil([&] { return Sees("Lucky Crates"); }, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Kiosk, testing::Bool(),

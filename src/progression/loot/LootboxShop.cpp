@@ -26,8 +26,6 @@ public:
         type.Base<TriggerEventBaseClass>();
         type.Field("storeData", &OnTriggerShopScript::storeData).Required();
         type.Field("oneTimePopupTypeEnum", &OnTriggerShopScript::oneTimePopupTypeEnum);
-        type.KeptUnplaced(
-            "a counter of crates that a scene may set up; the town sells its crates through the phone");
     }
 
 private:
