@@ -24,10 +24,6 @@ void MeshCollider::Describe(Type<MeshCollider>& type) {
     type.Base<Collider>();
     type.Field("model", &MeshCollider::model).Required();
     type.Field("convex", &MeshCollider::convex);
-    type.KeptUnplaced(
-        "no model needs its own surface yet: all that is walked on or bumped into is flat or a plain slope, "
-        "which "
-        "boxes fit exactly and more cheaply");
 }
 VARUK_REGISTER(MeshCollider);
 
