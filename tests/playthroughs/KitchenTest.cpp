@@ -1,3 +1,4 @@
+#include "business/rank/BusinessTierSystem.h"
 #include "core/save/LiveData.h"
 #include "engine/render/MeshRenderer.h"
 #include "restaurant/assembling/FoodAssemblingTable.h"
@@ -205,6 +206,47 @@ TEST_F(KitchenRefusals, RiceAndFishCookingAndDishesMadeAtASaveAreThereAfterTheRe
     EXPECT_EQ(table.CurrentNasiStock(), 22) << "the sack's 20 portions, or the dish's, were lost";
     EXPECT_EQ(table.CurrentTombiStock(), 1) << "the dish's fish was lost";
     EXPECT_EQ(StorageSystem::Existing()->GetCollerBox()->CurrentCapacity(), 5);
+}
+
+/// The rank's rice challenge counts a batch once, whether it is taken out or kept on the table by a reload.
+TEST_F(KitchenRefusals, EveryBatchOfRiceCountsOnceTowardsTheRankAcrossAReload) {
+    StartInTown([](LiveData& save) {
+        save.handItemsList = {{"rice-sack", 0, ""}, {"rice-sack", 1, ""}};
+        save.cookingSystemData = {.currentNasi = 0, .currentTombi = 0, .currentLalap = 0};
+        // The top rank's bar is full, and its challenges ask for 40 portions.
+        save.laundryCurrTierIdx = 5;
+        save.laundryTierCurrXp = 2400;
+    });
+    const auto riceCounted = [] {
+        const auto& challenges = BusinessTierSystem::Existing()->GetNextTierProgression()->challenges;
+        const auto rice = std::ranges::find(challenges, LaundryTierObjTypeEnum::CookRice,
+                                            &BusinessTierChallengeContainer::type);
+        return rice == challenges.end() ? -1.0f : rice->currProgress;
+    };
+    const auto& cooker = *Kitchen().RiceCookers().front();
+    const auto use = [&](std::string_view place, std::string_view lookAt) {
+        Do(fmt::format("walk {}", place));
+        Do(fmt::format("face {}", lookAt));
+        Do("wait 0.3");
+        Do("key e");
+        Do("wait 0.5");
+    };
+    use("Cooker Place 1", "Cooker Place 1");
+    WaitUntil([&] { return cooker.CurrState() == RiceCookerState::DoneCooking; }, 60);
+    use("Cooker Place 1", "Cooker Place 1");
+    use("Assembling Table/Staff Place", "Assembling Table/Plate");
+    EXPECT_EQ(Kitchen().GetAsemblingTable()->CurrentNasiStock(), 20);
+    EXPECT_EQ(riceCounted(), 20) << "a batch taken out counts once";
+
+    Do("key 2");
+    use("Cooker Place 1", "Cooker Place 1");
+    ASSERT_TRUE(cooker.IsUsed());
+    Pause();
+    Tap("Pause/Save");
+    Restart();
+    ReachTown();
+    EXPECT_EQ(Kitchen().GetAsemblingTable()->CurrentNasiStock(), 40);
+    EXPECT_EQ(riceCounted(), 40) << "the batch that the reload put on the table was not counted";
 }
 
 TEST_F(KitchenRefusals, BurntFishStaysOffTheTableAndAFullHandTakesNothing) {

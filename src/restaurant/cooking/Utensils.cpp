@@ -248,6 +248,9 @@ void RiceCooker::Load(Object& stock) {
     itemToProduce = raw->produceItem;
     insertedAmount = raw->stockAmount;
     isCapacityExceeded = portionCapacity < raw->stockAmount;
+    // A batch counts as it goes on: from then on it is rice, as a save keeps it as the portions it makes
+    // even before anyone takes it out.
+    CountChallenge(LaundryTierObjTypeEnum::CookRice, Portions());
     fsm.ChangeState(RiceCookerState::Cooking);
 }
 
@@ -258,7 +261,6 @@ CookedResult RiceCooker::Result() const {
 void RiceCooker::Emptied() {
     Show(finishCookingVisual, false);
     canvas->DeactiveBar();
-    CountChallenge(LaundryTierObjTypeEnum::CookRice, Portions());
     ResetUtensil();
     fsm.ChangeState(RiceCookerState::Idle);
 }
