@@ -5,6 +5,7 @@
 #include "Hour.h"
 #include "Offscreen.h"
 #include "app/Application.h"
+#include "core/save/OfflineDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Effect.h"
 #include "engine/render/MeshRenderer.h"
@@ -56,6 +57,12 @@ class ShotCommand : public Command {
         flags.Option("--quality", preset, "The graphics preset: low, medium or high");
         flags.Option("--seconds", seconds, "How long to run first");
         flags.Option("--scene", options.scene, "The scene in which to show a template or model");
+        const auto readLanguage = [this](const std::string& text) {
+            language = ParseEnum<Language>(text);
+            return language.has_value();
+        };
+        flags.Option("--language", "NAME", readLanguage,
+                     "English, Indonesia or Melayu, as the player chose it");
         flags.Option("--camera", cameraName, "The object through which to look");
         flags.Option("--clip", clips, "Shows a strip of this clip; \"a,b\" lays b over a");
         AddVector(flags, "--from", from, "Where a free camera stands");
@@ -73,6 +80,7 @@ class ShotCommand : public Command {
 
         Application application(options, content);
         World& world = application.GetWorld();
+        if (language) OfflineDataManager::Instance()->SetLanguageUsed(*language);
         Renderer& renderer = OffscreenRenderer(world);
         const Picture* picture = content->Find<Picture>(what);
         if (picture && !isScene && !content->Find<Template>(what) && !content->Find<Model>(what)) {
@@ -199,6 +207,7 @@ class ShotCommand : public Command {
     std::optional<Vec3> from;
     std::optional<Vec3> to;
     std::optional<Vec2> view;
+    std::optional<Language> language;
 };
 
 VARUK_COMMAND(ShotCommand, "shot", "Draw a scene, screen, template, model or picture into a PNG file");

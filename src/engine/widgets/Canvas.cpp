@@ -134,7 +134,8 @@ void Canvas::LayOut(const Object* forced) {
         if (IsInWorld()) {
             root.Solve({});
         } else {
-            root.Solve(Vec2(screenSize) / ScreenScale());
+            const Vec2 room = Vec2(screenSize) / ScreenScale();
+            root.Solve(room, glm::max(room - Vec2(kDesignWidth, kDesignHeight), Vec2(0)));
             top.toCanvas = Compose(Vec3(Vec2(screenSize) * GetWidget().pivot.point, 0), Quat(1, 0, 0, 0),
                                    Vec3(ScreenScale()));
         }

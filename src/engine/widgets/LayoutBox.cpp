@@ -42,7 +42,8 @@ std::vector<const LayoutBox*> LayoutBox::Members() const {
     return NotFree<const LayoutBox>(children);
 }
 
-void LayoutBox::Solve(std::optional<Vec2> rootSize) {
+void LayoutBox::Solve(std::optional<Vec2> rootSize, Vec2 beyond) {
+    Grow(beyond);
     for (Axis axis : {kAcross, kUpright}) {
         Measure(axis);
         size[axis] = rootSize ? (*rootSize)[axis] : span[axis].preferred;
@@ -51,10 +52,15 @@ void LayoutBox::Solve(std::optional<Vec2> rootSize) {
     Apply();
 }
 
+void LayoutBox::Grow(Vec2 beyond) {
+    growth = Wishes().grow * beyond;
+    for (LayoutBox& child : children) child.Grow(beyond);
+}
+
 float LayoutBox::Limited(float length, Axis axis) const {
     const Sizing& wishes = Wishes();
-    if (wishes.maxSize[axis] > 0) length = std::min(length, wishes.maxSize[axis]);
-    return std::max(length, wishes.minSize[axis]);
+    if (wishes.maxSize[axis] > 0) length = std::min(length, wishes.maxSize[axis] + growth[axis]);
+    return std::max(length, wishes.minSize[axis] > 0 ? wishes.minSize[axis] + growth[axis] : 0.0f);
 }
 
 void LayoutBox::Measure(Axis axis) {
@@ -65,7 +71,7 @@ void LayoutBox::Measure(Axis axis) {
     }
     const Extent extent = Wishes().size[axis];
     if (extent.kind == Extent::Kind::Fixed) {
-        wanted = {extent.value, extent.value};
+        wanted = {extent.value + growth[axis], extent.value + growth[axis]};
     } else {
         for (WidgetElement* element : elements) wanted.Include(element->Measure(*this, axis));
         wanted = wanted + Wishes().padding.Sum()[axis];

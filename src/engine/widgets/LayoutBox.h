@@ -15,7 +15,8 @@ struct LayoutBox {
     static LayoutBox Gather(Widget& widget, const Object* forced);
 
     /// Lays out the whole tree and moves its objects. Without a size, the root takes what it prefers.
-    void Solve(std::optional<Vec2> rootSize);
+    /// `beyond` is the room that a screen canvas has beyond the one for which layouts are drawn.
+    void Solve(std::optional<Vec2> rootSize, Vec2 beyond = Vec2(0));
 
     const Sizing& Wishes() const { return widget->GetSizing(); }
     /// What it wants, with its margins.
@@ -37,11 +38,14 @@ struct LayoutBox {
     std::vector<LayoutBox> children;
 
     std::array<Span, 2> span;
+    /// What its fixed size and limits gain on this screen.
+    Vec2 growth;
     Vec2 size;
     /// From the parent's lower left corner to its own.
     Vec2 corner;
 
 private:
+    void Grow(Vec2 beyond);
     void Measure(Axis axis);
     void Arrange(Axis axis);
     void Apply();

@@ -31,6 +31,7 @@ void Widget::Describe(Type<Widget>& type) {
     type.Field("margin", &Widget::margin);
     type.Field("padding", &Widget::padding);
     type.Field("weight", &Widget::weight);
+    type.Field("grow", &Widget::grow);
     type.Field("free", &Widget::free);
     type.Field("blocks", &Widget::blocks);
     type.State("laidOutSize", &Widget::laidOutSize);

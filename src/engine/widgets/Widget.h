@@ -28,6 +28,9 @@ struct Sizing {
     Insets padding;
     /// Its share among those that fill a row or column.
     float weight = 1;
+    /// On a screen canvas, how much of the canvas's room beyond 1280x720 its fixed size and its limits gain,
+    /// along each axis: a window drawn for 16:9 that grows on a taller screen has `[0, 1]`.
+    Vec2 grow;
     /// Whether it keeps out of its parent's layout, padding and fitted size.
     bool free = false;
 };

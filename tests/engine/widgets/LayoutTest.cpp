@@ -55,6 +55,25 @@ TEST_F(LayoutTest, AnchorsHoldOnScreensOfAnyShape) {
     EXPECT_THAT(RectOf("Corner"), Spans(3140, 1320, 3340, 1420));
 }
 
+TEST_F(LayoutTest, AWidgetThatGrowsTakesTheRoomATallerScreenHasBeyond16By9) {
+    Show(R"(
+      - {name: Fixed, Widget: {anchor: Left, size: [400, 300], grow: [0, 1]}}
+      - {name: Limited, Widget: {anchor: Right, size: [400, fill], maxSize: [0, 500], margin: 20, grow: [0, 0.5]}}
+      - {name: Still, Widget: {anchor: Top, size: [200, 300]}})");
+    EXPECT_THAT(RectOf("Fixed"), Spans(0, 210, 400, 510));
+    EXPECT_THAT(RectOf("Limited"), Spans(860, 110, 1260, 610));
+    EXPECT_THAT(RectOf("Still"), Spans(540, 420, 740, 720));
+
+    // 4:3 is 1280 by 960 units, here at 0.75 pixels each; 21:9 is wider but no taller.
+    The<Display>().SetSize({960, 720});
+    EXPECT_THAT(RectOf("Fixed"), Spans(0, 157.5f, 300, 562.5f));
+    EXPECT_THAT(RectOf("Limited"), Spans(645, 127.5f, 945, 592.5f));
+    EXPECT_THAT(RectOf("Still"), Spans(405, 495, 555, 720));
+    The<Display>().SetSize({1680, 720});
+    EXPECT_THAT(RectOf("Fixed"), Spans(0, 210, 400, 510));
+    EXPECT_THAT(RectOf("Limited"), Spans(1260, 110, 1660, 610));
+}
+
 TEST_F(LayoutTest, ARowSharesWhatIsLeftAndClosesGaps) {
     Show(R"(
       - Widget: {anchor: BottomLeft, size: [530, 100]}
