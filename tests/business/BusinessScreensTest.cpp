@@ -130,6 +130,8 @@ TEST_F(BusinessScreens, AnUpgradeWaitsForAClosedStallAndAnIdleKitchenAndKeepsIts
     Tap(InScreen("Upgrades", "Stations/Content/AssemblingDesk/Look"));
     ExpectFitsEverywhere("the desk's last tier, which says what else it brings");
     Tap(InScreen("Upgrades", "Detail/Card/Body/Close"));
+    // The taller list of a 4:3 screen scrolled less far.
+    ScrollDown(InScreen("Upgrades", "Stations"));
     Tap(InScreen("Upgrades", "Stations/Content/FryingPan/Look"));
     EXPECT_TRUE(InScreen("Upgrades", "Detail/Card/Body/Every Pan").IsActive());
     ExpectFitsEverywhere("the pan's upgrade");
