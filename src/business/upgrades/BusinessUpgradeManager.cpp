@@ -32,16 +32,7 @@ bool AreRoomsUnlocked(const std::vector<BusinessRoomIDEnum>& rooms) {
 }  // namespace
 
 void BusinessUpgradeRoomContainer::Describe(Type<BusinessUpgradeRoomContainer>& type) {
-    using Self = BusinessUpgradeRoomContainer;
-    type.Field("roomID", &Self::roomID);
-    type.Field("unlockPrice", &Self::unlockPrice);
-    type.Field("roomDescStringID", &Self::roomDescStringID).Names(TextIds());
-    type.Field("laundryRankRequirement", &Self::laundryRankRequirement);
-    type.Field("requiredRoomsUnlockedToUnlock", &Self::requiredRoomsUnlockedToUnlock);
-    type.Field("reqRoomsUnlockedDescStringID", &Self::reqRoomsUnlockedDescStringID).Names(TextIds());
-    type.Field("objectsAfterRoomUnlocked", &Self::objectsAfterRoomUnlocked);
-    type.Field("unlockSequence", &Self::unlockSequence);
-    type.Field("afterUnlockPlayerTeleportPos", &Self::afterUnlockPlayerTeleportPos);
+    DescribeRoomRecord(type);
 }
 
 bool BusinessUpgradeRoomContainer::IsLevelRequirementMet() const {
@@ -53,15 +44,7 @@ bool BusinessUpgradeRoomContainer::IsRequiredRoomsUnlocked() const {
 }
 
 void BusinessFeatureUpgradeTier::Describe(Type<BusinessFeatureUpgradeTier>& type) {
-    using Self = BusinessFeatureUpgradeTier;
-    type.Field("upgradePrice", &Self::upgradePrice);
-    type.Field("genericValue", &Self::genericValue);
-    type.Field("tierDescStringID", &Self::tierDescStringID).Names(TextIds());
-    type.Field("laundryRankRequirement", &Self::laundryRankRequirement);
-    type.Field("objectsActiveOnTier", &Self::objectsActiveOnTier);
-    type.Field("tierIconImg", &Self::tierIconImg);
-    type.Field("upgradeSequence", &Self::upgradeSequence);
-    type.Field("afterUnlockPlayerTeleportPos", &Self::afterUnlockPlayerTeleportPos);
+    DescribeTierRecord(type);
 }
 
 bool BusinessFeatureUpgradeTier::IsLevelRequirementMet() const {
@@ -69,20 +52,7 @@ bool BusinessFeatureUpgradeTier::IsLevelRequirementMet() const {
 }
 
 void BusinessUpgradeFeatureContainer::Describe(Type<BusinessUpgradeFeatureContainer>& type) {
-    using Self = BusinessUpgradeFeatureContainer;
-    type.Field("featureID", &Self::featureID);
-    type.Field("isDefaultUnlocked", &Self::isDefaultUnlocked);
-    type.Field("unlockPrice", &Self::unlockPrice);
-    type.Field("featureDescStringID", &Self::featureDescStringID).Names(TextIds());
-    type.Field("featureIcon", &Self::featureIcon);
-    type.Field("currTier", &Self::currTier);
-    type.Field("tiers", &Self::tiers);
-    type.Field("laundryRankRequirement", &Self::laundryRankRequirement);
-    type.Field("requiredRoomsUnlockedToUnlock", &Self::requiredRoomsUnlockedToUnlock);
-    type.Field("reqRoomsUnlockedDescStringID", &Self::reqRoomsUnlockedDescStringID).Names(TextIds());
-    type.Field("objectsAfterFeatureUnlocked", &Self::objectsAfterFeatureUnlocked);
-    type.Field("unlockSequence", &Self::unlockSequence);
-    type.Field("afterUnlockPlayerTeleportPos", &Self::afterUnlockPlayerTeleportPos);
+    DescribeFeatureRecord(type);
 }
 
 bool BusinessUpgradeFeatureContainer::IsLevelRequirementMet() const {
@@ -108,17 +78,8 @@ void BusinessUpgradeFeatureContainer::RefreshUnlockedTierObjects() const {
 // The manager
 
 void BusinessUpgradeManager::Describe(Type<BusinessUpgradeManager>& type) {
-    using Self = BusinessUpgradeManager;
-    type.Field("unlockableRooms", &Self::unlockableRooms);
-    type.Field("OnRoomUnlocked", &Self::OnRoomUnlocked);
-    type.Field("unlockableFeatures", &Self::unlockableFeatures);
-    type.Field("OnFeatureUnlocked", &Self::OnFeatureUnlocked);
-    type.Field("OnFeatureUpgraded", &Self::OnFeatureUpgraded);
-    type.State("hasLoaded", &Self::hasLoaded);
-    type.Operation("UnlockRoom", &Self::UnlockRoom);
-    type.Operation("UnlockFeature", &Self::UnlockFeature);
-    type.Operation("UpgradeFeature", &Self::UpgradeFeature);
-    type.Operation("UnlockSequenceFinished", &Self::UnlockSequenceFinished);
+    DescribeShared(type);
+    type.Operation("UnlockSequenceFinished", &BusinessUpgradeManager::UnlockSequenceFinished);
 }
 VARUK_REGISTER(BusinessUpgradeManager);
 
@@ -126,11 +87,7 @@ void BusinessUpgradeManager::Validate(Validation& validation) const {
     validation.Require(!unlockableRooms.empty() && unlockableRooms[0].roomID == BusinessRoomIDEnum::Default,
                        "does not start with the room Default");
     for (const BusinessUpgradeRoomContainer& room : unlockableRooms) {
-        const auto same = [&](const BusinessUpgradeRoomContainer& other) {
-            return other.roomID == room.roomID;
-        };
-        validation.Require(&*std::ranges::find_if(unlockableRooms, same) == &room,
-                           fmt::format("lists the room {} twice", EnumName(room.roomID)));
+        RequireListedOnce(validation, room);
         validation.Require(std::ranges::find(room.requiredRoomsUnlockedToUnlock, room.roomID) ==
                                room.requiredRoomsUnlockedToUnlock.end(),
                            fmt::format("has the room {} wait for itself", EnumName(room.roomID)));
@@ -146,11 +103,7 @@ void BusinessUpgradeManager::Validate(Validation& validation) const {
     }
     for (const BusinessUpgradeFeatureContainer& feature : unlockableFeatures) {
         const std::string_view name = EnumName(feature.featureID);
-        const auto same = [&](const BusinessUpgradeFeatureContainer& other) {
-            return other.featureID == feature.featureID;
-        };
-        validation.Require(&*std::ranges::find_if(unlockableFeatures, same) == &feature,
-                           fmt::format("lists the feature {} twice", name));
+        RequireListedOnce(validation, feature);
         validation.Require(feature.tiers.empty() ? feature.currTier == -1 : feature.currTier == 0,
                            fmt::format("starts the feature {} at a tier it does not have", name));
         validation.Require(feature.featureIcon != nullptr,
@@ -165,146 +118,6 @@ void BusinessUpgradeManager::Validate(Validation& validation) const {
 
 void BusinessUpgradeManager::InitializeAwake() {
     The<SequenceSignals>().onUpgradeDone.Add(this, &BusinessUpgradeManager::UnlockSequenceFinished);
-}
-
-BusinessUpgradeRoomContainer* BusinessUpgradeManager::GetRoom(BusinessRoomIDEnum roomID) {
-    const auto found = std::ranges::find(unlockableRooms, roomID, &BusinessUpgradeRoomContainer::roomID);
-    return found == unlockableRooms.end() ? nullptr : &*found;
-}
-
-const BusinessUpgradeRoomContainer* BusinessUpgradeManager::GetRoom(BusinessRoomIDEnum roomID) const {
-    return const_cast<BusinessUpgradeManager*>(this)->GetRoom(roomID);
-}
-
-BusinessUpgradeFeatureContainer* BusinessUpgradeManager::FindFeature(BusinessFeatureIDEnum featureID) {
-    const auto found =
-        std::ranges::find(unlockableFeatures, featureID, &BusinessUpgradeFeatureContainer::featureID);
-    return found == unlockableFeatures.end() ? nullptr : &*found;
-}
-
-const BusinessUpgradeFeatureContainer* BusinessUpgradeManager::GetFeature(
-    BusinessFeatureIDEnum featureID) const {
-    return const_cast<BusinessUpgradeManager*>(this)->FindFeature(featureID);
-}
-
-bool BusinessUpgradeManager::IsRoomUnlocked(BusinessRoomIDEnum roomID) const {
-    const BusinessUpgradeRoomContainer* room = GetRoom(roomID);
-    return room && room->isUnlocked;
-}
-
-bool BusinessUpgradeManager::IsFeatureUnlocked(BusinessFeatureIDEnum featureID) const {
-    const BusinessUpgradeFeatureContainer* feature = GetFeature(featureID);
-    return feature && feature->isUnlocked;
-}
-
-bool BusinessUpgradeManager::IsRoomReadyToUnlock(BusinessRoomIDEnum roomID) const {
-    const BusinessUpgradeRoomContainer* room = GetRoom(roomID);
-    return room && room->IsLevelRequirementMet() && room->IsRequiredRoomsUnlocked();
-}
-
-bool BusinessUpgradeManager::IsFeatureReadyToUnlock(BusinessFeatureIDEnum featureID) const {
-    const BusinessUpgradeFeatureContainer* feature = GetFeature(featureID);
-    return feature && feature->IsLevelRequirementMet() && feature->IsRequiredRoomsUnlocked();
-}
-
-bool BusinessUpgradeManager::IsAllRoomsUnlocked() const {
-    return std::ranges::all_of(unlockableRooms, &BusinessUpgradeRoomContainer::isUnlocked);
-}
-
-bool BusinessUpgradeManager::IsAllFeaturesUnlocked() const {
-    return std::ranges::all_of(unlockableFeatures, &BusinessUpgradeFeatureContainer::isUnlocked);
-}
-
-bool BusinessUpgradeManager::UnlockRoom(BusinessRoomIDEnum roomID) {
-    BusinessUpgradeRoomContainer* room = GetRoom(roomID);
-    if (!room || !Pay(room->unlockPrice)) return false;
-    room->isUnlocked = true;
-    OnRoomUnlocked.Raise(roomID);
-    RefreshUnlockedRoomObjects();
-    currentlyUpgradingRoom = room;
-    // A room without its own sequence still fades and moves the player.
-    room->unlockSequence ? StartUnlockSequence(room->unlockSequence) : UnlockSequenceFinished();
-    SaveAfterPurchase();
-    return true;
-}
-
-bool BusinessUpgradeManager::UnlockFeature(BusinessFeatureIDEnum featureID) {
-    BusinessUpgradeFeatureContainer* feature = FindFeature(featureID);
-    if (!feature || !Pay(feature->unlockPrice)) return false;
-    feature->isUnlocked = true;
-    OnFeatureUnlocked.Raise(featureID);
-    RefreshUnlockedFeatureObjects();
-    currentlyUpgradingFeature = feature;
-    StartUnlockSequence(feature->unlockSequence);
-    SaveAfterPurchase();
-    return true;
-}
-
-bool BusinessUpgradeManager::UpgradeFeature(BusinessFeatureIDEnum featureID) {
-    BusinessUpgradeFeatureContainer* feature = FindFeature(featureID);
-    if (!feature || feature->IsMaxUpgrade()) return false;
-    const BusinessFeatureUpgradeTier* next = feature->GetNextUpgradeTier();
-    if (!next || !next->IsLevelRequirementMet()) return false;
-    if (!Pay(next->upgradePrice)) return false;
-    ++feature->currTier;
-    OnFeatureUpgraded.Raise(featureID);
-    RefreshUnlockedFeatureObjects();
-    currentlyUpgradingFeature = feature;
-    const BusinessFeatureUpgradeTier* reached = feature->GetCurrUpgradeTier();
-    StartUnlockSequence(reached && reached->upgradeSequence ? reached->upgradeSequence
-                                                            : feature->unlockSequence);
-    SaveAfterPurchase();
-    return true;
-}
-
-// Sequences
-
-void BusinessUpgradeManager::StartUnlockSequence(const Template* sequence) {
-    // Without a sequence nothing shows, and the finish step waits for the next one.
-    if (sequence) StartSequence(*this, *sequence, currActiveSequence);
-}
-
-void BusinessUpgradeManager::UnlockSequenceFinished() {
-    EndSequence(*this, currActiveSequence, [this] { Finish(); });
-}
-
-void BusinessUpgradeManager::Finish() {
-    FinishUpgrade(currentlyUpgradingRoom, currentlyUpgradingFeature);
-}
-
-// Saving
-
-std::vector<std::string> BusinessUpgradeManager::Save() const {
-    return UnlockedRoomNames(unlockableRooms);
-}
-
-void BusinessUpgradeManager::Load(const std::vector<std::string>& unlockedRoomList) {
-    if (hasLoaded) return;
-    hasLoaded = true;
-    UnlockListedRooms(unlockableRooms, unlockedRoomList);
-    RefreshUnlockedRoomObjects();
-}
-
-std::vector<BusinessFeatureSaveData> BusinessUpgradeManager::SaveFeatures() const {
-    return UnlockedFeatureRecords<BusinessFeatureSaveData>(unlockableFeatures);
-}
-
-void BusinessUpgradeManager::LoadFeatures(const std::vector<BusinessFeatureSaveData>& unlockedList) {
-    UnlockListedFeatures(unlockableFeatures, unlockedList);
-    RefreshUnlockedFeatureObjects();
-}
-
-void BusinessUpgradeManager::RefreshUnlockedRoomObjects() const {
-    for (const BusinessUpgradeRoomContainer& room : unlockableRooms) {
-        if (room.isUnlocked) room.objectsAfterRoomUnlocked.ActivateDeactivateObjects(true);
-    }
-}
-
-void BusinessUpgradeManager::RefreshUnlockedFeatureObjects() const {
-    for (const BusinessUpgradeFeatureContainer& feature : unlockableFeatures) {
-        feature.objectsAfterFeatureUnlocked.ActivateDeactivateObjects(feature.isUnlocked);
-        feature.RefreshUnlockedTierObjects();
-    }
 }
 
 // Objects by room or feature

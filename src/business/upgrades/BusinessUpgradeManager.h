@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "core/foundation/Singleton.h"
+#include "business/upgrades/UpgradeManagerBase.h"
 #include "core/utilities/ObjectsToActivateDeactivate.h"
-#include "engine/scene/Event.h"
 #include "world/items/ItemPrice.h"
 
 namespace varuk {
@@ -94,57 +93,18 @@ struct BusinessUpgradeFeatureContainer {
 };
 
 /// The rooms and features of the stall: buys, upgrades, saves them, and plays what each unlock shows.
-class BusinessUpgradeManager : public SceneInstance<BusinessUpgradeManager> {
+class BusinessUpgradeManager
+    : public UpgradeManagerBase<BusinessUpgradeManager, BusinessUpgradeRoomContainer,
+                                BusinessUpgradeFeatureContainer, BusinessFeatureSaveData> {
 public:
+    /// A locked room's objects are left as the scene has them.
+    static constexpr bool kLockedRoomObjectsOff = false;
+
     static void Describe(Type<BusinessUpgradeManager>& type);
     void Validate(Validation& validation) const override;
 
-    BusinessUpgradeRoomContainer* GetRoom(BusinessRoomIDEnum roomID);
-    const BusinessUpgradeRoomContainer* GetRoom(BusinessRoomIDEnum roomID) const;
-    /// Callers read it and leave it as it is.
-    const BusinessUpgradeFeatureContainer* GetFeature(BusinessFeatureIDEnum featureID) const;
-
-    bool IsRoomUnlocked(BusinessRoomIDEnum roomID) const;
-    bool IsFeatureUnlocked(BusinessFeatureIDEnum featureID) const;
-    /// Whether the rank and the rooms it needs are there, unlocked or not.
-    bool IsRoomReadyToUnlock(BusinessRoomIDEnum roomID) const;
-    bool IsFeatureReadyToUnlock(BusinessFeatureIDEnum featureID) const;
-    bool IsAllRoomsUnlocked() const;
-    bool IsAllFeaturesUnlocked() const;
-
-    /// Each pays first, and tells whether it went ahead.
-    bool UnlockRoom(BusinessRoomIDEnum roomID);
-    bool UnlockFeature(BusinessFeatureIDEnum featureID);
-    bool UpgradeFeature(BusinessFeatureIDEnum featureID);
-
-    std::vector<std::string> Save() const;
-    /// Once; the first room is unlocked in any case.
-    void Load(const std::vector<std::string>& unlockedRoomList);
-    std::vector<BusinessFeatureSaveData> SaveFeatures() const;
-    void LoadFeatures(const std::vector<BusinessFeatureSaveData>& unlockedList);
-
-    void RefreshUnlockedRoomObjects() const;
-    void RefreshUnlockedFeatureObjects() const;
-    /// Ends the sequence that plays, and puts the player where the unlock says.
-    void UnlockSequenceFinished();
-    void Init() {}
-
-    std::vector<BusinessUpgradeRoomContainer> unlockableRooms;
-    Event<BusinessRoomIDEnum> OnRoomUnlocked;
-    std::vector<BusinessUpgradeFeatureContainer> unlockableFeatures;
-    Event<BusinessFeatureIDEnum> OnFeatureUnlocked;
-    Event<BusinessFeatureIDEnum> OnFeatureUpgraded;
-    Handle<Object> currActiveSequence;
-
 private:
     void InitializeAwake() override;
-    BusinessUpgradeFeatureContainer* FindFeature(BusinessFeatureIDEnum featureID);
-    void StartUnlockSequence(const Template* sequence);
-    void Finish();
-
-    BusinessUpgradeRoomContainer* currentlyUpgradingRoom = nullptr;
-    BusinessUpgradeFeatureContainer* currentlyUpgradingFeature = nullptr;
-    bool hasLoaded = false;
 };
 
 /// Shows its objects while a room is unlocked, or a feature reaches a tier, also in scenes without the

@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "core/foundation/Singleton.h"
+#include "business/upgrades/UpgradeManagerBase.h"
 #include "core/utilities/ObjectsToActivateDeactivate.h"
-#include "engine/scene/Event.h"
 #include "world/items/ItemPrice.h"
 
 namespace varuk {
@@ -113,66 +112,29 @@ struct LaundryFeatureSaveData {
 
 /// The rooms and features of the older premises, bought and upgraded as the stall's own are. Nothing of the
 /// stall calls it or saves it; a scene that holds one gets the same purchases and sequences.
-class VarukUpgradeManager : public SceneInstance<VarukUpgradeManager> {
+class VarukUpgradeManager
+    : public UpgradeManagerBase<VarukUpgradeManager, LaundryUpgradeRoomContainer,
+                                LaundryUpgradeFeatureContainer, LaundryFeatureSaveData> {
 public:
+    /// A room's objects follow its state both ways.
+    static constexpr bool kLockedRoomObjectsOff = true;
+
     static void Describe(Type<VarukUpgradeManager>& type);
     void Validate(Validation& validation) const override;
 
-    void Init() {}
+    using UpgradeManagerBase::GetFeature;
+    LaundryUpgradeFeatureContainer* GetFeature(LaundryFeatureIDEnum featureID) {
+        return FindFeature(featureID);
+    }
 
-    /// The names of the unlocked rooms, in order.
-    std::vector<std::string> Save() const;
-    /// Once; the first room is unlocked in any case.
-    void Load(const std::vector<std::string>& unlockedRoomList);
-    std::vector<LaundryFeatureSaveData> SaveFeatures() const;
-    void LoadFeatures(const std::vector<LaundryFeatureSaveData>& unlockedList);
-
-    LaundryUpgradeRoomContainer* GetRoom(LaundryRoomIDEnum roomID);
-    LaundryUpgradeFeatureContainer* GetFeature(LaundryFeatureIDEnum featureID);
-
-    bool IsRoomUnlocked(LaundryRoomIDEnum roomID);
-    bool IsRoomUnlocked(const LaundryUpgradeRoomContainer* room) const;
-    bool IsFeatureUnlocked(LaundryFeatureIDEnum featureID);
-    bool IsFeatureUnlocked(const LaundryUpgradeFeatureContainer* feature) const;
-    /// It exists, and every room it needs exists and is unlocked.
-    bool IsRoomReadyToUnlock(LaundryRoomIDEnum roomID);
-    bool IsRoomReadyToUnlock(const LaundryUpgradeRoomContainer* room);
-    bool IsFeatureReadyToUnlock(LaundryFeatureIDEnum featureID);
-    bool IsFeatureReadyToUnlock(const LaundryUpgradeFeatureContainer* feature);
-    bool IsAllRoomsUnlocked() const;
-    bool IsAllFeaturesUnlocked() const;
-
-    /// Each pays first, and tells whether it went ahead.
+    /// The printing room comes with its press, which is paid for on its own.
     bool UnlockRoom(LaundryRoomIDEnum roomID);
-    bool UnlockFeature(LaundryFeatureIDEnum featureID);
-    bool UpgradeFeature(LaundryFeatureIDEnum featureID);
-
     /// Plays that tier's sequence of the mini shop.
     void UpgradeMinishopSequence(int tier);
-    /// Ends the sequence that plays, and puts the player where the unlock says.
-    void UnlockSequenceFinished();
-
-    std::vector<LaundryUpgradeRoomContainer> unlockableRooms;
-    Event<LaundryRoomIDEnum> OnRoomUnlocked;
-    std::vector<LaundryUpgradeFeatureContainer> unlockableFeatures;
-    Event<LaundryFeatureIDEnum> OnFeatureUnlocked;
-    Event<LaundryFeatureIDEnum> OnFeatureUpgraded;
-    Handle<Object> currActiveSequence;
 
 private:
     void InitializeAwake() override;
-    bool AreRoomsUnlocked(const std::vector<LaundryRoomIDEnum>& rooms);
-    void RefreshRoomObjects() const;
-    void RefreshFeatureObjects() const;
-    void StartRoomSequence(const LaundryUpgradeRoomContainer& room);
-    void StartFeatureSequence(const LaundryUpgradeFeatureContainer& feature,
-                              const LaundryFeatureUpgradeTier* tier);
     void SequenceSignalled();
-    void Finish();
-
-    LaundryUpgradeRoomContainer* currentlyUpgradingRoom = nullptr;
-    LaundryUpgradeFeatureContainer* currentlyUpgradingFeature = nullptr;
-    bool hasLoaded = false;
 };
 
 }  // namespace varuk
