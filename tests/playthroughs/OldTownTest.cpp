@@ -47,6 +47,15 @@ std::vector<std::string> Belongings() {
     return held;
 }
 
+/// Whether the money and the belongings are still those the player set out with.
+testing::AssertionResult Kept(float money, const std::vector<std::string>& belongings) {
+    if (Money() != money)
+        return testing::AssertionFailure() << "the money is " << Money() << ", not " << money;
+    if (Belongings() != belongings)
+        return testing::AssertionFailure() << "the belongings are " << testing::PrintToString(Belongings());
+    return testing::AssertionSuccess();
+}
+
 /// Whether the HUD's minimap is drawn by this scene's map camera.
 bool MinimapDraws() {
     const Handle<Camera> camera = MapStuffSceneInstance::Existing()->minimapCamera->Get<Camera>();
@@ -72,6 +81,12 @@ protected:
             if (talking()) Do(GetParam() ? "tap Dialogue/Window" : "key space");
         }
         Do("wait 2");
+    }
+    /// After a restart the money and the belongings are as they were: the rides saved them.
+    void ExpectKeptAcrossRestart(float money, const std::vector<std::string>& belongings) {
+        Restart();
+        ReachTown();
+        EXPECT_TRUE(Kept(money, belongings));
     }
     void RideToTheOldTown() {
         Do("walk 15.4 0 -4.7");
@@ -99,21 +114,16 @@ TEST_P(OldTown, TheMinibusGoesThereAndBackWithTheMoneyAndTheBag) {
     // The three packed and the bat, which every player holds.
     ASSERT_EQ(std::ranges::count(packed, ""), std::ssize(packed) - 4);
     RideToTheOldTown();
-    EXPECT_EQ(Money(), 480);
-    EXPECT_EQ(Belongings(), packed);
+    EXPECT_TRUE(Kept(480, packed));
     ExpectFitsEverywhere("the old town");
     ExpectControlsApartEverywhere("the old town");
     Do("walk 0 0 -5");
     EXPECT_FALSE(Sees("Ride"));
     RideBack();
-    EXPECT_EQ(Money(), 480);
-    EXPECT_EQ(Belongings(), packed);
+    EXPECT_TRUE(Kept(480, packed));
 
     // Both rides saved on the way.
-    Restart();
-    ReachTown();
-    EXPECT_EQ(Money(), 480);
-    EXPECT_EQ(Belongings(), packed);
+    ExpectKeptAcrossRestart(480, packed);
 }
 
 TEST_P(OldTown, ADefeatThereCostsOnlyTheFineAndWakesAtTheClinic) {
@@ -127,16 +137,12 @@ TEST_P(OldTown, ADefeatThereCostsOnlyTheFineAndWakesAtTheClinic) {
     WaitForScene("Town");
     Do("wait 1");
     EXPECT_THAT(Named("Player").Position(), IsNear(Named("Clinic Spawn").Position() + kUp * 0.9f, 0.1f));
-    EXPECT_EQ(Money(), 432);
-    EXPECT_EQ(Belongings(), packed);
+    EXPECT_TRUE(Kept(432, packed));
 
     // The way back to the old town still works, and the clinic is not where the minibus leaves the player.
     RideToTheOldTown();
     RideBack();
-    Restart();
-    ReachTown();
-    EXPECT_EQ(Money(), 432);
-    EXPECT_EQ(Belongings(), packed);
+    ExpectKeptAcrossRestart(432, packed);
 }
 
 TEST_P(OldTown, ARideMidShiftLeavesOnlyTheCookingBehind) {
@@ -151,16 +157,11 @@ TEST_P(OldTown, ARideMidShiftLeavesOnlyTheCookingBehind) {
     const std::vector<std::string> packed = Belongings();
     RideToTheOldTown();
     EXPECT_FALSE(Named("HUD Clock/Plate/Texts/Upper/Shift").IsActive()) << "the clock tells no shift there";
-    EXPECT_EQ(Money(), 480);
-    EXPECT_EQ(Belongings(), packed);
+    EXPECT_TRUE(Kept(480, packed));
     RideBack();
     EXPECT_FALSE(RestoVarukTombiManager::Existing()->IsRestoOpen());
-    EXPECT_EQ(Money(), 480);
-    EXPECT_EQ(Belongings(), packed);
-    Restart();
-    ReachTown();
-    EXPECT_EQ(Money(), 480);
-    EXPECT_EQ(Belongings(), packed);
+    EXPECT_TRUE(Kept(480, packed));
+    ExpectKeptAcrossRestart(480, packed);
 }
 
 TEST_P(OldTown, OpaHanOpensTheFirstEncounterForGood) {

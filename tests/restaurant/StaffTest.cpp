@@ -10,6 +10,20 @@ namespace {
 /// Kp.
 class Staff : public LoadedGameTest {
 protected:
+    /// The two are alike but for their names.
+    static std::string Grinder(std::string_view letter) {
+        return "    - name: Grinder " + std::string(letter) + R"(
+      SambalStaff:
+        idlePos: Idle Spot
+        idlePosWhilePlayerUsing: Wait Spot
+        offMapPos: Off Map
+        demoPos: Strike Spot
+        activeDuringDemoState: {objectsToActivate: Strike Sign}
+        staffPayPrice: 5
+        unlockPrice: 50
+        basicUpgradeLevels: [{statValueMultiplier: 100}, {statValueMultiplier: 150, price: 20}, {statValueMultiplier: 200, price: 40}]
+)";
+    }
     void Hire(float money, const std::function<void(PlayerData_Storage&)>& change = {}) {
         LaunchLoaded(
             R"(
@@ -21,27 +35,8 @@ protected:
         - {name: Off Map, at: [0, 0, 30]}
         - {name: Strike Spot, at: [5, 0, 0]}
         - {name: Strike Sign, active: false}
-    - name: Grinder A
-      SambalStaff:
-        idlePos: Idle Spot
-        idlePosWhilePlayerUsing: Wait Spot
-        offMapPos: Off Map
-        demoPos: Strike Spot
-        activeDuringDemoState: {objectsToActivate: Strike Sign}
-        staffPayPrice: 5
-        unlockPrice: 50
-        basicUpgradeLevels: [{statValueMultiplier: 100}, {statValueMultiplier: 150, price: 20}, {statValueMultiplier: 200, price: 40}]
-    - name: Grinder B
-      SambalStaff:
-        idlePos: Idle Spot
-        idlePosWhilePlayerUsing: Wait Spot
-        offMapPos: Off Map
-        demoPos: Strike Spot
-        activeDuringDemoState: {objectsToActivate: Strike Sign}
-        staffPayPrice: 5
-        unlockPrice: 50
-        basicUpgradeLevels: [{statValueMultiplier: 100}, {statValueMultiplier: 150, price: 20}, {statValueMultiplier: 200, price: 40}]
-    - name: Staff
+)" + Grinder("A") +
+                Grinder("B") + R"(    - name: Staff
       from: Managers/StaffManager
       StaffManager:
         staffList:
