@@ -50,6 +50,14 @@ bool TutorialRuns() {
     return quests && quests->IsInTutorial();
 }
 
+/// Raises the maximum health and the health with it.
+void GainHealth(float amount) {
+    if (const auto health = Health()) {
+        health->AddMaxHealt(amount);
+        health->AddHealth(amount);
+    }
+}
+
 /// At once, so that a gain is kept even if the game ends before the next save.
 void Save() {
     if (const auto saves = OfflineDataManager::Existing()) saves->SaveAllData({.getAllData = true});
@@ -411,43 +419,16 @@ int InteractedGymNPC::GetHealthIncreaseValue() const {
 }
 
 void InteractedGymNPC::Execute() {
+    PrepareGame(miniGameType);
     const auto manager = MiniGameManager::Instance();
-    manager->miniGameType = miniGameType;
-    manager->SetGymEnvironment(*this);
-    if (maxScore <= 0) maxScore = 100;
-    if (overrideThisValue) {
-        manager->SetMaxScore(maxScore);
-        manager->SetValueScore(defaultScore);
-        manager->SetTimer(timer);
-    }
     manager->Call();
-    MiniGameManager::Instance()->SetEventsOf(*this);
+    manager->SetEventsOf(*this);
 }
 
 void InteractedGymNPC::AddHP() {
-    if (const auto health = Health()) {
-        const float gain = addHpSkillBuff + static_cast<float>(defaultHealthIncrease);
-        health->AddMaxHealt(gain);
-        health->AddHealth(gain);
-    }
+    GainHealth(addHpSkillBuff + static_cast<float>(defaultHealthIncrease));
     MarkDone(id);
     Save();
-}
-
-void InteractedGymNPC::SetGym() {
-    MiniGameManager::Instance()->SetGymEnvironment(*this);
-}
-
-void InteractedGymNPC::SetValueScore(float value) {
-    MiniGameManager::Instance()->SetValueScore(value);
-}
-
-void InteractedGymNPC::SetTime(float value) {
-    MiniGameManager::Instance()->SetTimer(value);
-}
-
-void InteractedGymNPC::SetSpeed(float value) {
-    MiniGameManager::Instance()->SetSpeed(value);
 }
 
 // The coach
@@ -541,40 +522,13 @@ void TriggerInteractGymMiniGame::Execute() {
     if (IsDone(id)) return ShowNotice("popup-gym-home-equipment");
     if (TutorialRuns()) return ShowRefusal("finish-tutorial-first");
     MarkDone(id);
-    const auto manager = MiniGameManager::Instance();
-    manager->miniGameType = miniGameType;
-    manager->SetGymEnvironment(*this);
-    if (maxScore <= 0) maxScore = 100;
-    if (overrideThisValue) {
-        manager->SetMaxScore(maxScore);
-        manager->SetValueScore(defaultScore);
-        manager->SetTimer(timer);
-    }
+    PrepareGame(miniGameType);
     TriggerInteractMiniGame::Execute();
 }
 
 void TriggerInteractGymMiniGame::AddHP(int amount) {
-    if (const auto health = Health()) {
-        health->AddMaxHealt(static_cast<float>(amount));
-        health->AddHealth(static_cast<float>(amount));
-    }
+    GainHealth(static_cast<float>(amount));
     Save();
-}
-
-void TriggerInteractGymMiniGame::SetGym() {
-    MiniGameManager::Instance()->SetGymEnvironment(*this);
-}
-
-void TriggerInteractGymMiniGame::SetValueScore(float value) {
-    MiniGameManager::Instance()->SetValueScore(value);
-}
-
-void TriggerInteractGymMiniGame::SetTime(float value) {
-    MiniGameManager::Instance()->SetTimer(value);
-}
-
-void TriggerInteractGymMiniGame::SetSpeed(float value) {
-    MiniGameManager::Instance()->SetSpeed(value);
 }
 
 void GymPickableCameraPosition::Describe(Type<GymPickableCameraPosition>&) {}

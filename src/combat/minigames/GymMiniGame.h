@@ -123,8 +123,46 @@ private:
     std::optional<int> healthGain;
 };
 
+/// What the paid gym's barbell and the gear at home share as starters of the lifting game: where it is
+/// watched from and what is lifted, the values a starter may give it, and the pass-throughs to the manager.
+template <class Self>
+class GymStarter {
+public:
+    void SetGym() { MiniGameManager::Instance()->SetGymEnvironment(static_cast<Self&>(*this)); }
+    void SetValueScore(float value) { MiniGameManager::Instance()->SetValueScore(value); }
+    void SetTime(float value) { MiniGameManager::Instance()->SetTimer(value); }
+    void SetSpeed(float value) { MiniGameManager::Instance()->SetSpeed(value); }
+
+    Handle<Object> minigameCamera() const { return camera; }
+    Handle<Object> GymObject() const { return gymObject; }
+    const std::string& ID() const { return id; }
+    bool IsUsingFade() const { return isUsingFade; }
+
+protected:
+    /// Selects the game of that kind with this gear, and gives it this starter's values if it overrides them.
+    void PrepareGame(MiniGameType type) {
+        const auto manager = MiniGameManager::Instance();
+        manager->miniGameType = type;
+        manager->SetGymEnvironment(static_cast<Self&>(*this));
+        if (maxScore <= 0) maxScore = 100;
+        if (!overrideThisValue) return;
+        manager->SetMaxScore(maxScore);
+        manager->SetValueScore(defaultScore);
+        manager->SetTimer(timer);
+    }
+
+    float defaultScore = 5;
+    std::string id;
+    bool isUsingFade = true;
+    bool overrideThisValue = false;
+    int maxScore = 100;
+    float timer = 10;
+    Handle<Object> camera;
+    Handle<Object> gymObject;
+};
+
 /// The paid gym's barbell. A success that pays adds the gain to the maximum health, once a game day.
-class InteractedGymNPC : public SceneInstance<InteractedGymNPC> {
+class InteractedGymNPC : public SceneInstance<InteractedGymNPC>, public GymStarter<InteractedGymNPC> {
 public:
     static void Describe(Type<InteractedGymNPC>& type);
 
@@ -132,16 +170,8 @@ public:
     void AddHP();
     int GetHealthIncreaseValue() const;
     void RecalculateSkillBuff();
-    void SetGym();
-    void SetValueScore(float value);
-    void SetTime(float value);
-    void SetSpeed(float value);
 
-    Handle<Object> minigameCamera() const { return camera; }
-    Handle<Object> GymObject() const { return gymObject; }
-    const std::string& ID() const { return id; }
     int Payment() const { return payment; }
-    bool IsUsingFade() const { return isUsingFade; }
 
     Event<> OnPerfect;
     Event<> OnSuccess;
@@ -151,16 +181,10 @@ public:
 private:
     void OnStart() override;
 
+    // The starter's own, not the object's number.
+    using GymStarter::id;
     MiniGameType miniGameType = MiniGameType::Gym;
     int payment = 500;
-    float defaultScore = 5;
-    std::string id;
-    bool overrideThisValue = false;
-    int maxScore = 100;
-    float timer = 10;
-    bool isUsingFade = true;
-    Handle<Object> camera;
-    Handle<Object> gymObject;
     int defaultHealthIncrease = 2;
     float addHpSkillBuff = 0;
 };
@@ -187,34 +211,20 @@ private:
 };
 
 /// Training gear at home. It works only where it stands in a sleeping area, once a game day from its start.
-class TriggerInteractGymMiniGame : public TriggerInteractMiniGame {
+class TriggerInteractGymMiniGame : public TriggerInteractMiniGame,
+                                   public GymStarter<TriggerInteractGymMiniGame> {
 public:
     static void Describe(Type<TriggerInteractGymMiniGame>& type);
 
     void Execute() override;
     bool CheckRaycastAreaTidur() const;
     void AddHP(int amount);
-    void SetGym();
-    void SetValueScore(float value);
-    void SetTime(float value);
-    void SetSpeed(float value);
-
-    Handle<Object> minigameCamera() const { return camera; }
-    Handle<Object> GymObject() const { return gymObject; }
-    bool IsUsingFade() const { return isUsingFade; }
     /// What a success adds; shown by the bar.
     int HealthGain() const { return healthGain; }
 
 private:
+    using GymStarter::id;
     LayerMask raycastLayerMask;
-    float defaultScore = 5;
-    std::string id;
-    bool isUsingFade = true;
-    bool overrideThisValue = false;
-    int maxScore = 100;
-    float timer = 10;
-    Handle<Object> camera;
-    Handle<Object> gymObject;
     int healthGain = 1;
 };
 
