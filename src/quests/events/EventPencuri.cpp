@@ -41,10 +41,7 @@ void EventPencuri::InitializeEvent() {
 }
 
 void EventPencuri::OnFrame() {
-    if (_spawnCountdown <= 0) return;
-    _spawnCountdown -= Time::Delta();
-    if (_spawnCountdown > 0) return;
-    _spawnCountdown = 0;
+    if (!RunOut(_spawnCountdown)) return;
     if (IsTombiGorengAvailable()) {
         EventStart();
     } else {
@@ -111,12 +108,7 @@ void NPCPencuri::Spawn(Handle<Object> target, Handle<Object> spawnPoint, EventPe
     });
     _fsm.ChangeState(NPCState::WalkToTarget);
     _manager = &manager;
-    if (_nmAgent) {
-        _nmAgent->SetSpeed(walkSpeed);
-        _nmAgent->SetStoppingDistance(0.1f);
-    }
-    _spawnPoint = spawnPoint;
-    _targetPoint = target;
+    SetOff(target, spawnPoint);
     _isPunchable = true;
     _isHit = false;
     SetDestinationToTarget(target, false, true, 0);
@@ -152,17 +144,14 @@ void NPCPencuri::Steal() {
 }
 
 void NPCPencuri::WalkToSpawn() {
-    if (_nmAgent) _nmAgent->SetSpeed(runSpeed);
-    SetDestinationToTarget(_spawnPoint, true, true, 0);
+    RunBack();
     _isPunchable = false;
-    if (NPCAnimatorControllerScript* anim = Anim()) anim->PlayRunning(true, 0);
     _fsm.ChangeState(NPCState::WalkToSpawn);
 }
 
 void NPCPencuri::Despawn() {
     _isPunchable = false;
-    if (_manager) _manager->EventCleared();
-    GetObject().Destroy();
+    Leave(_manager.Get());
 }
 
 void NPCPencuri::OnFrame() {

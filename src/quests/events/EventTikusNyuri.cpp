@@ -61,11 +61,7 @@ void EventTikusNyuri::InitializeEvent() {
 }
 
 void EventTikusNyuri::OnFrame() {
-    if (_spawnCountdown <= 0) return;
-    _spawnCountdown -= Time::Delta();
-    if (_spawnCountdown > 0) return;
-    _spawnCountdown = 0;
-    EventStart();
+    if (RunOut(_spawnCountdown)) EventStart();
 }
 
 void EventTikusNyuri::EventStart() {
@@ -140,12 +136,7 @@ void NPCTikusNyuri::Spawn(Handle<Object> target, Handle<Object> spawnPoint, Even
     if (const auto walk = GetObject().Find("Walk SFX")) _walkSFX = walk->Get<AudioSource>();
     if (const auto eat = GetObject().Find("Eat SFX")) _eatSFX = eat->Get<AudioSource>();
     _fsm.ChangeState(NPCState::WalkToTarget);
-    if (_nmAgent) {
-        _nmAgent->SetSpeed(walkSpeed);
-        _nmAgent->SetStoppingDistance(0.1f);
-    }
-    _spawnPoint = spawnPoint;
-    _targetPoint = target;
+    SetOff(target, spawnPoint);
     _isPunchable = true;
     _isHit = false;
     WalkToTarget();
@@ -182,11 +173,9 @@ void NPCTikusNyuri::Eat() {
 }
 
 void NPCTikusNyuri::WalkToSpawn() {
-    if (_nmAgent) _nmAgent->SetSpeed(runSpeed);
-    SetDestinationToTarget(_spawnPoint, true, true, 0);
+    RunBack();
     if (_walkSFX && !_walkSFX->IsPlaying()) Loop(_walkSFX, _eatSFX);
     _isPunchable = false;
-    if (NPCAnimatorControllerScript* anim = Anim()) anim->PlayRunning(true, 0);
     _fsm.ChangeState(NPCState::WalkToSpawn);
 }
 
@@ -225,8 +214,7 @@ void NPCTikusNyuri::PlayTrapAnimation() {
 
 void NPCTikusNyuri::Despawn() {
     _isPunchable = false;
-    if (_manager) _manager->EventCleared();
-    GetObject().Destroy();
+    Leave(_manager.Get());
 }
 
 void NPCTikusNyuri::OnFrame() {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
+#include "quests/events/GameEvent.h"
 #include "quests/npc/NPCAnimatorControllerScript.h"
 
 namespace varuk {
@@ -50,6 +51,26 @@ void NPCEventBaseClass::SnapToPosition(const Object& position, float customDur) 
 
 void NPCEventBaseClass::RotateToFaceDirection(const Object& positionToFace) {
     NPCMover::TurnToFace(GetObject(), positionToFace, TWEEN_TO_IDLE_POS_DUR);
+}
+
+void NPCEventBaseClass::SetOff(Handle<Object> target, Handle<Object> spawnPoint) {
+    if (_nmAgent) {
+        _nmAgent->SetSpeed(walkSpeed);
+        _nmAgent->SetStoppingDistance(0.1f);
+    }
+    _spawnPoint = spawnPoint;
+    _targetPoint = target;
+}
+
+void NPCEventBaseClass::RunBack() {
+    if (_nmAgent) _nmAgent->SetSpeed(runSpeed);
+    SetDestinationToTarget(_spawnPoint, true, true, 0);
+    if (NPCAnimatorControllerScript* anim = Anim()) anim->PlayRunning(true, 0);
+}
+
+void NPCEventBaseClass::Leave(GameEvent* event) {
+    if (event) event->EventCleared();
+    GetObject().Destroy();
 }
 
 void NPCEventBaseClass::TeleportToPos(const Object& position) {

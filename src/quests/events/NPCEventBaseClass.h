@@ -6,6 +6,7 @@
 namespace varuk {
 
 class AudioSource;
+class GameEvent;
 class NavAgent;
 class NPCAnimationEvent;
 class NPCAnimatorControllerScript;
@@ -45,6 +46,12 @@ protected:
     /// Level distance to the point.
     float HorizontalDistanceTo(const Object& point) const;
     float DistanceTo(const Object& point) const;
+    /// Walks from the spawn point toward the target, to stop close by.
+    void SetOff(Handle<Object> target, Handle<Object> spawnPoint);
+    /// Runs back to the spawn point.
+    void RunBack();
+    /// Tells the event that its character has gone, and goes.
+    void Leave(GameEvent* event);
 
     float walkSpeed = 1.75f;
     float runSpeed = 3;

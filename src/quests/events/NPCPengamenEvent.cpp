@@ -157,8 +157,7 @@ void NPCPengamen::ClearObstacle() {
 
 void NPCPengamen::Despawn() {
     GetObject().SetActive(false);
-    if (_manager) _manager->EventCleared();
-    GetObject().Destroy();
+    Leave(_manager.Get());
 }
 
 }  // namespace varuk
