@@ -122,7 +122,7 @@ TEST_P(StaffApp, TheCookIsHiredPaidAheadTrainedAndPaidEachMorningAndAllOfItStays
     EXPECT_TRUE(Cook().isAutoPay);
     Scroll();
     Tap("Training/Upgrade");
-    ASSERT_TRUE(Sees("Train Pak Wayan to work faster for"));
+    ASSERT_TRUE(Sees("Upgrade Pak Wayan for"));
     Tap("Confirm/Card/Body/Buttons/Yes");
     EXPECT_EQ(Cook().currBasicUpgradeLvl, 1);
     EXPECT_EQ(Money(), 275);
