@@ -97,6 +97,7 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    plates.clear();
     clipEdges.clear();
     clipStarts.clear();
     SetTransform(Mat4(1));
@@ -223,6 +224,18 @@ void DrawList::AddSheet(Vec3 center, Vec3 right, Vec3 up, Color color, const Tex
               {center + right + up, {1, 0}, pixel},
               {center + right - up, {1, 1}, pixel}}},
             texture);
+}
+
+void DrawList::AddPlate(std::shared_ptr<const DrawPlate> plate, const Mat4& toCanvas, float alpha) {
+    const Pixel pixel = Pixel::From(kWhite.WithAlpha(alpha));
+    const Rect& area = plate->area;
+    const auto at = [&](float x, float y) { return Vec3(Vec2(toCanvas * Vec4(x, y, 0, 1)), 0); };
+    AddQuad({{{at(area.min.x, area.min.y), {0, 1}, pixel},
+              {at(area.min.x, area.max.y), {0, 0}, pixel},
+              {at(area.max.x, area.max.y), {1, 0}, pixel},
+              {at(area.max.x, area.min.y), {1, 1}, pixel}}},
+            plate->picture.get());
+    plates.push_back(std::move(plate));
 }
 
 bool DrawList::HasSameShapes(const DrawList& other) const {

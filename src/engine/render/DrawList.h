@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,6 +38,8 @@ struct BoxStyle {
     float shadowBlur = 0;
     Vec2 shadowOffset;
 };
+
+struct DrawPlate;
 
 /// Flat shapes in the order in which they are painted, with y up. They are transformed and clipped as they
 /// are added, so a list costs one draw call for each change of texture. Textures must outlive the frame.
@@ -78,10 +81,15 @@ public:
     void AddQuad(const std::array<Vertex, 4>& corners, const Texture* texture);
     /// The same from its middle and the vectors to its right and its top edge, showing the whole texture.
     void AddSheet(Vec3 center, Vec3 right, Vec3 up, Color color, const Texture* texture);
+    /// The plate's picture, with its area moved by `toCanvas` and faded by `alpha`. Neither transformed nor
+    /// clipped.
+    void AddPlate(std::shared_ptr<const DrawPlate> plate, const Mat4& toCanvas, float alpha);
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
+    /// Those whose pictures the list shows, which are to be painted before it is drawn.
+    const std::vector<std::shared_ptr<const DrawPlate>>& Plates() const { return plates; }
     bool IsEmpty() const { return batches.empty(); }
     /// Whether both hold the same shapes, in the same order and with the same textures.
     bool HasSameShapes(const DrawList& other) const;
@@ -104,6 +112,7 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<std::shared_ptr<const DrawPlate>> plates;
 
     Vec2 origin;
     Vec2 axisX{1, 0};
@@ -114,6 +123,17 @@ private:
     /// Scratch space, kept to spare allocations.
     std::vector<DrawVertex> placed;
     std::vector<DrawVertex> polygon;
+};
+
+/// Shapes that are painted once into a picture of their own, from which a list lays them, faded and moved as
+/// a whole, as a window that opens is.
+struct DrawPlate {
+    /// In the space of the list at rest.
+    DrawList shapes;
+    /// Whole pixels around the shapes, which the picture covers.
+    Rect area;
+    /// A render target of the area's size.
+    std::shared_ptr<Texture> picture;
 };
 
 }  // namespace varuk

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawListSource.h"
@@ -8,6 +11,7 @@
 namespace varuk {
 
 class Camera;
+class GlyphAtlas;
 
 enum class CanvasSpace { Screen, World };
 
@@ -24,6 +28,9 @@ struct ShownWidget {
     int parent = -1;
     /// Set when it clips what lies below it.
     std::optional<float> clipRadius;
+    /// Whether it has a `WidgetGroup`, and what those fade it by.
+    bool isGroup = false;
+    float groupAlpha = 1;
 
     Object& GetObject() const { return box->widget->GetObject(); }
     bool IsVisible() const { return look.alpha > 0.004f; }
@@ -79,6 +86,20 @@ private:
     friend class Widget;
     friend class WidgetElement;
 
+    /// A group that fades, scales or turns as a whole, such as a window that opens. Once it has moved in two
+    /// frames running, it is painted into a plate, which is laid as it moves; when it stops, it is painted as
+    /// the rest is.
+    struct Motion {
+        /// Into `shown`.
+        int index = 0;
+        /// The frame in which it last moved, and the first of those since what it holds last changed.
+        std::int64_t movedIn = 0;
+        std::int64_t steadySince = 0;
+        std::shared_ptr<const DrawPlate> plate;
+        /// Set when it was refused a plate, and is painted as all else is until it stops.
+        bool isRefused = false;
+    };
+
     struct Pose {
         Vec3 position;
         Quat rotation;
@@ -103,8 +124,27 @@ private:
     /// below them. False when that will not do and the tree must be laid out again: a widget has gone, or a
     /// layout holds one that was moved in its place.
     bool FollowMoves();
+    /// Carries the fades of groups since the layout over to all below them.
+    void FollowFades();
+    void NoteMotion(int index);
+    static void Spoil(Motion& motion);
+    /// For a widget that has moved: the plates that hold it, unless it is their group, or lie below it, are
+    /// to be painted again.
+    void SpoilPlates(int index, bool isOwnMotion);
     void MeasureExtent();
-    void PaintAll(Painter& painter);
+    void PaintAll(Painter& painter, GlyphAtlas& atlas);
+    /// Paints the widgets of one plate, or with -1 all others and the plates where their groups come.
+    void PaintWidgets(Painter& painter, std::span<const int> platedIn, int plate);
+    /// The index of the motion in whose plate each widget is painted, or -1.
+    std::vector<int> PlatedIn() const;
+    /// Null for a group that shows a render target, or that the room left for plates cannot hold.
+    std::shared_ptr<const DrawPlate> MakePlate(std::span<const int> platedIn, int plate, GlyphAtlas& atlas);
+    bool IsWithin(int index, int group) const;
+    /// What the masks above the widget leave of a rectangle, with those transformations.
+    Rect ClippedBy(const ShownWidget& widget, Rect rect,
+                   const std::function<const Mat4&(int)>& toCanvas) const;
+    /// From the canvas's space to its own at rest: unscaled and unturned, where it stands.
+    Mat4 RestOf(int index) const;
 
     CanvasSpace space = CanvasSpace::Screen;
     int sortOrder = 0;
@@ -121,6 +161,9 @@ private:
     float extentRadius = 0;
     std::vector<Pose> poses;
     std::vector<int> paintOrder;
+    std::vector<Motion> motions;
+    /// While a plate is painted, each widget's transformation within it.
+    std::vector<Mat4> platedTransforms;
     IVec2 screenSize;
     DrawList picture;
     int atlasGeneration = 0;
@@ -128,6 +171,10 @@ private:
     bool isPictureStale = true;
     /// Set when a widget below it has been moved, turned or scaled since its moves were last followed.
     bool hasMoves = true;
+    /// Set when a group has been faded since its fade was last followed.
+    bool hasFades = false;
+    /// Set when the picture is to be painted again, but the plates that it lays may stay.
+    bool isPictureMoved = false;
     /// While the tree is being laid out or painted, nothing may rebuild it.
     bool isBusy = false;
 };

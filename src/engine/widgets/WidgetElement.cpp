@@ -23,6 +23,11 @@ void WidgetElement::Repaint() const {
     if (const auto canvas = GetWidget().GetCanvas()) canvas->isPictureStale = true;
 }
 
+void WidgetElement::Refade() const {
+    if (!GetObject().IsActive()) return;
+    if (const auto canvas = GetWidget().GetCanvas()) canvas->hasFades = true;
+}
+
 void Graphic::Describe(Type<Graphic>& type) {
     type.Base<WidgetElement>();
     type.Field("color", &Graphic::color);
@@ -46,7 +51,7 @@ void WidgetGroup::Describe(Type<WidgetGroup>& type) {
 VARUK_REGISTER(WidgetGroup);
 
 void WidgetGroup::SetAlpha(float value) {
-    if (Assign(alpha, Clamp01(value))) Invalidate();
+    if (Assign(alpha, Clamp01(value))) Refade();
 }
 
 void WidgetGroup::SetInteractable(bool value) {

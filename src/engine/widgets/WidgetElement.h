@@ -49,6 +49,8 @@ protected:
     void Invalidate() const;
     /// For a change to `Paint` alone.
     void Repaint() const;
+    /// For a change to a group's fade alone.
+    void Refade() const;
 
     /// Sets the field, and tells whether that changed it.
     template <class T, class V>

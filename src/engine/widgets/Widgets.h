@@ -47,6 +47,8 @@ public:
     GlyphAtlas& AtlasFor(CanvasSpace space);
 
     Roster<Canvas> canvases;
+    /// The pixels of the plates that canvases hold, which together take no more than the screen has.
+    std::shared_ptr<std::int64_t> platePixels = std::make_shared<std::int64_t>(0);
 
 private:
     void Run(Phase phase) override;

@@ -175,6 +175,55 @@ TEST_F(RendererTest, TheScreensCanvasesAreKeptWhileTheyLookTheSame) {
     The<RenderScene>().canvases.Remove(&badge);
 }
 
+/// The badge laid from a plate, moved and faded, or drawn so as it stands.
+struct TestPlate final : DrawListSource {
+    CanvasPlacement Placement() const override { return {.order = 1}; }
+    void Draw(DrawList& list) override {
+        if (!isPlated) {
+            list.AddBox(Below(Moved()), {.fill = Color(0, 0, 1, 0.5f), .radius = Vec4(6)});
+            return list.AddQuad(Above(Moved()), Color(1, 0, 0, 0.5f));
+        }
+        list.AddPlate(plate, Compose(Vec3(offset, 0), Quat(1, 0, 0, 0), Vec3(1)), 0.5f);
+    }
+    Rect Moved() const { return {badge.area.min + offset, badge.area.max + offset}; }
+    /// A blue box with a red strip on top, which a picture laid upside down would show at the bottom.
+    static Rect Below(const Rect& area) { return {area.min, area.max - Vec2(0, 10)}; }
+    static Rect Above(const Rect& area) { return {{area.min.x, area.max.y - 10}, area.max}; }
+
+    TestBadge badge;
+    Vec2 offset{100, 40};
+    bool isPlated = true;
+    std::shared_ptr<DrawPlate> plate = [this] {
+        auto made = std::make_shared<DrawPlate>();
+        made->shapes.AddBox(Below(badge.area), {.fill = Color(0, 0, 1, 1), .radius = Vec4(6)});
+        made->shapes.AddQuad(Above(badge.area), Color(1, 0, 0, 1));
+        made->area = {badge.area.min - 1.0f, badge.area.max + 1.0f};
+        made->picture = Texture::RenderTarget(IVec2(made->area.Size()));
+        return made;
+    }();
+};
+
+TEST_F(RendererTest, APlateIsLaidAsItsShapesWouldBeDrawnWhereItIsMoved) {
+    TestPlate plated;
+    The<RenderScene>().canvases.Add(&plated);
+    // The second time from the screen's kept picture.
+    Draw();
+    Draw();
+    const Image laid = image;
+    plated.isPlated = false;
+    Draw();
+    // Across the moved badge and its edges, and beside it.
+    for (int x = 124; x <= 196; x += 4) {
+        for (int y = 66; y <= 114; y += 4) {
+            const Color fromPlate = laid.At(x, 159 - y).ToColor();
+            const Color drawn = image.At(x, 159 - y).ToColor();
+            EXPECT_NEAR(fromPlate.b, drawn.b, 0.03f) << x << "," << y;
+            EXPECT_NEAR(fromPlate.r, drawn.r, 0.03f) << x << "," << y;
+        }
+    }
+    The<RenderScene>().canvases.Remove(&plated);
+}
+
 TEST_F(RendererTest, APartlyEditedTextureShowsTheNewPartAndKeepsTheRest) {
     Draw();
     ASSERT_THAT(At({-4.5f, 4.5f, 0}), IsMostly(red + green));

@@ -194,6 +194,73 @@ TEST_F(LayoutTest, AMovedWidgetIsFollowedWithAllInItWithoutMeasuringAgain) {
     }
 }
 
+/// The shapes of the plates that a list lays, in place of what those plates stand for.
+struct Plated {
+    std::vector<const DrawPlate*> plates;
+    /// The corners of the last quad, which is where the last plate is laid.
+    std::vector<DrawList::Vertex> corners;
+};
+
+Plated PlatesOf(const DrawList& list) {
+    Plated plated;
+    for (const auto& plate : list.Plates()) plated.plates.push_back(plate.get());
+    if (!plated.plates.empty()) plated.corners.assign(list.Vertices().end() - 4, list.Vertices().end());
+    return plated;
+}
+
+TEST_F(LayoutTest, AGroupThatScalesOrFadesIsPaintedOnceAndLaidFromAPlateUntilItStops) {
+    Show(R"(
+      - name: Window
+        Widget: {anchor: BottomLeft, size: 200}
+        WidgetGroup:
+        ImageBox: {}
+        children: [{name: Inner, Widget: {size: 100}, ImageBox: {color: "#f00"}}])");
+    Counting& probe = Find("Inner").Add<Counting>();
+    RunFrames(2);
+    const DrawList still = Drawn();
+    Object& window = Find("Window");
+    const auto scaleTo = [&](float scale) {
+        window.SetLocalScale(Vec3(scale));
+        RunFrames();
+        return Drawn();
+    };
+    // The first frame of a motion is painted as any other.
+    EXPECT_THAT(scaleTo(0.8f).Plates(), IsEmpty());
+    probe.painted = 0;
+    const DrawList moving = scaleTo(0.9f);
+    ASSERT_EQ(moving.Plates().size(), 1u);
+    const DrawPlate& plate = *moving.Plates().front();
+    EXPECT_TRUE(plate.shapes.HasSameShapes(still));
+    // Laid scaled about the pivot, the window's middle, which stays where it was.
+    const Plated laid = PlatesOf(moving);
+    const Vec2 low = laid.corners[0].position, high = laid.corners[2].position;
+    const Vec2 pivot = RectOf("Window").Center();
+    EXPECT_NEAR(high.x - low.x, 0.9f * plate.area.Size().x, 0.01f);
+    EXPECT_NEAR((high.x + low.x) / 2, pivot.x + 0.9f * (plate.area.Center().x - pivot.x), 0.01f);
+
+    EXPECT_EQ(PlatesOf(scaleTo(1.0f)).plates, std::vector{&plate});
+    window.Get<WidgetGroup>()->SetAlpha(0.5f);
+    RunFrames();
+    const Plated faded = PlatesOf(Drawn());
+    EXPECT_EQ(faded.plates, std::vector{&plate});
+    EXPECT_EQ(faded.corners[0].color.a, 128);
+    EXPECT_EQ(probe.painted, 1);
+
+    // What changes within it is painted again, and so is all of it once it stops.
+    ImageBox& inner = Find<ImageBox>("Inner");
+    const Color red = inner.GetColor();
+    inner.SetColor(kBlack);
+    scaleTo(0.95f);
+    EXPECT_EQ(probe.painted, 2);
+    inner.SetColor(red);
+    window.Get<WidgetGroup>()->SetAlpha(1);
+    scaleTo(1);
+    RunFrames();
+    const DrawList stopped = Drawn();
+    EXPECT_THAT(stopped.Plates(), IsEmpty());
+    EXPECT_TRUE(stopped.HasSameShapes(still));
+}
+
 TEST_F(LayoutTest, FillsMasksAndGroupsDecideHowMuchIsDrawn) {
     const std::pair<std::string, float> cases[] = {
         {"ImageBox: {fill: 0.3}", 3000},

@@ -118,7 +118,7 @@ std::vector<const Texture*> GpuTextures::Unpainted() const {
 void GpuTextures::SetPainting(const Texture& texture, const Image& image) {
     Entry& entry = EntryOf(texture);
     entry.isPainted = true;
-    ++entry.changes;
+    entry.changes = ++lastChange;
     glBindTexture(GL_TEXTURE_2D, entry.name);
     Upload(image, texture.Options());
 }
@@ -131,13 +131,20 @@ Framebuffer* GpuTextures::TakeIfShown(const Texture& target, double now, float i
     const bool isDue = !entry.drawnAt || *entry.drawnAt == now || now - *entry.drawnAt >= interval;
     if (!isResized && !isDue) return nullptr;
     entry.drawnAt = now;
-    ++entry.changes;
+    entry.changes = ++lastChange;
     return &Framebuffer::Fit(entry.target, target.Size());
+}
+
+Framebuffer* GpuTextures::TakeIfStale(const Texture& target, std::uint64_t shows) {
+    Entry& entry = EntryOf(target);
+    if (std::exchange(entry.paintedWith, shows) == shows && entry.target) return nullptr;
+    entry.changes = ++lastChange;
+    return &Framebuffer::Fit(entry.target, target.Size(), 1, false);
 }
 
 std::uint64_t GpuTextures::Revision(const Texture& texture) {
     const Entry& entry = EntryOf(texture);
-    return std::uint64_t{entry.changes} << 32 | static_cast<std::uint32_t>(texture.Version());
+    return entry.changes << 32 | static_cast<std::uint32_t>(texture.Version());
 }
 
 void GpuTextures::MarkShown(const Texture& texture) {

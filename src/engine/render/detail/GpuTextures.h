@@ -24,6 +24,9 @@ public:
     /// at intervals, unless the interval has passed since the last drawing or its size has changed. `now` is
     /// in real seconds.
     Framebuffer* TakeIfShown(const Texture& target, double now = 0, float interval = 0);
+    /// Where to paint a plate's picture, a render target without depth; null while it holds what it was last
+    /// painted with. `shows` is to change with what the plate shows.
+    Framebuffer* TakeIfStale(const Texture& target, std::uint64_t shows);
     /// Whether a render target has been shown for the first time since the last call.
     bool TakeHasNewTargets() { return std::exchange(hasNewTargets, false); }
 
@@ -42,8 +45,10 @@ private:
         GlTexture name;
         std::unique_ptr<Framebuffer> target;
         int version = 0;
-        /// Paintings and drawings into it.
-        std::uint32_t changes = 0;
+        /// Rises with each painting of or drawing into it, to a number that no other texture has had.
+        std::uint64_t changes = 0;
+        /// What a plate's picture was painted with.
+        std::optional<std::uint64_t> paintedWith;
         int reduction = 0;
         bool isShown = false;
         bool isPainted = false;
@@ -55,6 +60,7 @@ private:
 
     std::map<std::pair<std::uint32_t, std::uint32_t>, Entry> entries;
     bool hasNewTargets = false;
+    std::uint64_t lastChange = 0;
 };
 
 }  // namespace varuk

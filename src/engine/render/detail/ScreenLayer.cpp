@@ -72,11 +72,36 @@ bool ScreenLayer::LooksTheSame(const Shown& now, const Shown& before, Rect& redr
     return true;
 }
 
+void ScreenLayer::PaintPlates(Gpu& gpu, const DrawList& list, IVec2 size) {
+    for (const auto& plate : list.Plates()) {
+        // What the plate shows changes with the textures that it shows, such as a picture that is painted.
+        std::uint64_t shows = 0;
+        for (const DrawList::Batch& batch : plate->shapes.Batches()) {
+            if (batch.texture) shows = shows * 31 + gpu.textures.Revision(*batch.texture);
+        }
+        Framebuffer* target = gpu.textures.TakeIfStale(*plate->picture, shows);
+        if (!target) {
+            for (const DrawList::Batch& batch : plate->shapes.Batches()) {
+                if (batch.texture) gpu.textures.MarkShown(*batch.texture);
+            }
+            continue;
+        }
+        const Rect& area = plate->area;
+        glBindFramebuffer(GL_FRAMEBUFFER, target->Name());
+        glViewport(0, 0, target->Size().x, target->Size().y);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        gpu.Draw(plate->shapes, glm::ortho(area.min.x, area.max.x, area.min.y, area.max.y));
+        glViewport(0, 0, size.x, size.y);
+    }
+}
+
 void ScreenLayer::Prepare(Gpu& gpu, std::vector<DrawList>& lists, IVec2 size) {
     shown.clear();
     shown.reserve(lists.size());
     for (DrawList& list : lists) {
         if (list.IsEmpty()) continue;
+        PaintPlates(gpu, list, size);
         Shown& entry = shown.emplace_back(Shown{std::move(list), {}});
         for (const DrawList::Batch& batch : entry.list.Batches()) {
             if (batch.texture) entry.revisions.push_back(gpu.textures.Revision(*batch.texture));

@@ -39,6 +39,8 @@ private:
     static bool LooksTheSame(const Shown& now, const Shown& before, Rect& redrawn);
     /// Where the lists paint anything, in a few rectangles.
     static std::vector<Rect> CoveredBy(std::span<const Shown> lists, IVec2 size);
+    /// Paints the pictures of the plates that the list shows where they do not show what they hold.
+    static void PaintPlates(Gpu& gpu, const DrawList& list, IVec2 size);
     /// Paints the lists again in that part of the picture.
     void Repaint(Gpu& gpu, std::span<const Shown> lists, const Rect& area, const Mat4& toClipSpace);
 
