@@ -51,6 +51,22 @@ Handle<Object> StaffSpot(const UtensilBaseClass* utensil) {
     return utensil ? utensil->StaffPos() : nullptr;
 }
 
+bool IsCooking(const RiceCooker& cooker) {
+    return cooker.CurrState() == RiceCookerState::Cooking;
+}
+
+bool IsCooking(const FryingPan& pan) {
+    return pan.CurrState() == FryingPanState::Cooking;
+}
+
+void TakeNext(Handle<RiceCooker>& cooker) {
+    if (const auto kitchen = Kitchen()) cooker = kitchen->GetRiceCooker();
+}
+
+void TakeNext(Handle<FryingPan>& pan) {
+    if (const auto kitchen = Kitchen()) pan = kitchen->GetFryingPan();
+}
+
 }  // namespace
 
 void CookStaff::Describe(Type<CookStaff>& type) {
@@ -299,6 +315,35 @@ State CookStaff::PutOnTable(int motion, const float& duration, bool hideHeld) {
             .OnExit = [this] { StopWorking(); }};
 }
 
+template <class Utensil>
+State CookStaff::WalkToUtensil(Handle<Utensil>& target, StaffCookStateEnum work, StaffCookStateEnum back,
+                               int variant) {
+    const auto headFor = [this, &target, back, variant] {
+        if (!target) TakeNext(target);
+        if (!target) return Go(back);
+        WalkTo(StaffSpot(target.Get()), variant);
+    };
+    return {.OnEnter = headFor, .OnUpdate = [this, &target, work, back, headFor] {
+                if (!target) headFor();
+                if (!target || !ArriveAt(StaffSpot(target.Get()))) return;
+                Go(IsCooking(*target) ? back : work);
+            }};
+}
+
+template <class Utensil>
+State CookStaff::WalkToCollect(Handle<Utensil>& target, StaffCookStateEnum take) {
+    return {.OnEnter = [this, &target] { WalkTo(StaffSpot(target.Get())); },
+            .OnUpdate =
+                [this, &target, take] {
+                    if (!target) return Go(WalkToIdle);
+                    const auto spot = StaffSpot(target.Get());
+                    if (!spot || FlatDistanceTo(*spot) >= DIST_TO_TARGET) return;
+                    if (!target->IsFinishCooking()) return Go(WalkToIdle);
+                    ArriveAt(spot);
+                    Go(take);
+                }};
+}
+
 void CookStaff::InitFSM() {
     if (fsmBuilt) return;
     fsmBuilt = true;
@@ -334,26 +379,7 @@ void CookStaff::InitFSM() {
                   Go(WalkToCookRice);
               },
           .OnExit = [this] { StopWorking(); }}},
-        {WalkToCookRice,
-         {.OnEnter =
-              [this] {
-                  if (!_riceCookerTarget)
-                      if (const auto kitchen = Kitchen()) _riceCookerTarget = kitchen->GetRiceCooker();
-                  if (!_riceCookerTarget) return Go(WalkToReturnRice);
-                  WalkTo(StaffSpot(_riceCookerTarget.Get()), kWalkSack);
-              },
-          .OnUpdate =
-              [this] {
-                  if (!_riceCookerTarget) {
-                      // An upgrade put new cookers in place of the old.
-                      if (const auto kitchen = Kitchen()) _riceCookerTarget = kitchen->GetRiceCooker();
-                      if (!_riceCookerTarget) return Go(WalkToReturnRice);
-                      WalkTo(StaffSpot(_riceCookerTarget.Get()), kWalkSack);
-                  }
-                  if (!ArriveAt(StaffSpot(_riceCookerTarget.Get()))) return;
-                  Go(_riceCookerTarget->CurrState() == RiceCookerState::Cooking ? WalkToReturnRice
-                                                                                : StartCooking);
-              }}},
+        {WalkToCookRice, WalkToUtensil(_riceCookerTarget, StartCooking, WalkToReturnRice, kWalkSack)},
         {WaitRiceCooker,
          {.OnUpdate =
               [this] {
@@ -396,17 +422,7 @@ void CookStaff::InitFSM() {
                   Go(WalkToPlate);
               },
           .OnExit = [this] { StopWorking(); }}},
-        {WalkToTakeRice,
-         {.OnEnter = [this] { WalkTo(StaffSpot(_riceCookerTarget.Get())); },
-          .OnUpdate =
-              [this] {
-                  if (!_riceCookerTarget) return Go(WalkToIdle);
-                  const auto spot = StaffSpot(_riceCookerTarget.Get());
-                  if (!spot || FlatDistanceTo(*spot) >= DIST_TO_TARGET) return;
-                  if (_riceCookerTarget->CurrState() != RiceCookerState::DoneCooking) return Go(WalkToIdle);
-                  ArriveAt(spot);
-                  Go(TakeCookedRice);
-              }}},
+        {WalkToTakeRice, WalkToCollect(_riceCookerTarget, TakeCookedRice)},
         {TakeCookedRice,
          {.OnEnter =
               [this] {
@@ -451,24 +467,7 @@ void CookStaff::InitFSM() {
                   Go(WalkToCookFish);
               },
           .OnExit = [this] { StopWorking(); }}},
-        {WalkToCookFish,
-         {.OnEnter =
-              [this] {
-                  if (!_fryingPanTarget)
-                      if (const auto kitchen = Kitchen()) _fryingPanTarget = kitchen->GetFryingPan();
-                  if (!_fryingPanTarget) return Go(WalkToReturnFish);
-                  WalkTo(StaffSpot(_fryingPanTarget.Get()));
-              },
-          .OnUpdate =
-              [this] {
-                  if (!_fryingPanTarget) {
-                      if (const auto kitchen = Kitchen()) _fryingPanTarget = kitchen->GetFryingPan();
-                      if (!_fryingPanTarget) return Go(WalkToReturnFish);
-                      WalkTo(StaffSpot(_fryingPanTarget.Get()));
-                  }
-                  if (!ArriveAt(StaffSpot(_fryingPanTarget.Get()))) return;
-                  Go(_fryingPanTarget->CurrState() == FryingPanState::Cooking ? WalkToReturnFish : CookFish);
-              }}},
+        {WalkToCookFish, WalkToUtensil(_fryingPanTarget, CookFish, WalkToReturnFish)},
         {WaitCookFish,
          {.OnUpdate =
               [this] {
@@ -504,17 +503,7 @@ void CookStaff::InitFSM() {
                   Go(WalkToPlateFish);
               },
           .OnExit = [this] { StopWorking(); }}},
-        {WalkToTakeFish,
-         {.OnEnter = [this] { WalkTo(StaffSpot(_fryingPanTarget.Get())); },
-          .OnUpdate =
-              [this] {
-                  if (!_fryingPanTarget) return Go(WalkToIdle);
-                  const auto spot = StaffSpot(_fryingPanTarget.Get());
-                  if (!spot || FlatDistanceTo(*spot) >= DIST_TO_TARGET) return;
-                  if (!_fryingPanTarget->IsFinishCooking()) return Go(WalkToIdle);
-                  ArriveAt(spot);
-                  Go(TakeFriedFish);
-              }}},
+        {WalkToTakeFish, WalkToCollect(_fryingPanTarget, TakeFriedFish)},
         {TakeFriedFish,
          {.OnEnter =
               [this] {

@@ -97,6 +97,14 @@ private:
     void PutRiceAway();
     /// Puts what it carries on the assembling table, over `duration` seconds of `motion`.
     State PutOnTable(int motion, const float& duration, bool hideHeld);
+    /// Walks to the utensil's spot, and to the kitchen's next one when it is gone (an upgrade puts new ones
+    /// in place of the old); then `work` there, or `back` when there is none or it is still cooking.
+    template <class Utensil>
+    State WalkToUtensil(Handle<Utensil>& target, StaffCookStateEnum work, StaffCookStateEnum back,
+                        int variant = 0);
+    /// Walks to the utensil to take out what it has done, then `take`; to idle when it is gone or not done.
+    template <class Utensil>
+    State WalkToCollect(Handle<Utensil>& target, StaffCookStateEnum take);
 
     Handle<Object> rakBerasPos;
     Handle<Object> platePos;
