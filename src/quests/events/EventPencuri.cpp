@@ -25,23 +25,13 @@ Handle<FoodAssemblingTable> Table() {
 
 void EventPencuri::Describe(Type<EventPencuri>& type) {
     using Self = EventPencuri;
-    type.Base<GameEvent>();
-    type.Field("spawnPoint", &Self::spawnPoint).Required();
+    type.Base<NPCVisitEvent>();
     type.Field("coolerBoxPos", &Self::coolerBoxPos).Required();
-    type.Field("npcTemplate", &Self::npcTemplate).Required();
-    type.Field("npcStealingDur", &Self::npcStealingDur);
-    type.Field("randomSpawnDelay", &Self::randomSpawnDelay);
-    type.State("_spawnCountdown", &Self::_spawnCountdown);
 }
 VARUK_REGISTER(EventPencuri);
 
-void EventPencuri::InitializeEvent() {
-    GameEvent::InitializeEvent();
-    _spawnCountdown = Random::Range(randomSpawnDelay.x, randomSpawnDelay.y);
-}
-
 void EventPencuri::OnFrame() {
-    if (!RunOut(_spawnCountdown)) return;
+    if (!IsTimeToCome()) return;
     if (IsTombiGorengAvailable()) {
         EventStart();
     } else {
@@ -52,18 +42,10 @@ void EventPencuri::OnFrame() {
 void EventPencuri::EventStart() {
     GameEvent::EventStart();
     ShowNotice("notif-pencuri muncul");
-    // He comes in a later frame; a scene that goes first takes the request with it.
-    World::Current().Later(this, [this] {
-        Object& made =
-            npcTemplate->Spawn({.position = spawnPoint->Position(), .rotation = spawnPoint->Rotation()});
+    SpawnLater([this](Object& made) {
         spawnedNPC = made.Get<NPCPencuri>();
         if (spawnedNPC) spawnedNPC->Spawn(coolerBoxPos, spawnPoint, *this, false);
     });
-}
-
-void EventPencuri::EventCleared() {
-    GameEvent::EventCleared();
-    _spawnCountdown = 0;
 }
 
 bool EventPencuri::IsTombiGorengAvailable() {

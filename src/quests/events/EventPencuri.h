@@ -3,45 +3,35 @@
 #include "core/foundation/SimpleFSM.h"
 #include "engine/base/Math.h"
 #include "player/interaction/IPunchableObject.h"
-#include "quests/events/GameEvent.h"
 #include "quests/events/NPCEventBaseClass.h"
+#include "quests/events/NPCVisitEvent.h"
 
 namespace varuk {
 
 class NPCPencuri;
-class Template;
 
 /// The thief: a while after it fires, a thief comes to stand at the cooler box and makes off with a portion
 /// of fried fish from the assembling table, unless the player punches him first.
-class EventPencuri : public GameEvent {
+class EventPencuri : public NPCVisitEvent {
 public:
     static void Describe(Type<EventPencuri>& type);
 
-    void InitializeEvent() override;
+    EventPencuri() : NPCVisitEvent(15) {}
     void EventStart() override;
-    void EventCleared() override;
-    bool IsEventAvailable() override { return IsAvailableByRestaurantAndTime(); }
-    void ExecuteEvent() override { InitializeEvent(); }
 
     /// Whether the assembling table holds fried fish.
     static bool IsTombiGorengAvailable();
     void NpcArrivedAtCoolerBox();
     /// Takes a portion of fried fish, if there is one.
     void StealResourcesCleared();
-    float StealingDuration() const { return npcStealingDur; }
     Handle<NPCPencuri> SpawnedNPC() const { return spawnedNPC; }
 
 private:
     void OnStart() override { SubscribeToManager(); }
     void OnFrame() override;
 
-    Handle<Object> spawnPoint;
     Handle<Object> coolerBoxPos;
-    const Template* npcTemplate = nullptr;
-    float npcStealingDur = 15;
-    Vec2 randomSpawnDelay{10, 30};
     Handle<NPCPencuri> spawnedNPC;
-    float _spawnCountdown = 0;
 };
 
 /// The thief himself: walks to the cooler box, takes a fish from the table while standing there, and runs.

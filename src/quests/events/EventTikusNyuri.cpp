@@ -38,15 +38,10 @@ void Loop(const Handle<AudioSource>& play, const Handle<AudioSource>& stop) {
 
 void EventTikusNyuri::Describe(Type<EventTikusNyuri>& type) {
     using Self = EventTikusNyuri;
-    type.Base<GameEvent>();
-    type.Field("spawnPoint", &Self::spawnPoint).Required();
+    type.Base<NPCVisitEvent>();
     type.Field("gerobakPos", &Self::gerobakPos).Required();
     type.Field("mousetrapPos", &Self::mousetrapPos).Required();
-    type.Field("npcTemplate", &Self::npcTemplate).Required();
     type.Field("trap", &Self::trap);
-    type.Field("npcStealingDur", &Self::npcStealingDur);
-    type.Field("randomSpawnDelay", &Self::randomSpawnDelay);
-    type.State("_spawnCountdown", &Self::_spawnCountdown);
 }
 VARUK_REGISTER(EventTikusNyuri);
 
@@ -55,31 +50,23 @@ void EventTikusNyuri::OnStart() {
     _spawnCountdown = 0;
 }
 
-void EventTikusNyuri::InitializeEvent() {
-    GameEvent::InitializeEvent();
-    _spawnCountdown = Random::Range(randomSpawnDelay.x, randomSpawnDelay.y);
-}
-
 void EventTikusNyuri::OnFrame() {
-    if (RunOut(_spawnCountdown)) EventStart();
+    if (IsTimeToCome()) EventStart();
 }
 
 void EventTikusNyuri::EventStart() {
     GameEvent::EventStart();
     ShowNotice("notif-tikusmuncul");
     const bool trapped = trap && trap->IsTrapActive();
-    World::Current().Later(this, [this, trapped] {
-        Object& made =
-            npcTemplate->Spawn({.position = spawnPoint->Position(), .rotation = spawnPoint->Rotation()});
+    SpawnLater([this, trapped](Object& made) {
         spawnedNPC = made.Get<NPCTikusNyuri>();
         if (spawnedNPC) spawnedNPC->Spawn(trapped ? mousetrapPos : gerobakPos, spawnPoint, *this, trapped);
     });
 }
 
 void EventTikusNyuri::EventCleared() {
-    GameEvent::EventCleared();
+    NPCVisitEvent::EventCleared();
     if (trap) trap->ResetTrapStatus();
-    _spawnCountdown = 0;
 }
 
 void EventTikusNyuri::StealResourcesCleared() {

@@ -3,8 +3,8 @@
 #include "core/foundation/SimpleFSM.h"
 #include "engine/base/Math.h"
 #include "player/interaction/IPunchableObject.h"
-#include "quests/events/GameEvent.h"
 #include "quests/events/NPCEventBaseClass.h"
+#include "quests/events/NPCVisitEvent.h"
 
 namespace varuk {
 
@@ -13,19 +13,16 @@ class AudioSource;
 class NPCTikusNyuri;
 class ParticleEmitter;
 class SetMouseTrap;
-class Template;
 
 /// The rat: a while after it fires, a rat runs to the cart, eats for a few seconds and makes off with a fish
 /// from the cooler box. A punch chases it off; a rat that meets the armed mouse trap dies in it.
-class EventTikusNyuri : public GameEvent {
+class EventTikusNyuri : public NPCVisitEvent {
 public:
     static void Describe(Type<EventTikusNyuri>& type);
 
-    void InitializeEvent() override;
+    EventTikusNyuri() : NPCVisitEvent(5) {}
     void EventStart() override;
     void EventCleared() override;
-    bool IsEventAvailable() override { return IsAvailableByRestaurantAndTime(); }
-    void ExecuteEvent() override { InitializeEvent(); }
 
     /// Takes a fish from the cooler box, if it holds one.
     void StealResourcesCleared();
@@ -34,7 +31,6 @@ public:
     /// Whether the cooler box holds fish; the rat comes either way.
     static bool CanSpawnByTombiStock();
 
-    float StealingDuration() const { return npcStealingDur; }
     Handle<Object> TrapPosition() const { return mousetrapPos; }
     Handle<NPCTikusNyuri> SpawnedNPC() const { return spawnedNPC; }
 
@@ -42,15 +38,10 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    Handle<Object> spawnPoint;
     Handle<Object> gerobakPos;
     Handle<Object> mousetrapPos;
-    const Template* npcTemplate = nullptr;
     Handle<SetMouseTrap> trap;
-    float npcStealingDur = 5;
-    Vec2 randomSpawnDelay{10, 30};
     Handle<NPCTikusNyuri> spawnedNPC;
-    float _spawnCountdown = 0;
 };
 
 /// The rat itself: runs to the cart or to the armed trap, eats, and runs back carrying a fish.

@@ -11,14 +11,6 @@
 
 namespace varuk {
 
-bool GameEvent::RunOut(float& countdown) {
-    if (countdown <= 0) return false;
-    countdown -= Time::Delta();
-    if (countdown > 0) return false;
-    countdown = 0;
-    return true;
-}
-
 void GameEvent::Describe(Type<GameEvent>& type) {
     using Self = GameEvent;
     type.Field("eventID", &Self::eventID);

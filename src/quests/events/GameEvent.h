@@ -80,9 +80,6 @@ public:
 
 protected:
     void OnCreate() override;
-    /// Runs a delay down by the frame's time; true in the frame in which it runs out, and never while it is
-    /// 0.
-    static bool RunOut(float& countdown);
 
 private:
     void WithdrawRunningNotices();
