@@ -117,7 +117,7 @@ TEST_P(QuestGuide, AfterTheTutorialTheJournalTellsWhomToTalkToForEachChain) {
     EXPECT_TRUE(Sees("Talk to Pak Darto")) << "the story's first quest, before it is taken";
     Tap("Tabs/Side");
     Do("wait 0.5");
-    EXPECT_TRUE(Sees("Bring Mei a crate of vegetables"));
+    EXPECT_TRUE(Sees("Bring Mei a crate of lalapan"));
     Tap("Tabs/Friends");
     Do("wait 0.5");
     EXPECT_TRUE(Sees("Bring Bu Siti a pack of tombi"));

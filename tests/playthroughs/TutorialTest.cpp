@@ -322,7 +322,7 @@ protected:
         Settle();
         Tap("Buttons/Next Day");
         Do("wait 5");
-        EXPECT_TRUE(Sees("order fish, rice and greens"));
+        EXPECT_TRUE(Sees("order fish, rice and lalapan"));
         Settle();
         EXPECT_TRUE(Sees("Day 2"));
     }
