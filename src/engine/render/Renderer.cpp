@@ -15,8 +15,9 @@
 namespace varuk {
 namespace {
 
-/// A screen full of new icons fills in over a few frames rather than holding one up.
-constexpr std::size_t kPicturesPerFrame = 4;
+/// Each picture costs a frame of its own up to several milliseconds, so a screen full of new icons fills in
+/// over a few frames rather than holding one up.
+constexpr std::size_t kPicturesPerFrame = 1;
 constexpr int kMeshesPerFrame = 8;
 constexpr Quality kStudioQuality{.viewDistance = kInfinity, .detail = 100};
 
