@@ -43,20 +43,31 @@ void UploadPart(const Image& image, const Texture::Region& region, const Texture
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-/// Into the bound texture: clear pixels of its size, and then its patches.
-void UploadPatches(const Texture& texture, bool isNew) {
+/// Clears the texture as the driver draws, which a software driver does on its own threads rather than the
+/// game's, as a copy of clear pixels would be.
+void Clear(GLuint texture) {
+    GLint drawn = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn);
+    const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    const GlFramebuffer clearing;
+    glBindFramebuffer(GL_FRAMEBUFFER, clearing);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+    if (isScissored) glEnable(GL_SCISSOR_TEST);
+}
+
+/// Into the bound texture, of that name: clear pixels of its size, and then its patches.
+void UploadPatches(const Texture& texture, GLuint name, bool isNew) {
     const TextureOptions& options = texture.Options();
     const IVec2 size = texture.Size();
     if (isNew) {
-        constexpr int kRowsAtOnce = 64;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        const std::vector<Pixel> clear(static_cast<std::size_t>(size.x) * kRowsAtOnce);
-        for (int y = 0; y < size.y; y += kRowsAtOnce) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(kRowsAtOnce, size.y - y), GL_RGBA,
-                            GL_UNSIGNED_BYTE, clear.data());
-        }
         SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
                     options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        Clear(name);
     }
     for (Texture::Patch& patch : texture.TakePatches()) {
         const IVec2 part = patch.part.Size();
@@ -90,7 +101,7 @@ Vec4 GpuTextures::Bind(const Texture& texture, int reduction) {
     glBindTexture(GL_TEXTURE_2D, entry.name);
     if (const int copied = std::exchange(entry.version, texture.Version()); copied != texture.Version()) {
         if (texture.IsPatched()) {
-            UploadPatches(texture, copied == 0);
+            UploadPatches(texture, entry.name, copied == 0);
             return {1, 1, 0, 0};
         }
         const auto part = copied > 0 ? texture.ChangedSince(copied) : std::nullopt;
