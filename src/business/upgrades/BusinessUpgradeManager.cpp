@@ -63,14 +63,6 @@ bool BusinessUpgradeFeatureContainer::IsRequiredRoomsUnlocked() const {
     return AreRoomsUnlocked(requiredRoomsUnlockedToUnlock);
 }
 
-const BusinessFeatureUpgradeTier* BusinessUpgradeFeatureContainer::GetNextUpgradeTier() const {
-    return NextTier(*this);
-}
-
-const BusinessFeatureUpgradeTier* BusinessUpgradeFeatureContainer::GetCurrUpgradeTier() const {
-    return CurrentTier(*this);
-}
-
 void BusinessUpgradeFeatureContainer::RefreshUnlockedTierObjects() const {
     SwitchTierObjects(*this);
 }

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "business/upgrades/UpgradeManagerBase.h"
-#include "core/utilities/ObjectsToActivateDeactivate.h"
-#include "world/items/ItemPrice.h"
+#include "business/upgrades/UpgradeRecords.h"
 
 namespace varuk {
 
@@ -25,71 +24,29 @@ enum class BusinessFeatureIDEnum {
     FryingPan
 };
 
-/// One area of the premises, bought once.
-struct BusinessUpgradeRoomContainer {
+struct BusinessUpgradeRoomContainer : UpgradeRoomRecord<BusinessRoomIDEnum> {
     static void Describe(Type<BusinessUpgradeRoomContainer>& type);
 
     bool IsLevelRequirementMet() const;
     bool IsRequiredRoomsUnlocked() const;
-
-    BusinessRoomIDEnum roomID = BusinessRoomIDEnum::Default;
-    ItemPrice unlockPrice;
-    std::string roomDescStringID;
-    int laundryRankRequirement = 0;
-    std::vector<BusinessRoomIDEnum> requiredRoomsUnlockedToUnlock;
-    std::string reqRoomsUnlockedDescStringID;
-    ObjectsToActivateDeactivate objectsAfterRoomUnlocked;
-    const Template* unlockSequence = nullptr;
-    Handle<Object> afterUnlockPlayerTeleportPos;
-    bool isUnlocked = false;
 };
 
-/// One tier of a feature.
-struct BusinessFeatureUpgradeTier {
+struct BusinessFeatureUpgradeTier : UpgradeTierRecord {
     static void Describe(Type<BusinessFeatureUpgradeTier>& type);
 
     bool IsLevelRequirementMet() const;
 
-    /// Of upgrading to this tier.
-    ItemPrice upgradePrice;
-    /// The stat, shown as "{value}" in the description.
-    float genericValue = 0;
-    std::string tierDescStringID;
-    int laundryRankRequirement = 0;
-    /// On from this tier on.
-    ObjectsToActivateDeactivate objectsActiveOnTier;
     const Sprite* tierIconImg = nullptr;
-    const Template* upgradeSequence = nullptr;
-    Handle<Object> afterUnlockPlayerTeleportPos;
 };
 
-/// A station of the stall, bought once and then upgraded a tier at a time.
-struct BusinessUpgradeFeatureContainer {
+struct BusinessUpgradeFeatureContainer
+    : UpgradeFeatureRecord<BusinessFeatureIDEnum, BusinessRoomIDEnum, BusinessFeatureUpgradeTier> {
     static void Describe(Type<BusinessUpgradeFeatureContainer>& type);
 
     bool IsLevelRequirementMet() const;
     bool IsRequiredRoomsUnlocked() const;
-    bool IsMaxUpgrade() const { return currTier >= static_cast<int>(tiers.size()) - 1; }
-    const BusinessFeatureUpgradeTier* GetNextUpgradeTier() const;
-    const BusinessFeatureUpgradeTier* GetCurrUpgradeTier() const;
     int GetCurrUpgradeIdx(int add1ForDisplayUI) const { return currTier + add1ForDisplayUI; }
     void RefreshUnlockedTierObjects() const;
-
-    BusinessFeatureIDEnum featureID = BusinessFeatureIDEnum::Sambel;
-    bool isDefaultUnlocked = false;
-    ItemPrice unlockPrice;
-    std::string featureDescStringID;
-    const Sprite* featureIcon = nullptr;
-    /// -1: it has no tier, and can be neither upgraded nor shown by tier.
-    int currTier = 0;
-    std::vector<BusinessFeatureUpgradeTier> tiers;
-    int laundryRankRequirement = 0;
-    std::vector<BusinessRoomIDEnum> requiredRoomsUnlockedToUnlock;
-    std::string reqRoomsUnlockedDescStringID;
-    ObjectsToActivateDeactivate objectsAfterFeatureUnlocked;
-    const Template* unlockSequence = nullptr;
-    Handle<Object> afterUnlockPlayerTeleportPos;
-    bool isUnlocked = false;
 };
 
 /// The rooms and features of the stall: buys, upgrades, saves them, and plays what each unlock shows.

@@ -6,7 +6,6 @@
 
 #include "business/upgrades/UpgradePurchase.h"
 #include "core/foundation/Singleton.h"
-#include "core/texts/TextTable.h"
 #include "engine/content/Reader.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Template.h"
@@ -89,51 +88,6 @@ protected:
 private:
     bool AreRoomsUnlocked(const std::vector<RoomId>& rooms) const;
 };
-
-// The records' fields that both premises share, in their order.
-
-template <class Self>
-void DescribeRoomRecord(Type<Self>& type) {
-    type.Field("roomID", &Self::roomID);
-    type.Field("unlockPrice", &Self::unlockPrice);
-    type.Field("roomDescStringID", &Self::roomDescStringID).Names(TextIds());
-    type.Field("laundryRankRequirement", &Self::laundryRankRequirement);
-    type.Field("requiredRoomsUnlockedToUnlock", &Self::requiredRoomsUnlockedToUnlock);
-    type.Field("reqRoomsUnlockedDescStringID", &Self::reqRoomsUnlockedDescStringID).Names(TextIds());
-    type.Field("objectsAfterRoomUnlocked", &Self::objectsAfterRoomUnlocked);
-    type.Field("unlockSequence", &Self::unlockSequence);
-    type.Field("afterUnlockPlayerTeleportPos", &Self::afterUnlockPlayerTeleportPos);
-}
-
-template <class Self>
-void DescribeTierRecord(Type<Self>& type) {
-    type.Field("upgradePrice", &Self::upgradePrice);
-    type.Field("genericValue", &Self::genericValue);
-    type.Field("tierDescStringID", &Self::tierDescStringID).Names(TextIds());
-    type.Field("laundryRankRequirement", &Self::laundryRankRequirement);
-    type.Field("objectsActiveOnTier", &Self::objectsActiveOnTier);
-    // Only the stall's tiers carry an icon.
-    if constexpr (requires { &Self::tierIconImg; }) type.Field("tierIconImg", &Self::tierIconImg);
-    type.Field("upgradeSequence", &Self::upgradeSequence);
-    type.Field("afterUnlockPlayerTeleportPos", &Self::afterUnlockPlayerTeleportPos);
-}
-
-template <class Self>
-void DescribeFeatureRecord(Type<Self>& type) {
-    type.Field("featureID", &Self::featureID);
-    type.Field("isDefaultUnlocked", &Self::isDefaultUnlocked);
-    type.Field("unlockPrice", &Self::unlockPrice);
-    type.Field("featureDescStringID", &Self::featureDescStringID).Names(TextIds());
-    type.Field("featureIcon", &Self::featureIcon);
-    type.Field("currTier", &Self::currTier);
-    type.Field("tiers", &Self::tiers);
-    type.Field("laundryRankRequirement", &Self::laundryRankRequirement);
-    type.Field("requiredRoomsUnlockedToUnlock", &Self::requiredRoomsUnlockedToUnlock);
-    type.Field("reqRoomsUnlockedDescStringID", &Self::reqRoomsUnlockedDescStringID).Names(TextIds());
-    type.Field("objectsAfterFeatureUnlocked", &Self::objectsAfterFeatureUnlocked);
-    type.Field("unlockSequence", &Self::unlockSequence);
-    type.Field("afterUnlockPlayerTeleportPos", &Self::afterUnlockPlayerTeleportPos);
-}
 
 // The manager
 

@@ -22,14 +22,6 @@ void LaundryUpgradeFeatureContainer::Describe(Type<LaundryUpgradeFeatureContaine
     type.Field("isUnlocked", &LaundryUpgradeFeatureContainer::isUnlocked);
 }
 
-const LaundryFeatureUpgradeTier* LaundryUpgradeFeatureContainer::GetNextUpgradeTier() const {
-    return upgrade_purchase::NextTier(*this);
-}
-
-const LaundryFeatureUpgradeTier* LaundryUpgradeFeatureContainer::GetCurrUpgradeTier() const {
-    return upgrade_purchase::CurrentTier(*this);
-}
-
 void VarukUpgradeManager::Describe(Type<VarukUpgradeManager>& type) {
     using Self = VarukUpgradeManager;
     type.KeptUnplaced(

@@ -3,13 +3,9 @@
 #include <vector>
 
 #include "business/upgrades/UpgradeManagerBase.h"
-#include "core/utilities/ObjectsToActivateDeactivate.h"
-#include "world/items/ItemPrice.h"
+#include "business/upgrades/UpgradeRecords.h"
 
 namespace varuk {
-
-class Sprite;
-class Template;
 
 /// The rooms of the older premises, saved by name.
 enum class LaundryRoomIDEnum {
@@ -43,64 +39,24 @@ enum class LaundryFeatureIDEnum {
     ShoeCleaning
 };
 
-struct LaundryUpgradeRoomContainer {
+struct LaundryUpgradeRoomContainer : UpgradeRoomRecord<LaundryRoomIDEnum> {
     static void Describe(Type<LaundryUpgradeRoomContainer>& type);
 
     /// These premises ask for no rank.
     bool IsLevelRequirementMet() const { return true; }
-
-    LaundryRoomIDEnum roomID = LaundryRoomIDEnum::Default;
-    ItemPrice unlockPrice;
-    std::string roomDescStringID;
-    int laundryRankRequirement = 0;
-    std::vector<LaundryRoomIDEnum> requiredRoomsUnlockedToUnlock;
-    std::string reqRoomsUnlockedDescStringID;
-    ObjectsToActivateDeactivate objectsAfterRoomUnlocked;
-    const Template* unlockSequence = nullptr;
-    Handle<Object> afterUnlockPlayerTeleportPos;
-    bool isUnlocked = false;
 };
 
-struct LaundryFeatureUpgradeTier {
+struct LaundryFeatureUpgradeTier : UpgradeTierRecord {
     static void Describe(Type<LaundryFeatureUpgradeTier>& type);
 
     bool IsLevelRequirementMet() const { return true; }
-
-    ItemPrice upgradePrice;
-    float genericValue = 0;
-    std::string tierDescStringID;
-    int laundryRankRequirement = 0;
-    /// On from this tier on.
-    ObjectsToActivateDeactivate objectsActiveOnTier;
-    const Template* upgradeSequence = nullptr;
-    Handle<Object> afterUnlockPlayerTeleportPos;
 };
 
-struct LaundryUpgradeFeatureContainer {
+struct LaundryUpgradeFeatureContainer
+    : UpgradeFeatureRecord<LaundryFeatureIDEnum, LaundryRoomIDEnum, LaundryFeatureUpgradeTier> {
     static void Describe(Type<LaundryUpgradeFeatureContainer>& type);
 
     bool IsLevelRequirementMet() const { return true; }
-    bool IsMaxUpgrade() const { return currTier >= static_cast<int>(tiers.size()) - 1; }
-    /// None at -1 or at the last tier.
-    const LaundryFeatureUpgradeTier* GetNextUpgradeTier() const;
-    /// None at -1 or beyond the tiers.
-    const LaundryFeatureUpgradeTier* GetCurrUpgradeTier() const;
-
-    LaundryFeatureIDEnum featureID = LaundryFeatureIDEnum::MiniShop;
-    bool isDefaultUnlocked = false;
-    ItemPrice unlockPrice;
-    std::string featureDescStringID;
-    const Sprite* featureIcon = nullptr;
-    /// -1: it has no tier.
-    int currTier = 0;
-    std::vector<LaundryFeatureUpgradeTier> tiers;
-    int laundryRankRequirement = 0;
-    std::vector<LaundryRoomIDEnum> requiredRoomsUnlockedToUnlock;
-    std::string reqRoomsUnlockedDescStringID;
-    ObjectsToActivateDeactivate objectsAfterFeatureUnlocked;
-    const Template* unlockSequence = nullptr;
-    Handle<Object> afterUnlockPlayerTeleportPos;
-    bool isUnlocked = false;
 };
 
 struct LaundryFeatureSaveData {
