@@ -208,8 +208,8 @@ private:
     void RunShift();
     /// One customer waiting for a plate that nobody else is making.
     Handle<CustomerBaseClass> NextWaiting() const;
-    /// Makes the dish at the assembling table and takes it; adds sambal if it has some.
-    void Make(Dish dish);
+    /// Makes the dish at the assembling table and takes it; adds sambal if it has some. Whether it was made.
+    bool Make(Dish dish);
     /// Walks up to the customer and hands over the held plate.
     bool Serve(CustomerBaseClass& customer);
     /// With the platter making the plates and nobody to carry them: takes one that she put ready, and

@@ -127,10 +127,7 @@ void Campaign::RunShift() {
             if (Box().CurrentCapacity() == 0) Wait(5);
             continue;
         }
-        Make(order);
-        if (customer && customer->IsWaitingToBeServed()) {
-            Serve(*customer);
-        }
+        if (Make(order) && customer && customer->IsWaitingToBeServed()) Serve(*customer);
         // A plate that nobody took waits in the hand for the next one who wants it; clear it if the
         // hand fills.
     }
@@ -148,7 +145,7 @@ Handle<CustomerBaseClass> Campaign::NextWaiting() const {
     return nullptr;
 }
 
-void Campaign::Make(Dish dish) {
+bool Campaign::Make(Dish dish) {
     if (Table().CurrentTombiStock() == 0) Fry();
     if (dish.nasi && Table().CurrentNasiStock() == 0) CookRice();
     if (dish.nasi && Table().CurrentNasiStock() == 0) dish.nasi = false;
@@ -159,6 +156,13 @@ void Campaign::Make(Dish dish) {
     Step("make a plate");
     EmptyHand();
     Use("Assembling Table/Staff Place", "Make a plate", "Assembling Table/Plate");
+    // A thief may have made off with the last fish on the way: the plate waits for more, once the view
+    // has left the table.
+    if (Table().CurrentTombiStock() == 0) {
+        Tap("Done");
+        Wait(1);
+        return false;
+    }
     Tap("Fish Station");
     if (dish.nasi) Tap("Rice Station");
     if (dish.lalap) Tap("Vegetable Station");
@@ -172,6 +176,7 @@ void Campaign::Make(Dish dish) {
     Use("Assembling Table/Staff Place", "Take the plate", ready->GetObject().Path() + "/Plate");
     if (dish.sambal && sambal && sambal->currentSambalStock > 0)
         Use("Sambal/Tier 1", "Add sambal", "Sambal/Tier 1/Mortar");
+    return true;
 }
 
 bool Campaign::Serve(CustomerBaseClass& customer) {
