@@ -140,6 +140,28 @@ TEST_F(StallStaff, TheCookTakesOnlyRiceFromARackAndGivesBackWhatItCannotUse) {
     })) << "the sack was lost";
 }
 
+TEST_F(StallStaff, TheCookPutsOnNoMoreRiceThanTheTableHasRoomFor) {
+    Open([](PlayerData_Storage& save) {
+        save.generalStorageRackDataList = {{"rice-sack", ""}, {"rice-sack", ""}};
+        // Two cookers.
+        save.laundryFeatureUnlockedList.push_back(
+            {.featureIdEnum = static_cast<int>(BusinessFeatureIDEnum::RiceCooker), .currTier = 1});
+        save.cookingSystemData = {.currentNasi = 15, .currentTombi = 15, .currentLalap = 15};
+    });
+    const auto& cookers = Kitchen().RiceCookers();
+    ASSERT_EQ(cookers.size(), 2u);
+    const auto used = [&] {
+        return std::ranges::count_if(cookers, [](const auto& c) { return c->IsUsed(); });
+    };
+    RunUntil([&] { return used() == 1; }, 60);
+    RunSeconds(15);
+    EXPECT_EQ(used(), 1) << "a second batch went on for a table that the first fills";
+    RunUntil([] { return Table().CurrentNasiStock() == 35; }, 120);
+    RunSeconds(15);
+    EXPECT_EQ(used(), 0);
+    EXPECT_EQ(std::ranges::count_if(Racks(), [](const auto& rack) { return !rack->IsEmpty(); }), 1);
+}
+
 /// Hands are not saved: a save made while the staff carry food keeps what they carry.
 TEST_F(StallStaff, ASaveKeepsTheRiceOfASackThatTheCookCarriesCooksAndBringsToTheTable) {
     Open([](PlayerData_Storage& save) { save.generalStorageRackDataList = {{"rice-sack", ""}}; });

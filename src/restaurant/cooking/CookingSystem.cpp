@@ -193,8 +193,7 @@ CookingSystemData CookingSystem::Save() const {
     CookingSystemData data{table.CurrentNasiStock() + table.ReadyPortions(Ingredient::Nasi),
                            table.CurrentTombiStock() + table.ReadyPortions(Ingredient::Tombi),
                            table.CurrentLalapStock() + table.ReadyPortions(Ingredient::Lalapan)};
-    for (const auto& cooker : riceCookers)
-        if (cooker && cooker->IsUsed()) data.currentNasi += cooker->Portions();
+    data.currentNasi += RicePortionsInCookers();
     // Nor is what staff carry: cooked stock, dishes and rice go on the table.
     const int riceBatch =
         riceCookers.empty() || !riceCookers.front() ? 0 : riceCookers.front()->portionCapacity;
@@ -234,6 +233,13 @@ Handle<RiceCooker> CookingSystem::FindRiceCookerThatFinishCooking() const {
 
 Handle<FryingPan> CookingSystem::FindFryingPanThatFinishCooking() const {
     return FirstWhere<FryingPan>(fryingPans, [](const FryingPan& pan) { return pan.IsFinishCooking(); });
+}
+
+int CookingSystem::RicePortionsInCookers() const {
+    int portions = 0;
+    for (const auto& cooker : riceCookers)
+        if (cooker && cooker->IsUsed()) portions += cooker->Portions();
+    return portions;
 }
 
 int CookingSystem::CurrentFryinpanCooking() const {

@@ -52,6 +52,8 @@ public:
     /// Burnt counts as finished.
     Handle<FryingPan> FindFryingPanThatFinishCooking() const;
     int CurrentFryinpanCooking() const;
+    /// The portions of the rice in the cookers, cooking or waiting to be taken out.
+    int RicePortionsInCookers() const;
     bool IsAnyUtensilInUse() const;
     Handle<FoodAssemblingTable> GetAsemblingTable() const { return assemblingTableLive; }
     /// One of the menu's dishes, at random.

@@ -213,7 +213,9 @@ bool CookStaff::CheckRiceStock() {
     if (!IsFree() || !table) return false;
     const auto kitchen = Kitchen();
     const auto* rice = table->GetIngredient(Ingredient::Nasi);
-    if (!kitchen || !rice || rice->currentStock >= rice->maxStock) return false;
+    // What the cookers hold is on its way to the table: no second batch for room that the first fills.
+    if (!kitchen || !rice || rice->currentStock + kitchen->RicePortionsInCookers() >= rice->maxStock)
+        return false;
     const auto cooker = kitchen->GetRiceCooker();
     const auto racks = Racks();
     if (!cooker || !racks || !racks->IsRiceAvailable()) return false;
