@@ -203,6 +203,8 @@ private:
     void Fry();
     void CookRice();
     void GrindSambal();
+    /// Whether the sambal table, with nobody hired to grind, has chilies and room for another batch.
+    bool RoomForSambal() const;
     void OpenStall();
     /// Serves until the stall closes at nightfall, and keeps the table stocked in the quiet moments.
     void RunShift();

@@ -71,6 +71,13 @@ void Campaign::CookRice() {
           [&] { return Table().CurrentNasiStock(); }});
 }
 
+bool Campaign::RoomForSambal() const {
+    const auto sambal = SambalTable();
+    return !HasStaff("staff-sambal") && Owns(BusinessFeatureIDEnum::Sambel) && sambal &&
+           sambal->currentChiliStock > 0 &&
+           sambal->currentSambalStock + MejaUlekSambal::SAMBAL_GAIN_PER_CREATE <= sambal->maxSambalStock;
+}
+
 void Campaign::GrindSambal() {
     const auto sambal = SambalTable();
     if (!sambal || sambal->currentChiliStock == 0) return;
@@ -108,6 +115,8 @@ void Campaign::RunShift() {
                 Fry();
             } else if (!HasStaff("staff-cook") && Table().CurrentNasiStock() < 3 && FullRacks() > 0) {
                 CookRice();
+            } else if (RoomForSambal()) {
+                GrindSambal();
             } else {
                 Wait(1);
             }
