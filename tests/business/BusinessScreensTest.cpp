@@ -225,7 +225,7 @@ TEST_F(BusinessScreens, TrackedChallengesComeBackToTheHudAfterALoadAndFollowThei
     EXPECT_TRUE(Shows("Challenges for rank 1"));
     EXPECT_TRUE(Shows("0/15"));
     Rank().AddChallengesProgress(LaundryTierObjTypeEnum::CookTombiPerfect, 4);
-    EXPECT_TRUE(Shows("4/6"));
+    EXPECT_TRUE(Shows("4/5"));
 }
 
 /// The levels of the rank groups in the list, from the top, with 0 for the divider.

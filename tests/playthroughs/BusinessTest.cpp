@@ -21,7 +21,7 @@ TEST_P(Business, ARankIsClaimedAnAreaBuiltAndAStationUpgradedAndAllOfItStays) {
     StartInTown([](LiveData& save) {
         save.money = 2000;
         save.laundryTierCurrXp = 700;
-        save.laundryTierChallengeProgress = {{{}}, {{6, 15}}};
+        save.laundryTierChallengeProgress = {{{}}, {{5, 15}}};
     });
     EXPECT_FALSE(IsShown("Stall/Area 2"));
     EXPECT_TRUE(IsShown("Stall/Area 2 Plot"));
@@ -30,7 +30,7 @@ TEST_P(Business, ARankIsClaimedAnAreaBuiltAndAStationUpgradedAndAllOfItStays) {
     EXPECT_TRUE(IsShown("Icons/Challenges/Dot")) << "a rank waits to be claimed";
     Tap("Icons/Challenges");
     Tap("Rank 1");
-    EXPECT_TRUE(Sees("Fry 6 perfect fish"));
+    EXPECT_TRUE(Sees("Fry 5 perfect fish"));
     Tap("Claim");
     Do("wait 1");
     ASSERT_TRUE(Sees("Rank up!"));

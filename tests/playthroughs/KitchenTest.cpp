@@ -215,7 +215,7 @@ TEST_F(KitchenRefusals, EveryBatchOfRiceCountsOnceTowardsTheRankAcrossAReload) {
         save.cookingSystemData = {.currentNasi = 0, .currentTombi = 0, .currentLalap = 0};
         // The top rank's bar is full, and its challenges ask for 40 portions.
         save.laundryCurrTierIdx = 5;
-        save.laundryTierCurrXp = 2400;
+        save.laundryTierCurrXp = 2100;
     });
     const auto riceCounted = [] {
         const auto& challenges = BusinessTierSystem::Existing()->GetNextTierProgression()->challenges;

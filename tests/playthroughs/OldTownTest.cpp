@@ -233,7 +233,7 @@ TEST_P(OldTown, StrollersGoRoundTheLanesAndComeOutOfSight) {
 TEST_P(OldTown, ThePhonesChallengesShowAndClaimTheRanksOfTheSceneItIsIn) {
     StartInTown([](LiveData& save) {
         save.laundryTierCurrXp = 700;
-        save.laundryTierChallengeProgress = {{{}}, {{6, 15}}};
+        save.laundryTierChallengeProgress = {{{}}, {{5, 15}}};
     });
     // Opened once in the town, so that its cards are made there.
     TakeOutPhone();
@@ -245,7 +245,7 @@ TEST_P(OldTown, ThePhonesChallengesShowAndClaimTheRanksOfTheSceneItIsIn) {
     TakeOutPhone();
     Tap("Icons/Challenges");
     Tap("Rank 1");
-    EXPECT_TRUE(Sees("Fry 6 perfect fish"));
+    EXPECT_TRUE(Sees("Fry 5 perfect fish"));
     Tap("Header/Back");
     PutAwayPhone();
 
