@@ -68,9 +68,9 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     WidgetElement::OnDisable();
-    // A hidden screen keeps no plates.
+    // A hidden screen keeps neither plates nor the room of its list.
     motions.clear();
-    picture.Clear();
+    picture = {};
     isPictureStale = true;
     The<Widgets>().canvases.Remove(this);
     The<RenderScene>().canvases.Remove(this);
