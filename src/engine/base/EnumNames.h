@@ -41,7 +41,8 @@ inline constexpr auto kEnumNames = SpelledNames<E>(std::make_integer_sequence<in
 /// The enumerator's name as written in the source; empty for a value without one. For `enum class` only.
 template <class E>
 std::string_view EnumName(E value) {
-    const auto index = static_cast<std::size_t>(static_cast<int>(value) + 1);
+    // Read from a file, a value may be any int, the largest included.
+    const auto index = static_cast<std::size_t>(static_cast<long long>(value) + 1);
     return index < detail::kEnumNames<E>.size() ? detail::kEnumNames<E>[index] : std::string_view{};
 }
 
