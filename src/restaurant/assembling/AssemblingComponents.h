@@ -126,6 +126,11 @@ public:
     /// The first of that kind, or null.
     AssemblingIngredient<T>* GetIngredient(T kind);
     const AssemblingIngredient<T>* GetIngredient(T kind) const;
+    /// Whether it holds that kind and has room for more of it than it holds with `coming` on the way.
+    bool HasRoomFor(T kind, int coming = 0) const {
+        const AssemblingIngredient<T>* stock = GetIngredient(kind);
+        return stock && stock->currentStock + coming < stock->maxStock;
+    }
 
 protected:
     std::vector<AssemblingIngredient<T>> ingredients;

@@ -170,9 +170,7 @@ bool CookStaff::CheckAnyFinishCooking() {
 
 bool CookStaff::CheckDoneCookingRice(Handle<RiceCooker> cooker) {
     const auto table = AssemblingTable();
-    if (!IsFree() || !cooker || !table) return false;
-    const auto* rice = table->GetIngredient(Ingredient::Nasi);
-    if (!rice || rice->currentStock >= rice->maxStock) return false;
+    if (!IsFree() || !cooker || !table || !table->HasRoomFor(Ingredient::Nasi)) return false;
     _riceCookerTarget = cooker;
     Go(WalkToTakeRice);
     return true;
@@ -183,10 +181,8 @@ bool CookStaff::CheckDoneCookingFish(Handle<FryingPan> pan) {
     if (!IsFree() || !pan || !table) return false;
     const FryingPanState state = pan->CurrState();
     if (state != FryingPanState::DoneCooking && state != FryingPanState::Overcooked) return false;
-    if (state != FryingPanState::Overcooked) {
-        const auto* fish = table->GetIngredient(Ingredient::Tombi);
-        if (!fish || fish->currentStock >= fish->maxStock) return false;
-    }
+    // Burnt fish is taken out whatever the table holds.
+    if (state != FryingPanState::Overcooked && !table->HasRoomFor(Ingredient::Tombi)) return false;
     _fryingPanTarget = pan;
     Go(WalkToTakeFish);
     return true;
@@ -196,9 +192,7 @@ bool CookStaff::CheckTombiStock() {
     const auto table = AssemblingTable();
     if (!IsFree() || !table) return false;
     const auto kitchen = Kitchen();
-    const auto* fish = table->GetIngredient(Ingredient::Tombi);
-    if (!kitchen || !fish || fish->currentStock + kitchen->CurrentFryinpanCooking() >= fish->maxStock)
-        return false;
+    if (!kitchen || !table->HasRoomFor(Ingredient::Tombi, kitchen->CurrentFryinpanCooking())) return false;
     const auto pan = kitchen->GetFryingPan();
     const auto box = Box();
     if (!pan || !box || box->CurrentCapacity() < 1) return false;
@@ -212,10 +206,8 @@ bool CookStaff::CheckRiceStock() {
     const auto table = AssemblingTable();
     if (!IsFree() || !table) return false;
     const auto kitchen = Kitchen();
-    const auto* rice = table->GetIngredient(Ingredient::Nasi);
     // What the cookers hold is on its way to the table: no second batch for room that the first fills.
-    if (!kitchen || !rice || rice->currentStock + kitchen->RicePortionsInCookers() >= rice->maxStock)
-        return false;
+    if (!kitchen || !table->HasRoomFor(Ingredient::Nasi, kitchen->RicePortionsInCookers())) return false;
     const auto cooker = kitchen->GetRiceCooker();
     const auto racks = Racks();
     if (!cooker || !racks || !racks->IsRiceAvailable()) return false;

@@ -88,8 +88,7 @@ bool PlatterStaff::CheckLalapStock() {
     if (CurrState() != Idle && CurrState() != WalkToIdle) return false;
     const auto table = AssemblingTable();
     if (!table) return false;
-    const auto* vegetables = table->GetIngredient(Ingredient::Lalapan);
-    if (!vegetables || vegetables->currentStock >= vegetables->maxStock) return false;
+    if (!table->HasRoomFor(Ingredient::Lalapan)) return false;
     const auto deliveries = DeliverySystem::Existing();
     _targetLalapCrate = deliveries ? deliveries->GetCrateContainingItem(lalapStockBuildItem) : nullptr;
     if (!_targetLalapCrate || _targetLalapCrate->isStaffInteracting || _targetLalapCrate->IsEmptied())
