@@ -105,8 +105,9 @@ void Input::Handle(const ControlEvent& given) {
     const PointerPhase click = isDown ? PointerPhase::Began : PointerPhase::Ended;
     if (event.control == Controls::kMouseButton && ReportMouse(click)) return UseDevice(Device::Touch);
     // Otherwise a key bound to the same button, such as a screen's, would work as a button is clicked.
-    const bool isCaught = hasMousePointer && clickCatcher && clickCatcher(mousePosition);
-    if (event.control == Controls::kMouseButton && isDown && isCaught) return UseDevice(device);
+    if (event.control == Controls::kMouseButton && isDown && hasMousePointer && clickCatcher &&
+        clickCatcher(mousePosition))
+        return UseDevice(device);
     if (event.control == kPadClick && !(isDown && The<Display>().IsCursorLocked())) ReportMouse(click);
     if (event.value != Vec2(0)) UseDevice(device);
     if (isDown && event.control.starts_with("key/")) {
