@@ -147,6 +147,26 @@ TEST_F(Customers, ADinerServedTwiceEatsAndPaysOnceAndNumbersRestartTheNextDay) {
     EXPECT_EQ(SeatedDiner()->CustNum(), 1);
 }
 
+TEST_F(Customers, TheSeatsPlateShowsOnlyWhileADinerEatsAndOnlyWhatWasServedAtItsOwnSize) {
+    const std::string dish = "Table/Seat 1/Plate/Plate/Dish/";
+    EXPECT_FALSE(Find("Table/Seat 1/Plate").IsActive());
+    const float fishScale = Find(dish + "Fish").LocalScale().x;
+    ASSERT_NE(fishScale, 1.0f) << "the fixture no longer tells the portion's own size from none";
+
+    const auto diner = SeatedDiner();
+    ASSERT_EQ(diner->TargetSeat(), Table().Seats()[0]);
+    Dish served = diner->GetCustomerOrder();
+    served.tombi = true;
+    served.nasi = !served.lalap;
+    diner->GiveVaruk(Plate(served));
+    EXPECT_TRUE(Find("Table/Seat 1/Plate").IsActive());
+    EXPECT_EQ(Find(dish + "Fish").IsActive(), served.tombi);
+    EXPECT_EQ(Find(dish + "Rice").IsActive(), served.nasi);
+    EXPECT_EQ(Find(dish + "Vegetables").IsActive(), served.lalap);
+    EXPECT_EQ(Find(dish + "Sambal").IsActive(), served.sambal);
+    EXPECT_EQ(Find(dish + "Fish").LocalScale().x, fishScale);
+}
+
 TEST_F(Customers, ADinerRefusesAPackageAndKeepsWaiting) {
     const auto diner = SeatedDiner();
     Dish package = diner->GetCustomerOrder();

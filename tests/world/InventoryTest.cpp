@@ -1,3 +1,5 @@
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Studio.h"
 #include "support/SavedGameTest.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/items/BuildItem.h"
@@ -50,6 +52,32 @@ TEST_F(InventoryTest, EveryItemOfTheGameMakesAnObjectThatIsThatItem) {
     for (const BuildItem* item : world->GetContent().All<BuildItem>()) {
         const auto pickable = item->Spawn({}, {.active = false}).Get<PickablesScript>();
         EXPECT_TRUE(pickable && pickable->itemToPlace == item) << item->ItemID();
+    }
+}
+
+/// The paths below `root` of the meshes that are drawn.
+std::set<std::string> DrawnMeshes(Object& root) {
+    std::set<std::string> paths;
+    const std::size_t skipped = root.Path().size();
+    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) {
+        if (renderer->IsEnabled() && renderer->GetObject().IsActive())
+            paths.insert(renderer->GetObject().Path().substr(skipped));
+    }
+    return paths;
+}
+
+TEST_F(InventoryTest, AnItemsPictureShowsNothingThatItsObjectHides) {
+    StartWithRealContent();
+    for (const BuildItem* item : world->GetContent().All<BuildItem>()) {
+        Object& played = item->Spawn({});
+        RunFrames(1);
+        const std::set<std::string> drawn = DrawnMeshes(played);
+        Object& pictured = SpawnForDisplay(*item->GetTemplate());
+        for (const std::string& path : DrawnMeshes(pictured))
+            EXPECT_TRUE(drawn.contains(path)) << item->ItemID() << " shows" << path;
+        played.Destroy();
+        pictured.Destroy();
+        RunFrames(1);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 
 namespace varuk {
@@ -82,9 +83,12 @@ class ShotCommand : public Command {
         World& world = application.GetWorld();
         if (language) OfflineDataManager::Instance()->SetLanguageUsed(*language);
         Renderer& renderer = OffscreenRenderer(world);
-        const Picture* picture = content->Find<Picture>(what);
+        // A picture by its ID, or by a sprite's short form, such as an item's icon `template/items/...`.
+        const Sprite* sprite = Sprite::Find(*content, what);
+        const Picture* picture = sprite ? sprite->picture : content->Find<Picture>(what);
         if (picture && !isScene && !content->Find<Template>(what) && !content->Find<Model>(what)) {
             SavePng(renderer.Paint(*picture), file);
+            PrintStats(renderer);
             return 0;
         }
 
@@ -105,10 +109,14 @@ class ShotCommand : public Command {
             CloseInOnEffects(*subject);
         }
         SavePng(isExhibit && !isAimed ? TurnAround(*subject, options.size) : renderer.Screenshot(), file);
+        PrintStats(renderer);
+        return 0;
+    }
+
+    void PrintStats(Renderer& renderer) const {
         renderer.Finish();
         fmt::print("{}: {} draw calls, {} triangles\n", file, renderer.Stats().drawCalls,
                    renderer.Stats().triangles);
-        return 0;
     }
 
     Object& SpawnSubject(World& world) const {

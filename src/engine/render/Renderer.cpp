@@ -272,6 +272,7 @@ Image Renderer::Photograph(const Camera& camera, IVec2 size) {
 }
 
 Image Renderer::Paint(const Picture& picture) {
+    state->gpu.stats = {};
     const Image image = state->Paint(picture);
     return state->PaintPictures(SIZE_MAX) ? state->Paint(picture) : image;
 }

@@ -34,7 +34,7 @@ public:
 
     /// Waits until all that was asked for is drawn, and logs an error if OpenGL met one.
     void Finish();
-    /// Of the last frame or photograph.
+    /// Of the last frame, photograph or picture.
     DrawStats Stats() const;
 
 private:

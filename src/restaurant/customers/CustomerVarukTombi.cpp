@@ -152,10 +152,11 @@ void CustomerVarukTombi::Serve(Object& plateObject, bool byPlayer) {
     // Only a plate that is taken was used up: one refused still goes to whom it was made for.
     ReportPlateMadeForAnother(*plate);
 
+    // The plate wakes first, so that it knows its portions' sizes before they are set.
+    targetSeat->EnableVarukVisual(true);
     shown->SetItemProperties(plate->GetItemProperties());
     payAmount = GetPaymentAmount(served);
     isVarukOrderCorrect = CheckForOrderMatch(served);
-    targetSeat->EnableVarukVisual(true);
     DisarmGiveInteraction();
     if (byPlayer)
         if (const auto hands = PickupPlaceScript::Current()) hands->DestroyCurrHeldItem();

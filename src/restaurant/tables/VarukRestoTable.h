@@ -74,8 +74,6 @@ public:
     void ResetSeatPos();
 
 private:
-    void OnCreate() override { EnableVarukVisual(false); }
-
     Handle<VarukRestoTable> table;
     Handle<Object> varukVisual;
     Handle<Object> customerSeatPos;
