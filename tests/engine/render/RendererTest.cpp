@@ -110,6 +110,20 @@ TEST_F(RendererTest, ATargetDrawnAtIntervalsKeepsItsPictureInBetween) {
     EXPECT_THAT(image.At(10, 143), testing::Not(IsMostly(red)));
 }
 
+TEST_F(RendererTest, ATargetDrawnAtIntervalsShowsEachNewDrawingFromTheFrameAfter) {
+    Find<Camera>("Spy").redrawSeconds = 5;
+    Draw();
+    Draw();
+    ASSERT_THAT(image.At(10, 143), IsMostly(red));
+    Find("Spy").SetPosition({-3, 200, -0.5f});
+    RunSeconds(5.2f);
+    // Drawn again in the picture that is taken now, which still shows the drawing before, so that nothing
+    // waits for the new one; the frame after shows it.
+    EXPECT_THAT(The<Renderer>().Screenshot().At(10, 143), IsMostly(red));
+    Draw();
+    EXPECT_THAT(image.At(10, 143), testing::Not(IsMostly(red)));
+}
+
 /// A see-through box on the screen.
 struct TestBadge final : DrawListSource {
     CanvasPlacement Placement() const override { return {.order = 1}; }
@@ -156,10 +170,12 @@ TEST_F(RendererTest, TheScreensCanvasesAreKeptWhileTheyLookTheSame) {
     }
 
     // A render target that only the kept picture shows goes on being drawn, and the picture follows it:
-    // painted again where the target lies, it is not made anew in the frame after.
+    // painted again where the target lies once the new drawing shows, in the frame after it is drawn, it is
+    // not made anew in the frame after that.
     ASSERT_THAT(image.At(10, 143), IsMostly(red));
     Find("Spy").SetPosition({-3, 200, -0.5f});
     RunSeconds(5.2f);
+    drawCalls();
     drawCalls();
     const int afterRedrawing = drawCalls();
     EXPECT_EQ(afterRedrawing, drawCalls());

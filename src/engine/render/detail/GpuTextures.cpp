@@ -92,8 +92,8 @@ GpuTextures::Entry& GpuTextures::EntryOf(const Texture& texture) {
 Vec4 GpuTextures::Bind(const Texture& texture, int reduction) {
     MarkShown(texture);
     Entry& entry = EntryOf(texture);
-    if (entry.target) {
-        glBindTexture(GL_TEXTURE_2D, entry.target->ColorTexture());
+    if (entry.target || entry.shown) {
+        glBindTexture(GL_TEXTURE_2D, (entry.shown ? entry.shown : entry.target)->ColorTexture());
         // OpenGL draws the bottom row first.
         return {1, -1, 0, 1};
     }
@@ -137,12 +137,15 @@ void GpuTextures::SetPainting(const Texture& texture, const Image& image) {
 Framebuffer* GpuTextures::TakeIfShown(const Texture& target, double now, float interval) {
     Entry& entry = EntryOf(target);
     if (!std::exchange(entry.isShown, false)) return nullptr;
-    const bool isResized = !entry.target || entry.target->Size() != target.Size();
+    const Framebuffer* last = entry.shown ? entry.shown.get() : entry.target.get();
+    const bool isResized = !last || last->Size() != target.Size();
     // Within one frame it may be drawn again, as pictures that it shows are painted.
     const bool isDue = !entry.drawnAt || *entry.drawnAt == now || now - *entry.drawnAt >= interval;
     if (!isResized && !isDue) return nullptr;
     entry.drawnAt = now;
-    entry.changes = ++lastChange;
+    if (isResized) entry.shown.reset();
+    entry.isDrawnUnshown = interval > 0;
+    if (!entry.shown) entry.changes = ++lastChange;
     return &Framebuffer::Fit(entry.target, target.Size());
 }
 
@@ -160,12 +163,17 @@ std::uint64_t GpuTextures::Revision(const Texture& texture) {
 
 void GpuTextures::MarkShown(const Texture& texture) {
     Entry& entry = EntryOf(texture);
-    if (texture.IsRenderTarget() && !entry.isShown && !entry.target) hasNewTargets = true;
+    if (texture.IsRenderTarget() && !entry.isShown && !entry.target && !entry.shown) hasNewTargets = true;
     entry.isShown = true;
 }
 
 void GpuTextures::Sweep() {
     std::erase_if(entries, [](const auto& item) { return !item.second.key.IsAlive(); });
+    for (auto& [key, entry] : entries) {
+        if (!std::exchange(entry.isDrawnUnshown, false)) continue;
+        std::swap(entry.shown, entry.target);
+        entry.changes = ++lastChange;
+    }
 }
 
 }  // namespace varuk

@@ -22,7 +22,8 @@ public:
 
     /// Where to draw a render target; null unless it has been shown since the last call, and, if it is drawn
     /// at intervals, unless the interval has passed since the last drawing or its size has changed. `now` is
-    /// in real seconds.
+    /// in real seconds. One drawn at intervals shows a new drawing from the next frame on, once it has shown
+    /// one: a software driver would otherwise finish it before anything that shows it could be drawn.
     Framebuffer* TakeIfShown(const Texture& target, double now = 0, float interval = 0);
     /// Where to paint a plate's picture, a render target without depth; null while it holds what it was last
     /// painted with. `shows` is to change with what the plate shows.
@@ -35,7 +36,8 @@ public:
     /// Counts it as shown, as binding it would, for a picture that shows it without drawing it again.
     void MarkShown(const Texture& texture);
 
-    /// Frees the copies of textures that are gone.
+    /// Once a frame, after it is drawn: frees the copies of textures that are gone, and shows what was drawn
+    /// into render targets at intervals.
     void Sweep();
 
 private:
@@ -44,6 +46,9 @@ private:
         Lifetime::Key key;
         GlTexture name;
         std::unique_ptr<Framebuffer> target;
+        /// Of a render target drawn at intervals, the drawing that shows while the next is made in `target`.
+        std::unique_ptr<Framebuffer> shown;
+        bool isDrawnUnshown = false;
         int version = 0;
         /// Rises with each painting of or drawing into it, to a number that no other texture has had.
         std::uint64_t changes = 0;
