@@ -91,7 +91,9 @@ void Application::Play() {
         world.Get<Renderer>().DrawFrame();
         window->Present();
     }
-    world.Get<Preferences>().Save();
+    Preferences& preferences = world.Get<Preferences>();
+    preferences.Save();
+    preferences.Finish();
 }
 
 }  // namespace varuk

@@ -2,6 +2,7 @@
 #include "core/game/GameManager.h"
 #include "core/save/LiveData.h"
 #include "core/save/OfflineDataManager.h"
+#include "engine/platform/Preferences.h"
 #include "progression/cosmetics/CosmeticSystem.h"
 #include "support/Playthrough.h"
 #include "world/items/BuildItem.h"
@@ -58,6 +59,7 @@ TEST_P(ExclusiveStore, ItsTabsShowOnePanelEachClosingSavesAndItOpensAgainOnTheTa
 
     Save().MarkSaveIsRequired();
     Tap("Exclusive Store/Window/Close");
+    The<Preferences>().Finish();
     EXPECT_FALSE(Save().IsSaveRequired());
     Tap("Icons/Store");
     EXPECT_EQ(shownTabs(), "Themes Themes-lit ");

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
+
 #include "engine/platform/Folder.h"
 
 namespace varuk {
 
-/// A folder in memory in which one chosen change goes wrong, and whose power can be cut.
+/// A folder in memory in which one chosen change goes wrong, whose power can be cut, and whose writes can be
+/// held halfway, as on a slow disk, for as long as a test needs.
 class FaultyFolder : public MemoryFolder {
 public:
     enum class Trouble {
@@ -27,9 +31,26 @@ public:
         }
     }
 
+    /// Until `Release`, every write stops halfway.
+    void Hold() {
+        const std::lock_guard lock(gate);
+        isHeld = true;
+    }
+    void Release() {
+        const std::lock_guard lock(gate);
+        isHeld = false;
+        gateChanged.notify_all();
+    }
+    /// Returns once a write has stopped at the hold.
+    void AwaitHeld() {
+        std::unique_lock lock(gate);
+        gateChanged.wait(lock, [this] { return held > 0; });
+    }
+
     void Write(const std::string& name, std::string_view bytes) override {
         isUnsynced[name] = true;
         MemoryFolder::Write(name, bytes.substr(0, bytes.size() / 2));
+        WaitAtTheHold();
         Strike(trouble == Trouble::FullDisk);
         MemoryFolder::Write(name, bytes);
     }
@@ -48,6 +69,13 @@ public:
     }
 
 private:
+    void WaitAtTheHold() {
+        std::unique_lock lock(gate);
+        ++held;
+        gateChanged.notify_all();
+        gateChanged.wait(lock, [this] { return !isHeld; });
+        --held;
+    }
     void Strike(bool needsSpace = false) {
         if (!trouble) return;
         const bool lasts = trouble == Trouble::Stop || needsSpace;
@@ -57,6 +85,10 @@ private:
     std::optional<Trouble> trouble;
     int countdown = 0;
     std::map<std::string, bool> isUnsynced;
+    std::mutex gate;
+    std::condition_variable gateChanged;
+    bool isHeld = false;
+    int held = 0;
 };
 
 }  // namespace varuk

@@ -47,7 +47,9 @@ protected:
         preferences.SetString(OfflineDataManager::kLocalDataKey, ToLocalJson(data));
         preferences.Save();
     }
+    /// Once the game's writer is done.
     std::optional<PlayerData_Storage> Stored() const {
+        if (Preferences* preferences = world ? world->Find<Preferences>() : nullptr) preferences->Finish();
         return ParseLocalJson(Preferences(disk).GetString(OfflineDataManager::kLocalDataKey));
     }
     static PlayerData_Storage GameWith(float money) {

@@ -17,6 +17,7 @@
 #include "core/save/SaveJson.h"
 #include "drive/Driver.h"
 #include "engine/platform/KeyValueFile.h"
+#include "engine/platform/Preferences.h"
 
 extern char** environ;
 
@@ -61,6 +62,7 @@ int SaveUntilKilled(Options options) {
     for (;;) {
         save.money += 1;
         save.SaveData(false);
+        The<Preferences>().Finish();
         if (save.IsSaveRequired()) throw Fault("a save failed");
         fmt::print("saved {}\n", save.money);
         std::fflush(stdout);

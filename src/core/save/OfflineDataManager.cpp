@@ -38,7 +38,13 @@ void OfflineDataManager::Describe(Type<OfflineDataManager>& type) {
 VARUK_REGISTER(OfflineDataManager);
 
 void OfflineDataManager::InitializeAwake() {
-    The<Preferences>().onSaveFailed.Add(this, [] { ShowTrouble("save-failed"); });
+    The<Preferences>().onSaved.Add(this, [this] {
+        if (std::exchange(isWriteAwaited, false)) isSaveRequired = false;
+    });
+    The<Preferences>().onSaveFailed.Add(this, [this] {
+        isWriteAwaited = false;
+        ShowTrouble("save-failed");
+    });
     The<Scenes>().onLoaded.Add(this, [this](const std::string&, LoadMode mode) {
         if (mode == LoadMode::Single && std::exchange(isLeavingUnsaved, false)) DiscardUnsavedProgress();
     });
@@ -112,14 +118,17 @@ void OfflineDataManager::SaveGeneral(bool showAutoSaveIcon) {
 void OfflineDataManager::SaveData(bool saveToCloud) {
     PlayerData_Storage record = Values();
     record.timeStamp = DateTime::Now().Format("dd-MM-yyyy");
-    isSaveRequired = !SaveDataLocally(ToLocalJson(record));
+    SaveDataLocally(ToLocalJson(record));
     if (saveToCloud) SaveToCloud();
     if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
 }
 
-bool OfflineDataManager::SaveDataLocally(std::string json) {
-    The<Preferences>().SetString(kLocalDataKey, std::move(json));
-    return The<Preferences>().Save();
+void OfflineDataManager::SaveDataLocally(std::string json) {
+    Preferences& preferences = The<Preferences>();
+    preferences.SetString(kLocalDataKey, std::move(json));
+    preferences.Save();
+    // Unless the same text is on the disk already, the writer's answer settles it.
+    isSaveRequired = isWriteAwaited = !preferences.IsSaved();
 }
 
 void OfflineDataManager::AutoSave() {

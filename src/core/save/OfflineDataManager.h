@@ -59,11 +59,15 @@ public:
     void SaveAllData(SaveOptions options = {});
     /// Stamps the version and time, and takes over the wallets and the like. Writes nothing.
     void SaveGeneral(bool showAutoSaveIcon);
-    /// Writes the live values as they are. A failure is shown, and leaves the save required.
+    /// Hands the live values as they are to the writer. The save stays required until they have reached the
+    /// disk; a failure is shown, and leaves it required.
     void SaveData(bool saveToCloud);
     /// The pause panel's button.
     void ManualSave();
-    void MarkSaveIsRequired() { isSaveRequired = true; }
+    void MarkSaveIsRequired() {
+        isSaveRequired = true;
+        isWriteAwaited = false;
+    }
     bool IsSaveRequired() const { return isSaveRequired; }
     void AutoSave();
     /// Call before leaving any scene. Saves a game scene if that is allowed. If not, an open stall's state is
@@ -119,7 +123,7 @@ private:
     /// Replaces the live values, and lets the texts and the sound follow.
     void Adopt(PlayerData_Storage data);
     void PullFromManagers();
-    bool SaveDataLocally(std::string json);
+    void SaveDataLocally(std::string json);
     void RecoverFrom(const std::string& unreadable);
     void DiscardUnsavedProgress();
 
@@ -141,6 +145,8 @@ private:
 
     bool hasFinishedLoadSaveFile = false;
     bool isSaveRequired = false;
+    /// The values as last saved are on their way to the disk, and nothing has changed since.
+    bool isWriteAwaited = false;
     bool isLeavingUnsaved = false;
     Recovery recovery = Recovery::None;
 

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/platform/Preferences.h"
+
 namespace varuk {
 
 std::string CloudSave::GetText(std::string_view key) const {
@@ -11,6 +13,8 @@ std::string CloudSave::GetText(std::string_view key) const {
 
 void CloudSave::Run(Phase phase) {
     if (phase != Phase::Input || !std::exchange(isRequested, false)) return;
+    // The cloud never gets ahead of the device's own copy.
+    if (Preferences* device = World::Current().Find<Preferences>()) device->Finish();
     bool succeeded = false;
     try {
         succeeded = IsAvailable() && Exchange();

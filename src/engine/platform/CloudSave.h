@@ -21,7 +21,8 @@ public:
     std::string GetText(std::string_view key) const;
     /// Goes out with the next synchronisation that succeeds, unless the user has changed by then.
     void SetText(const std::string& key, std::string text) { unsent[key] = std::move(text); }
-    /// Signs in, fetches and sends, in the next frame. All requests of one frame get one answer.
+    /// Signs in, fetches and sends, in the next frame, once the preferences' write under way is done. All
+    /// requests of one frame get one answer.
     void Synchronize() { isRequested = true; }
     /// What the last synchronisation found.
     Recovery GetRecovery() const { return recovery; }

@@ -65,7 +65,7 @@ KeyValueFile::Values KeyValueFile::ReadLastGood() const {
     return folder->Has(copyName) ? Parse(folder->Read(copyName)).value_or(Values{}) : Values{};
 }
 
-void KeyValueFile::Write(const Values& values) {
+void KeyValueFile::Write(const Values& values) const {
     const std::string draft = folder->WriteDraft(name, Format(values));
     if (folder->Has(name)) folder->Rename(name, copyName);
     folder->Rename(draft, name);

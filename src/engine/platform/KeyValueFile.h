@@ -27,7 +27,7 @@ public:
 
     /// Sets damaged files aside. Both throw a `FileError` when the folder fails them.
     Values Read();
-    void Write(const Values& values);
+    void Write(const Values& values) const;
     /// The values before the last write; none when that copy is missing or damaged.
     Values ReadLastGood() const;
     Folder& GetFolder() const { return *folder; }

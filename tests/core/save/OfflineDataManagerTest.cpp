@@ -52,6 +52,7 @@ TEST_F(SaveManager, AutosavesOnlyWhatChangedAndShowsAFailedWriteAndTriesAgain) {
     Game().AddCurrency(MoneyType::Kp, 5);
     disk->Arm(FaultyFolder::Trouble::FullDisk);
     RunSeconds(30);
+    The<Preferences>().Finish();
     EXPECT_TRUE(ShowsText("save-failed"));
 
     disk->Disarm();
@@ -113,7 +114,51 @@ TEST_F(SaveManager, AnUnreadableSaveSurvivesEvenWhenItsFileCannotBeWritten) {
     disk->Arm(FaultyFolder::Trouble::Failure);
     Launch("Lobby");
     Save().SaveAllData();
+    The<Preferences>().Finish();
     EXPECT_EQ(Preferences(disk).GetString("unreadable-save"), "{\"money\": 12");
+}
+
+TEST_F(SaveManager, ASaveIsRequiredUntilTheWriterHasPutItOnTheDisk) {
+    Launch("Game");
+    The<Preferences>().Finish();
+    disk->Hold();
+    Game().AddCurrency(MoneyType::Kp, 5);
+    Save().SaveAllData();
+    disk->AwaitHeld();
+    RunFrames(3);
+    EXPECT_TRUE(Save().IsSaveRequired());
+    disk->Release();
+    The<Preferences>().Finish();
+    EXPECT_FALSE(Save().IsSaveRequired());
+    EXPECT_EQ(Stored()->money, 5);
+    Save().SaveAllData();
+    EXPECT_FALSE(Save().IsSaveRequired()) << "the same game is on the disk already";
+
+    // A change while the write is under way is not in it.
+    disk->Hold();
+    Game().AddCurrency(MoneyType::Kp, 5);
+    Save().SaveAllData();
+    disk->AwaitHeld();
+    Save().MarkSaveIsRequired();
+    disk->Release();
+    The<Preferences>().Finish();
+    EXPECT_TRUE(Save().IsSaveRequired());
+
+    disk->Arm(FaultyFolder::Trouble::FullDisk);
+    Game().AddCurrency(MoneyType::Kp, 5);
+    Save().SaveAllData();
+    RunFrames();
+    The<Preferences>().Finish();
+    EXPECT_TRUE(Save().IsSaveRequired());
+    EXPECT_TRUE(ShowsText("save-failed"));
+}
+
+TEST_F(SaveManager, AGameLeftRightAfterASaveFindsItOnTheDisk) {
+    Launch("Game");
+    Game().AddCurrency(MoneyType::Kp, 5);
+    Save().SaveAllData();
+    world.reset();
+    EXPECT_EQ(Stored()->money, 5);
 }
 
 TEST_F(SaveManager, OfTheFileCopyAndTheLocalOneThatWithMoreXpIsLoaded) {

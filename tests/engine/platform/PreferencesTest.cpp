@@ -15,7 +15,9 @@ protected:
     static void Store(const std::shared_ptr<Folder>& folder, const std::string& day) {
         Preferences preferences(folder);
         preferences.SetString("day", day);
-        ASSERT_TRUE(preferences.Save());
+        preferences.Save();
+        preferences.Finish();
+        ASSERT_TRUE(preferences.IsSaved());
     }
 
     TempFolder temp;
@@ -31,6 +33,7 @@ TEST_F(PreferencesTest, TextsAndIntegersKeepTheirTypesAcrossRuns) {
     first.SetInt("gone", 1);
     first.Remove("gone");
     RunFrames();
+    first.Finish();
 
     const Preferences second(disk);
     EXPECT_EQ(second.GetString("save"), awkward);
@@ -54,19 +57,26 @@ TEST_F(PreferencesTest, TroubleAtAnyStageLeavesTheOldStateOrTheNewAndIsReported)
             preferences.onSaveFailed.Add(&preferences, [&] { ++reports; });
             preferences.SetString("day", "new");
             folder->Arm(trouble, stage);
-            const bool isSaved = preferences.Save();
+            preferences.Save();
+            preferences.Finish();
+            const bool isSaved = preferences.IsSaved();
             hasStruck = folder->HasStruck();
             EXPECT_EQ(isSaved, !hasStruck);
             EXPECT_EQ(reports, hasStruck ? 1 : 0);
             // Play goes on, and tries again in vain.
-            if (trouble != Trouble::Failure) preferences.Save();
+            if (trouble != Trouble::Failure) {
+                preferences.Save();
+                preferences.Finish();
+            }
 
             folder->Disarm();
             folder->CutPower();
             const Preferences next(folder);
             EXPECT_THAT(next.GetString("day"), testing::AnyOf(isSaved ? "new" : "old", "new"));
             EXPECT_EQ(next.GetRecovery(), Recovery::None);
-            EXPECT_TRUE(preferences.Save());
+            preferences.Save();
+            preferences.Finish();
+            EXPECT_TRUE(preferences.IsSaved());
             EXPECT_EQ(Preferences(folder).GetString("day"), "new");
         }
         EXPECT_GT(stage, 5);
@@ -80,9 +90,45 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndNotInEveryFrame) {
     std::vector<std::string> reasons;
     preferences.onSaveFailed.Add(&preferences, [&](const std::string& why) { reasons.push_back(why); });
     preferences.SetString("day", "new");
-    RunFrames(3);
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        preferences.Finish();
+    }
     EXPECT_THAT(reasons, testing::ElementsAre(testing::HasSubstr("No space left")));
     EXPECT_EQ(Preferences(disk).GetString("day"), "old");
+}
+
+TEST_F(PreferencesTest, SavesReachTheDiskInTurnAndTheNewestTakesTheWaitingOnesPlace) {
+    const auto folder = std::make_shared<FaultyFolder>();
+    Preferences& preferences = world->Provide(std::make_shared<Preferences>(folder));
+    int answers = 0;
+    preferences.onSaved.Add(&preferences, [&] { ++answers; });
+    folder->Hold();
+    for (const char* day : {"first", "second", "third"}) {
+        preferences.SetString("day", day);
+        preferences.Save();
+        // The first is under way, and stays so; the others wait behind it.
+        folder->AwaitHeld();
+    }
+    RunFrames(3);
+    EXPECT_FALSE(preferences.IsSaved());
+    EXPECT_EQ(answers, 0);
+
+    folder->Release();
+    preferences.Finish();
+    EXPECT_TRUE(preferences.IsSaved());
+    EXPECT_EQ(answers, 1) << "only the newest write is answered";
+    EXPECT_EQ(Preferences(folder).GetString("day"), "third");
+    EXPECT_EQ(preferences.LastGoodString("day"), "first") << "the second was never written";
+}
+
+TEST_F(PreferencesTest, DroppedRightAfterASaveTheyLeaveItOnTheDisk) {
+    {
+        Preferences preferences(disk);
+        preferences.SetString("day", "new");
+        preferences.Save();
+    }
+    EXPECT_EQ(Preferences(disk).GetString("day"), "new");
 }
 
 TEST_F(PreferencesTest, DamagedFilesAreSetAsideAndTheLastGoodCopyIsUsed) {
