@@ -85,8 +85,8 @@ MeshQueue::ShadeParts::ShadeParts(const Mesh& mesh) {
 
 void MeshQueue::Gather(std::span<MeshRenderer* const> renderers, const View& view) {
     for (auto* list : {&opaque, &shades, &blended, &casters}) list->clear();
-    batch = std::make_shared<Mesh>();
-    batchDraw = {.mesh = batch, .look = {.blend = Blend::Shade}, .distance = 1e9f};
+    batching.clear();
+    batchDraw = {.look = {.blend = Blend::Shade}, .distance = 1e9f};
     cells.Update(renderers);
     shadeParts.Sweep();
 
@@ -96,9 +96,9 @@ void MeshQueue::Gather(std::span<MeshRenderer* const> renderers, const View& vie
     }
     JoinPieces(seenPieces, opaque);
     JoinPieces(castingPieces, casters);
-    if (!batch->indices.empty()) {
-        batchDraw.run = {0, static_cast<std::uint32_t>(batch->indices.size())};
-        batch->bounds = batchDraw.bounds;
+    if (!batching.empty()) {
+        batchDraw.mesh = BatchedMesh();
+        batchDraw.run = {0, static_cast<std::uint32_t>(batchDraw.mesh->indices.size())};
         shades.insert(shades.begin(), batchDraw);
     }
     std::ranges::stable_sort(opaque, {}, DrawOrder);
@@ -158,21 +158,37 @@ bool MeshQueue::Batch(const MeshDraw& shade) {
         return false;
     }
     const auto& parts = shadeParts.Of(shade.mesh).parts;
-    const auto part = std::ranges::find(parts, shade.run.first, &ShadeParts::Part::firstIndex);
-    if (part == parts.end()) return false;
+    if (std::ranges::find(parts, shade.run.first, &ShadeParts::Part::firstIndex) == parts.end()) return false;
 
-    const std::size_t tinted = batch->vertices.size();
-    AppendInWorld(*batch, part->vertices, part->indices, shade.Matrix());
-    const std::array tint{look.color.r, look.color.g, look.color.b, look.color.a};
-    for (Vertex& vertex : std::span(batch->vertices).subspan(tinted)) {
-        for (std::size_t i = 0; i < tint.size(); ++i) {
-            vertex.color[i] =
-                static_cast<std::uint8_t>(std::lround(vertex.color[i] * std::clamp(tint[i], 0.0f, 1.0f)));
-        }
-    }
+    batching.push_back({shade.mesh, shade.run.first, shade.Matrix(), look.color});
     batchDraw.bounds.Include(shade.bounds);
     batchDraw.distance = std::min(batchDraw.distance, shade.distance);
     return true;
+}
+
+const std::shared_ptr<const Mesh>& MeshQueue::BatchedMesh() {
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (batches[i].mesh && batches[i].shades == batching) return batches[lastBatch = i].mesh;
+    }
+    auto mesh = std::make_shared<Mesh>();
+    for (const BatchedShade& shade : batching) {
+        const auto& parts = shadeParts.Of(shade.mesh).parts;
+        const auto& part = *std::ranges::find(parts, shade.firstIndex, &ShadeParts::Part::firstIndex);
+        const std::size_t tinted = mesh->vertices.size();
+        AppendInWorld(*mesh, part.vertices, part.indices, shade.matrix);
+        const std::array tint{shade.tint.r, shade.tint.g, shade.tint.b, shade.tint.a};
+        for (Vertex& vertex : std::span(mesh->vertices).subspan(tinted)) {
+            for (std::size_t i = 0; i < tint.size(); ++i) {
+                vertex.color[i] =
+                    static_cast<std::uint8_t>(std::lround(vertex.color[i] * std::clamp(tint[i], 0.0f, 1.0f)));
+            }
+        }
+    }
+    mesh->bounds = batchDraw.bounds;
+    // The other view's batch is kept.
+    lastBatch = (lastBatch + 1) % batches.size();
+    batches[lastBatch] = {batching, std::move(mesh)};
+    return batches[lastBatch].mesh;
 }
 
 void MeshQueue::AddCaster(MeshDraw draw) {

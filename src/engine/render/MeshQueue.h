@@ -76,8 +76,10 @@ private:
 
     void Consider(const MeshRenderer& renderer, const View& view, const Frustum& frustum);
     void AddSections(MeshDraw draw, const View& view, bool isOpaqueMerged);
-    /// Whether it went into `batch`.
+    /// Whether it goes into the batch of shades.
     bool Batch(const MeshDraw& shade);
+    /// Of what `batching` holds, made again only when that differs from the last two views'.
+    const std::shared_ptr<const Mesh>& BatchedMesh();
     void AddCaster(MeshDraw draw);
     void JoinPieces(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);
 
@@ -92,10 +94,28 @@ private:
         std::vector<Part> parts;
     };
 
+    /// A shade section of a rigid mesh, as the batch has it.
+    struct BatchedShade {
+        std::shared_ptr<const Mesh> mesh;
+        std::uint32_t firstIndex = 0;
+        Mat4 matrix;
+        Color tint;
+
+        bool operator==(const BatchedShade&) const = default;
+    };
+    /// The batch of a view, which views that batch the same shades draw again, as the minimap and the main
+    /// camera take turns.
+    struct ShadeBatch {
+        std::vector<BatchedShade> shades;
+        std::shared_ptr<const Mesh> mesh;
+    };
+
     StaticCells cells;
     MeshCache<ShadeParts> shadeParts;
-    std::shared_ptr<Mesh> batch;
+    std::vector<BatchedShade> batching;
     MeshDraw batchDraw;
+    std::array<ShadeBatch, 2> batches;
+    std::size_t lastBatch = 0;
     std::vector<Piece> seenPieces;
     std::vector<Piece> castingPieces;
 };

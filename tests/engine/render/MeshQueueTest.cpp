@@ -206,6 +206,32 @@ TEST_F(ShadeBatchTest, ShadesOfStillMovingMirroredAndTintedMeshesShareOneDrawFac
     EXPECT_EQ(queue.shades[1].renderer, &Find<MeshRenderer>("Mirrored"));
 }
 
+TEST_F(ShadeBatchTest, AViewThatBatchesTheShadesOfOneOfTheLastTwoKeepsItsBatch) {
+    const auto batched = [&] {
+        Gather();
+        return queue.shades.at(0).mesh;
+    };
+    const auto first = batched();
+    EXPECT_EQ(batched(), first);
+
+    Find("Moving").SetPosition({0, 1, 5});
+    const auto raised = batched();
+    EXPECT_NE(raised, first);
+    EXPECT_NEAR(
+        std::ranges::max(raised->vertices, {}, [](const Vertex& v) { return v.position.y; }).position.y,
+        1.01f, 0.001f);
+    Find("Moving").SetPosition({0, 0, 5});
+    EXPECT_EQ(batched(), first);
+
+    Find<MeshRenderer>("Tinted").SetColor(kWhite);
+    const auto untinted = batched();
+    EXPECT_NE(untinted, first);
+    EXPECT_NE(untinted, raised);
+    EXPECT_EQ(std::ranges::count(untinted->vertices, std::array<std::uint8_t, 4>{0x10, 0x20, 0x40, 0x80},
+                                 &Vertex::color),
+              16);
+}
+
 TEST(ProminenceTest, SmallThingsShrinkAwayAtTheFarClipAndBuildingsStay) {
     const Viewpoint view{.lens = {.farClip = 40}};
     const auto at = [&](float distance, float size) {
