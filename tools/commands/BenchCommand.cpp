@@ -237,8 +237,14 @@ class BenchCommand : public Command {
         for (int frame = 0; frame < 20; ++frame) steady.push_back(RunFrame(world));
         ResetPeakMemory();
         std::vector<Node::Entry> figures{Figure("steadyMs", Percentile(steady, &Sample::ownThread, 0.5))};
-        if (OfflineDataManager* save = OfflineDataManager::Instance())
-            figures.push_back(Figure("saveMs", LongestAfter(world, [save] { save->SaveAllData(); })));
+        if (OfflineDataManager* save = OfflineDataManager::Instance()) {
+            double callMs = 0;
+            const double longest =
+                LongestAfter(world, [&] { callMs = MillisecondsOf([save] { save->SaveAllData(); }); });
+            figures.push_back(Figure("saveMs", longest));
+            // In real time, since a wait for the disk costs the thread no processor time.
+            figures.push_back(Figure("saveCallMs", callMs));
+        }
 
         const auto screens = GameUIScreensManager::Instance();
         std::vector<Node::Entry> opened;
