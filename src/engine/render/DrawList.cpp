@@ -6,6 +6,24 @@ namespace varuk {
 namespace {
 
 constexpr std::array<std::uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
+constexpr int kMostSteps = 16;
+
+/// For each number of steps, the directions of the points of a rounded corner, from the left round to the
+/// top, as the first corner is traced; the others are the same turned.
+using CornerDirections = std::array<std::array<Vec2, kMostSteps + 1>, kMostSteps + 1>;
+const CornerDirections& DirectionsOfCorners() {
+    static const CornerDirections directions = [] {
+        CornerDirections made{};
+        for (int steps = 0; steps <= kMostSteps; ++steps) {
+            for (int step = 0; step <= steps; ++step) {
+                const float angle = (2 - static_cast<float>(step) / std::max(steps, 1)) * kPi / 2;
+                made[steps][step] = {std::cos(angle), std::sin(angle)};
+            }
+        }
+        return made;
+    }();
+    return directions;
+}
 
 /// The outline of a rounded rectangle, which can be grown and shrunk keeping its number of points.
 class RoundedOutline {
@@ -13,7 +31,7 @@ public:
     RoundedOutline(const Rect& box, Vec4 radius, float pixelSize)
         : rect(box), halfSide(std::min(box.Size().x, box.Size().y) / 2), radii(glm::min(radius, halfSide)) {
         const float largest = std::max({radii.x, radii.y, radii.z, radii.w, 0.0f});
-        steps = std::min(static_cast<int>(std::ceil(std::sqrt(largest / pixelSize) * 1.5f)), 16);
+        steps = std::min(static_cast<int>(std::ceil(std::sqrt(largest / pixelSize) * 1.5f)), kMostSteps);
     }
 
     std::uint32_t PointCount() const { return 4 * (steps + 1); }
@@ -22,13 +40,16 @@ public:
     template <class Visit>
     void Trace(float grow, Visit visit) const {
         static const Vec2 kCorners[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+        const std::array<Vec2, kMostSteps + 1>& directions = DirectionsOfCorners()[steps];
         grow = std::max(grow, -halfSide);
         for (int corner = 0; corner < 4; ++corner) {
             const float radius = steps == 0 ? 0 : std::max(radii[corner] + grow, 0.0f);
             const Vec2 center = rect.Center() + kCorners[corner] * (rect.Size() * 0.5f + grow - radius);
             for (int step = 0; step <= steps; ++step) {
-                const float angle = (2 - corner - static_cast<float>(step) / std::max(steps, 1)) * kPi / 2;
-                visit(center + radius * Vec2(std::cos(angle), std::sin(angle)));
+                // Each corner is a quarter turn clockwise from the one before.
+                Vec2 direction = directions[step];
+                for (int turn = 0; turn < corner; ++turn) direction = {direction.y, -direction.x};
+                visit(center + radius * direction);
             }
         }
     }
@@ -43,7 +64,10 @@ private:
 /// Rings from the outside in, joined by bands.
 class Rings {
 public:
-    explicit Rings(const RoundedOutline& shape) : outline(shape), count(shape.PointCount()) {}
+    explicit Rings(const RoundedOutline& shape, int most) : outline(shape), count(shape.PointCount()) {
+        corners.reserve(count * most);
+        triangles.reserve(count * (6 * (most - 1) + 3));
+    }
 
     template <class ColorAt>
     void AddShaded(float grow, ColorAt colorAt) {
@@ -77,7 +101,7 @@ Rings ShadowOf(const Rect& rect, const BoxStyle& style, float pixelSize) {
     constexpr int kBands = 4;
     const float blur = std::max(style.shadowBlur, pixelSize);
     const Rect moved{rect.min + style.shadowOffset, rect.max + style.shadowOffset};
-    Rings rings({moved, glm::max(style.radius, blur / 2), pixelSize * 2});
+    Rings rings({moved, glm::max(style.radius, blur / 2), pixelSize * 2}, kBands + 1);
     for (int band = 0; band <= kBands; ++band) {
         const float t = static_cast<float>(band) / kBands;
         rings.Add(blur * (0.5f - t), style.shadowColor.WithAlpha(style.shadowColor.a * t * t * (3 - 2 * t)));
@@ -140,11 +164,18 @@ void DrawList::PopClip() {
 void DrawList::AddTriangles(std::span<const DrawVertex> corners, std::span<const std::uint32_t> triangles,
                             const Texture* texture) {
     placed.clear();
+    Rect around{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const DrawVertex& corner : corners) {
         placed.push_back({Transformed(corner.position), texture ? corner.uv : kNoTexture, corner.color});
+        around = {glm::min(around.min, placed.back().position), glm::max(around.max, placed.back().position)};
     }
     bool isCut = false;
     for (const Edge& edge : clipEdges) {
+        // Within an edge where all corners of the rectangle round them are: the clip is convex.
+        const bool isWithin = std::min({Side(edge, around.min), Side(edge, around.max),
+                                        Side(edge, {around.min.x, around.max.y}),
+                                        Side(edge, {around.max.x, around.min.y})}) >= 0;
+        if (isWithin) continue;
         const auto outside =
             std::ranges::count_if(placed, [&](const auto& v) { return Side(edge, v.position) < 0; });
         if (outside == std::ssize(placed)) return;
@@ -157,8 +188,11 @@ void DrawList::AddTriangles(std::span<const DrawVertex> corners, std::span<const
             AddClipped(placed[triangles[i]], placed[triangles[i + 1]], placed[triangles[i + 2]]);
         }
     } else {
-        for (std::uint32_t index : triangles) indices.push_back(vertices.size() + index);
-        for (const DrawVertex& vertex : placed) Append(vertex);
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        indices.resize(first + triangles.size());
+        for (std::size_t i = 0; i < triangles.size(); ++i) indices[first + i] = base + triangles[i];
+        vertices.resize(base + placed.size());
+        for (std::size_t i = 0; i < placed.size(); ++i) vertices[base + i] = Placed(placed[i]);
     }
     CloseBatch(first, texture);
 }
@@ -186,8 +220,12 @@ void DrawList::AddClipped(const DrawVertex& a, const DrawVertex& b, const DrawVe
         indices.insert(indices.end(), {first, i, i + 1});
 }
 
+DrawList::Vertex DrawList::Placed(const DrawVertex& vertex) {
+    return {Vec3(vertex.position, 0), vertex.uv, Pixel::From(vertex.color)};
+}
+
 void DrawList::Append(const DrawVertex& vertex) {
-    vertices.push_back({Vec3(vertex.position, 0), vertex.uv, Pixel::From(vertex.color)});
+    vertices.push_back(Placed(vertex));
 }
 
 void DrawList::CloseBatch(std::size_t first, const Texture* texture) {
@@ -294,7 +332,7 @@ void DrawList::AddBox(const Rect& rect, const BoxStyle& style) {
     const bool hasFill = style.fill.a > 0 || bottom.a > 0;
     if (!hasBorder && !hasFill) return;
 
-    Rings rings({rect, style.radius, pixel});
+    Rings rings({rect, style.radius, pixel}, 4);
     rings.Add(pixel / 2, (hasBorder ? style.borderColor : style.fill).WithAlpha(0));
     const float inset = hasBorder ? std::max(style.borderWidth, pixel) : 0;
     if (hasBorder) {

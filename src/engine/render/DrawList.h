@@ -105,6 +105,7 @@ private:
     Vec2 Transformed(Vec2 point) const { return origin + axisX * point.x + axisY * point.y; }
     float LocalPixelSize() const;
     void AddClipped(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+    static Vertex Placed(const DrawVertex& vertex);
     void Append(const DrawVertex& vertex);
     /// Puts the indices from `first` on into a batch.
     void CloseBatch(std::size_t first, const Texture* texture);

@@ -414,15 +414,10 @@ std::shared_ptr<const DrawPlate> Canvas::MakePlate(std::span<const int> platedIn
     area = Rect{glm::floor(area.min) - 1.0f, glm::ceil(area.max) + 1.0f}.Intersection(
         {{0, 0}, Vec2(screenSize)});
     if (area.IsEmpty()) return made;
-    // A plate that shows a render target would be painted again whenever the target is drawn.
-    const auto showsTarget = [](const DrawList::Batch& batch) {
-        return batch.texture && batch.texture->IsRenderTarget();
-    };
     const std::shared_ptr<std::int64_t> held = The<Widgets>().platePixels;
     const auto pixels = static_cast<std::int64_t>(area.Size().x * area.Size().y);
-    if (std::ranges::any_of(made->shapes.Batches(), showsTarget) ||
-        *held + pixels > std::int64_t{screenSize.x} * screenSize.y)
-        return nullptr;
+    // A window that opens as the heads-up display fades has room beside it.
+    if (*held + pixels > 2 * std::int64_t{screenSize.x} * screenSize.y) return nullptr;
     made->area = area;
     made->picture = Texture::RenderTarget(IVec2(area.Size()));
     *held += pixels;

@@ -137,7 +137,7 @@ private:
     void PaintWidgets(Painter& painter, std::span<const int> platedIn, int plate);
     /// The index of the motion in whose plate each widget is painted, or -1.
     std::vector<int> PlatedIn() const;
-    /// Null for a group that shows a render target, or that the room left for plates cannot hold.
+    /// Null for a group that the room left for plates cannot hold.
     std::shared_ptr<const DrawPlate> MakePlate(std::span<const int> platedIn, int plate, GlyphAtlas& atlas);
     bool IsWithin(int index, int group) const;
     /// What the masks above the widget leave of a rectangle, with those transformations.

@@ -240,6 +240,53 @@ TEST_F(RendererTest, APlateIsLaidAsItsShapesWouldBeDrawnWhereItIsMoved) {
     The<RenderScene>().canvases.Remove(&plated);
 }
 
+/// A plate that shows the spy's view, as a window with a map in it that fades.
+struct TargetPlate final : DrawListSource {
+    CanvasPlacement Placement() const override { return {.order = 1}; }
+    void Draw(DrawList& list) override { list.AddPlate(plate, Mat4(1), 1); }
+
+    std::shared_ptr<DrawPlate> plate = std::make_shared<DrawPlate>();
+};
+
+TEST_F(RendererTest, APlateHoldsARenderTargetAsItWasDrawnUntilItIsShownAsItStands) {
+    TargetPlate plated;
+    plated.plate->shapes.AddQuad({{100, 60}, {140, 100}}, kWhite, screen.texture.get());
+    plated.plate->area = {{99, 59}, {141, 101}};
+    plated.plate->picture = Texture::RenderTarget({42, 42});
+    const auto drawCalls = [&] {
+        RunFrames();
+        The<Renderer>().DrawFrame();
+        The<Renderer>().Finish();
+        return The<Renderer>().Stats().drawCalls;
+    };
+    const auto showPlate = [&](bool isPlated) {
+        The<RenderScene>().canvases.Remove(isPlated ? static_cast<DrawListSource*>(&screen) : &plated);
+        The<RenderScene>().canvases.Add(isPlated ? static_cast<DrawListSource*>(&plated) : &screen);
+    };
+    // The map is drawn as it stands, and then the window that holds it starts to move.
+    Draw();
+    ASSERT_THAT(image.At(10, 143), IsMostly(red));
+    showPlate(true);
+    drawCalls();
+
+    // Looking at nothing now, it is not drawn again while only the plate shows it.
+    Find("Spy").SetPosition({-3, 200, -0.5f});
+    drawCalls();
+    const int held = drawCalls();
+    The<RenderScene>().canvases.Remove(&plated);
+    drawCalls();
+    EXPECT_EQ(held, drawCalls() + 1) << "more than the kept picture of the plate was drawn";
+    The<RenderScene>().canvases.Add(&plated);
+    Draw();
+    EXPECT_THAT(image.At(120, 159 - 92), IsMostly(red));
+
+    // Shown as it stands, it is drawn again.
+    showPlate(false);
+    drawCalls();
+    Draw();
+    EXPECT_THAT(image.At(10, 143), testing::Not(IsMostly(red)));
+}
+
 TEST_F(RendererTest, APartlyEditedTextureShowsTheNewPartAndKeepsTheRest) {
     Draw();
     ASSERT_THAT(At({-4.5f, 4.5f, 0}), IsMostly(red + green));

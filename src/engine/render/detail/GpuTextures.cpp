@@ -167,6 +167,18 @@ void GpuTextures::MarkShown(const Texture& texture) {
     entry.isShown = true;
 }
 
+bool GpuTextures::IsShown(const Texture& texture) {
+    return EntryOf(texture).isShown;
+}
+
+bool GpuTextures::IsDrawn(const Texture& target) {
+    return EntryOf(target).drawnAt.has_value();
+}
+
+void GpuTextures::Unmark(const Texture& target) {
+    EntryOf(target).isShown = false;
+}
+
 void GpuTextures::Sweep() {
     std::erase_if(entries, [](const auto& item) { return !item.second.key.IsAlive(); });
     for (auto& [key, entry] : entries) {

@@ -35,6 +35,12 @@ public:
     std::uint64_t Revision(const Texture& texture);
     /// Counts it as shown, as binding it would, for a picture that shows it without drawing it again.
     void MarkShown(const Texture& texture);
+    /// Whether it counts as shown since the last call to `TakeIfShown`.
+    bool IsShown(const Texture& texture);
+    /// Whether a render target has been drawn into.
+    bool IsDrawn(const Texture& target);
+    /// Takes back the marking of a render target, so that it is not drawn again for what showed it.
+    void Unmark(const Texture& target);
 
     /// Once a frame, after it is drawn: frees the copies of textures that are gone, and shows what was drawn
     /// into render targets at intervals.

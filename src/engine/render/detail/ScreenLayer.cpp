@@ -1,5 +1,7 @@
 #include "engine/render/detail/ScreenLayer.h"
 
+#include <limits>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/detail/Gpu.h"
@@ -10,6 +12,8 @@ namespace {
 const Rect kNowhere{Vec2(kInfinity), Vec2(-kInfinity)};
 /// The side of the squares in pixels, whole ones of which the picture is laid over the world.
 constexpr int kCell = 16;
+/// What a plate shows of a render target that it holds as it was drawn; no revision is as high.
+constexpr std::uint64_t kHeld = std::numeric_limits<std::uint64_t>::max();
 
 Rect Joined(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
@@ -73,18 +77,30 @@ bool ScreenLayer::LooksTheSame(const Shown& now, const Shown& before, Rect& redr
 }
 
 void ScreenLayer::PaintPlates(Gpu& gpu, const DrawList& list, IVec2 size) {
+    // A render target that has been drawn is held in the plate as it was, and is not drawn again for it
+    // while the plate moves: a window that fades with a map in it is painted once, and so is the map.
+    const auto isHeld = [&gpu](const Texture& texture) {
+        return texture.IsRenderTarget() && gpu.textures.IsDrawn(texture);
+    };
+    std::vector<const Texture*> held;
     for (const auto& plate : list.Plates()) {
         // What the plate shows changes with the textures that it shows, such as a picture that is painted.
         std::uint64_t shows = 0;
         for (const DrawList::Batch& batch : plate->shapes.Batches()) {
-            if (batch.texture) shows = shows * 31 + gpu.textures.Revision(*batch.texture);
+            if (!batch.texture) continue;
+            shows = shows * 31 + (isHeld(*batch.texture) ? kHeld : gpu.textures.Revision(*batch.texture));
         }
         Framebuffer* target = gpu.textures.TakeIfStale(*plate->picture, shows);
         if (!target) {
             for (const DrawList::Batch& batch : plate->shapes.Batches()) {
-                if (batch.texture) gpu.textures.MarkShown(*batch.texture);
+                if (batch.texture && !isHeld(*batch.texture)) gpu.textures.MarkShown(*batch.texture);
             }
             continue;
+        }
+        held.clear();
+        for (const DrawList::Batch& batch : plate->shapes.Batches()) {
+            if (batch.texture && isHeld(*batch.texture) && !gpu.textures.IsShown(*batch.texture))
+                held.push_back(batch.texture);
         }
         const Rect& area = plate->area;
         glBindFramebuffer(GL_FRAMEBUFFER, target->Name());
@@ -93,6 +109,7 @@ void ScreenLayer::PaintPlates(Gpu& gpu, const DrawList& list, IVec2 size) {
         glClear(GL_COLOR_BUFFER_BIT);
         gpu.Draw(plate->shapes, glm::ortho(area.min.x, area.max.x, area.min.y, area.max.y));
         glViewport(0, 0, size.x, size.y);
+        for (const Texture* texture : held) gpu.textures.Unmark(*texture);
     }
 }
 
